@@ -119,6 +119,9 @@ TEST_F(ModalDialogTest, ADialogOpenedInsideATimerMessageNestsOnTopOfAnOpenOne) {
   desktop.WhenIdle([&] {
     EXPECT_TRUE(IsWindowVisible(inner.window));
     EXPECT_EQ(GetActiveWindow(), inner.window);
+    desktop.InjectClick({310, 210});  // on the outer dialog only
+    desktop.InjectClick({360, 260});  // on the inner one
+    desktop.InjectKey('A');
     desktop.LetTimePass(400);
   });
   desktop.WhenIdle([&] { desktop.InjectKey(key::kReturn); });  // ends the inner one
@@ -129,6 +132,10 @@ TEST_F(ModalDialogTest, ADialogOpenedInsideATimerMessageNestsOnTopOfAnOpenOne) {
   desktop.AdvanceTime(200);
 
   EXPECT_EQ(events, (std::vector<std::string>{"inner 1", "outer 6"}));
+  EXPECT_EQ(Count(outer.window, MessageKind::LeftButtonDown), 0)
+      << "the outer dialog is blocked while the inner one runs";
+  EXPECT_EQ(Count(inner.window, MessageKind::LeftButtonDown), 1);
+  EXPECT_EQ(Count(inner.window, MessageKind::KeyDown), 2);  // 'A', then Return
   EXPECT_FALSE(ownerEnabledAfterInner) << "the outer dialog still holds the owner";
   EXPECT_TRUE(IsWindowEnabled(main));
   // 200 opens the outer dialog, 400 the inner one; 600 and 800 tick inside it.
