@@ -143,6 +143,22 @@ TEST_F(ModalDialogTest, ADialogOpenedInsideATimerMessageNestsOnTopOfAnOpenOne) {
   EXPECT_EQ(desktop.NowMs(), 800);
 }
 
+TEST_F(ModalDialogTest, ADialogOfAPinnedOwnerIsPinnedAboveIt) {
+  PlaceWindow(main, ZPlace::TopMost, 0, 0, 0, 0, place::kNoMove | place::kNoSize);
+  WindowHandle other = TopLevel({0, 0, 400, 400});
+  DialogSpec spec{{150, 150, 250, 250}};
+  desktop.WhenIdle([&] {
+    EXPECT_EQ(WindowFromPoint({160, 160}), spec.window);
+    EXPECT_TRUE(desktop.DesktopState(spec.window)->topMost);
+    EXPECT_EQ(desktop.DesktopState(spec.window)->owner, main);
+    EXPECT_EQ(WindowFromPoint({120, 120}), 0u) << "the pinned owner still covers the other window";
+    desktop.InjectKey(key::kReturn);
+  });
+  EXPECT_EQ(RunDialog(kTemplate, main, TestDialogProc, &spec), 1);
+  EXPECT_EQ(WindowFromPoint({120, 120}), main);
+  EXPECT_TRUE(IsWindow(other));
+}
+
 TEST_F(ModalDialogTest, ResultsWithoutARunningLoop) {
   DialogSpec endsAtOnce{{0, 0, 100, 100}, 1};
   EXPECT_EQ(RunDialog(kTemplate, main, TestDialogProc, &endsAtOnce), 1);
