@@ -62,9 +62,7 @@ WindowRecord* MouseTarget(Point screen) {
 }
 
 void PostMouse(WindowRecord& target, MessageKind kind, Point screen, std::uintptr_t modifierFlags) {
-  Point local = ScreenToClient(target.handle, screen);
-  PostMessage(target.handle, kind, System().heldButtons | modifierFlags,
-              PackPoint(local.x, local.y));
+  PostMouseMessage(target.handle, kind, System().heldButtons | modifierFlags, screen);
 }
 
 std::uintptr_t HeldFlag(MouseButton button) {
