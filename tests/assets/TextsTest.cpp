@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::string_view kRowBreak = "\\n";
 
-struct TextFileSpec {
+struct FileLimits {
   const char* fileName;
   int count;
   size_t maxBytes;  // Shift-JIS bytes of the whole text, without the field's zero byte
@@ -27,9 +27,9 @@ struct TextFileSpec {
 };
 
 // Names the file in test output instead of dumping the struct's bytes.
-void PrintTo(const TextFileSpec& spec, std::ostream* os) { *os << spec.fileName; }
+void PrintTo(const FileLimits& limits, std::ostream* os) { *os << limits.fileName; }
 
-const TextFileSpec kTextFiles[] = {
+const FileLimits kTextFiles[] = {
     {"names.txt", 25, 24, 24, 0},
     {"speech.txt", 315, 31, 14, 1},
     {"letters.txt", 192, 31, 16, 1},
@@ -107,7 +107,7 @@ int CountRowBreaks(std::string_view text) {
   return count;
 }
 
-class TextsTest : public testing::TestWithParam<TextFileSpec> {
+class TextsTest : public testing::TestWithParam<FileLimits> {
  protected:
   void SetUp() override {
     file_ = ReadTextFile(GetParam().fileName);
@@ -140,14 +140,14 @@ TEST_P(TextsTest, EveryCharacterExistsInCodePage932) {
 }
 
 TEST_P(TextsTest, TextsFitTheirFieldAndRows) {
-  const TextFileSpec& spec = GetParam();
+  const FileLimits& limits = GetParam();
   for (const Entry& e : file_.entries) {
     std::string sjis = platform::ToShiftJis(e.text);
-    EXPECT_LE(sjis.size(), spec.maxBytes) << Where(FileName(), e) << ": too long";
-    EXPECT_LE(CountRowBreaks(e.text), spec.maxRowBreaks) << Where(FileName(), e);
+    EXPECT_LE(sjis.size(), limits.maxBytes) << Where(FileName(), e) << ": too long";
+    EXPECT_LE(CountRowBreaks(e.text), limits.maxRowBreaks) << Where(FileName(), e);
     for (const std::string& row : SplitRows(sjis)) {
       EXPECT_FALSE(row.empty()) << Where(FileName(), e) << ": empty row";
-      EXPECT_LE(row.size(), spec.maxRowBytes) << Where(FileName(), e) << ": row too long";
+      EXPECT_LE(row.size(), limits.maxRowBytes) << Where(FileName(), e) << ": row too long";
     }
   }
 }
@@ -175,7 +175,7 @@ TEST_P(TextsTest, NoTwoTextsAreAlike) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rika, TextsTest, testing::ValuesIn(kTextFiles),
-                         [](const testing::TestParamInfo<TextFileSpec>& info) {
+                         [](const testing::TestParamInfo<FileLimits>& info) {
                            std::string name = info.param.fileName;
                            return name.substr(0, name.find('.'));
                          });
