@@ -1,10 +1,9 @@
 #include "data/ArchiveWriter.h"
 
-#include <cstdio>
-
 #include "data/ButtonSkinArchive.h"
 #include "data/ByteWriter.h"
 #include "data/CharacterArchive.h"
+#include "data/FileBytes.h"
 #include "data/FrameSkinArchive.h"
 #include "data/PixelRows.h"
 
@@ -182,20 +181,4 @@ int WriteFrameSkinArchive(const FrameSkinSource& source, const std::string& path
 int WriteButtonSkinArchive(const ButtonSkinSource& source, const std::string& path,
                            std::string& error) {
   return BuildAndWrite(source, path, BuildButtonSkinArchive, error);
-}
-
-int WriteBytesToFile(const std::string& path, std::span<const std::uint8_t> bytes,
-                     std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    error = "cannot create " + path;
-    return 0;
-  }
-  std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
-  int closed = std::fclose(file);
-  if (written != bytes.size() || closed != 0) {
-    error = "cannot write " + path;
-    return 0;
-  }
-  return 1;
 }

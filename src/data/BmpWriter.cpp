@@ -1,8 +1,8 @@
 #include "data/BmpWriter.h"
 
-#include "data/ArchiveWriter.h"
 #include "data/BmpFile.h"
 #include "data/ByteWriter.h"
+#include "data/FileBytes.h"
 #include "data/PixelRows.h"
 
 namespace {
