@@ -1,0 +1,44 @@
+#pragma once
+// Fonts that draw Shift-JIS text in monochrome at a given cell height.
+//
+// Layout is fixed by the cell height h, whatever the face: a one-byte
+// character (ASCII, half-width katakana) is h/2 pixels wide, a two-byte one h
+// pixels, so text width follows from its byte count (6 a byte at height 12).
+// Faces: IPAGothic above 8 pixels, Misaki Gothic at 8 and below, found through
+// fontconfig. The environment variables POMURU_FONT and POMURU_SMALL_FONT
+// replace them with a family name or a font file path.
+// Used on the user-interface thread only.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Geometry.h"
+#include "platform/core/MonoGlyph.h"
+
+namespace platform {
+
+constexpr int kFontWeightNormal = 400;
+constexpr int kFontWeightBold = 700;  // this weight and above are emboldened
+
+// 0 when the height is outside 1..256 or the face for it cannot be loaded.
+FontHandle CreateFont(int cellHeight, int weight);
+void DeleteFont(FontHandle font);  // 0 and stale handles are ignored
+std::size_t LiveFontCount();
+
+// The font's cell height, 0 for a stale handle.
+int FontCellHeight(FontHandle font);
+
+// Width in pixels of the text, 0 for a stale handle.
+int TextWidth(FontHandle font, std::string_view sjis);
+
+// Calls visit for every character of the text with its glyph and the x of its
+// cell relative to the start of the text. Glyphs lie inside their cells.
+using GlyphVisitor = std::function<void(const MonoGlyph& glyph, int cellX)>;
+void ForEachGlyph(FontHandle font, std::string_view sjis, const GlyphVisitor& visit);
+
+// (Re)loads both faces from the environment and the installed fonts. On a
+// missing face returns false and, when message is given, says what to install.
+bool CheckFonts(std::string* message);
+
+}  // namespace platform

@@ -1,0 +1,229 @@
+#include "platform/core/Surface.h"
+
+#include <pixman.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace platform {
+namespace {
+
+// A pixman image over pixel memory we own; released with the wrapper.
+class PixmanImage {
+ public:
+  PixmanImage(pixman_format_code_t format, int w, int h, void* bits, int strideBytes)
+      : image_(pixman_image_create_bits(format, w, h, static_cast<std::uint32_t*>(bits),
+                                        strideBytes)) {}
+  explicit PixmanImage(pixman_image_t* image) : image_(image) {}
+  ~PixmanImage() {
+    if (image_) pixman_image_unref(image_);
+  }
+  PixmanImage(PixmanImage&& other) noexcept : image_(std::exchange(other.image_, nullptr)) {}
+  PixmanImage(const PixmanImage&) = delete;
+  PixmanImage& operator=(const PixmanImage&) = delete;
+  PixmanImage& operator=(PixmanImage&&) = delete;
+  pixman_image_t* get() const { return image_; }
+  explicit operator bool() const { return image_ != nullptr; }
+
+ private:
+  pixman_image_t* image_;
+};
+
+PixmanImage Wrap(const Surface& s) {
+  return PixmanImage(PIXMAN_x8r8g8b8, s.Width(), s.Height(), const_cast<std::uint32_t*>(s.Data()),
+                     s.Stride() * 4);
+}
+
+// The surface as a destination, clipped to clip (pixman clips to the image too).
+PixmanImage WrapTarget(Surface& s, const Region& clip) {
+  PixmanImage image = Wrap(s);
+  if (image) {
+    pixman_image_set_clip_region32(
+        image.get(),
+        const_cast<pixman_region32_t*>(static_cast<const pixman_region32_t*>(clip.Native())));
+  }
+  return image;
+}
+
+pixman_color_t ToPixmanColour(Colour c) {
+  auto wide = [](int channel) { return static_cast<std::uint16_t>(channel * 0x101); };
+  return pixman_color_t{wide(RedOf(c)), wide(GreenOf(c)), wide(BlueOf(c)), 0xFFFF};
+}
+
+Rect Intersection(Rect a, Rect b) {
+  return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+              std::min(a.bottom, b.bottom)};
+}
+
+// Trims srcRect to the part that lies inside bounds and moves dst with it.
+bool ClipSource(Rect& srcRect, Point& dst, Rect bounds) {
+  const Rect inside = Intersection(srcRect, bounds);
+  if (inside.IsEmpty()) return false;
+  dst.x += inside.left - srcRect.left;
+  dst.y += inside.top - srcRect.top;
+  srcRect = inside;
+  return true;
+}
+
+// An 8-bit alpha image with rows padded to 4 bytes, as pixman wants them.
+class AlphaMask {
+ public:
+  AlphaMask(int w, int h) : width_(w), height_(h), stride_((w + 3) & ~3), bits_(stride_ * h) {}
+  void Set(int x, int y) { bits_[static_cast<std::size_t>(y) * stride_ + x] = 0xFF; }
+  PixmanImage Image() { return PixmanImage(PIXMAN_a8, width_, height_, bits_.data(), stride_); }
+
+ private:
+  int width_;
+  int height_;
+  int stride_;
+  std::vector<std::uint8_t> bits_;
+};
+
+constexpr std::uint32_t kWhitePixel = 0xFFFFFF;
+
+// Where the alpha mask is set the (opaque) source replaces the destination.
+void CompositeOver(pixman_image_t* src, pixman_image_t* mask, pixman_image_t* dst, Point srcPos,
+                   Point dstPos, int w, int h) {
+  pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, srcPos.x, srcPos.y, 0, 0, dstPos.x,
+                           dstPos.y, w, h);
+}
+
+// One-pixel line pixels from `from` towards `to`, `to` excluded, as boxes
+// where consecutive pixels share a row or column.
+std::vector<pixman_box32_t> LineBoxes(Point from, Point to) {
+  std::vector<pixman_box32_t> boxes;
+  const int dx = std::abs(to.x - from.x);
+  const int dy = std::abs(to.y - from.y);
+  const int sx = from.x < to.x ? 1 : -1;
+  const int sy = from.y < to.y ? 1 : -1;
+  int error = dx - dy;
+  Point p = from;
+  while (p != to) {
+    pixman_box32_t pixel{p.x, p.y, p.x + 1, p.y + 1};
+    if (!boxes.empty()) {
+      pixman_box32_t& last = boxes.back();
+      if (last.y1 == pixel.y1 && last.y2 == pixel.y2 &&
+          (last.x2 == pixel.x1 || last.x1 == pixel.x2)) {
+        last.x1 = std::min(last.x1, pixel.x1);
+        last.x2 = std::max(last.x2, pixel.x2);
+        pixel.x1 = pixel.x2;
+      } else if (last.x1 == pixel.x1 && last.x2 == pixel.x2 &&
+                 (last.y2 == pixel.y1 || last.y1 == pixel.y2)) {
+        last.y1 = std::min(last.y1, pixel.y1);
+        last.y2 = std::max(last.y2, pixel.y2);
+        pixel.x1 = pixel.x2;
+      }
+    }
+    if (pixel.x1 != pixel.x2) boxes.push_back(pixel);
+    const int twice = 2 * error;
+    if (twice > -dy) {
+      error -= dy;
+      p.x += sx;
+    }
+    if (twice < dx) {
+      error += dx;
+      p.y += sy;
+    }
+  }
+  return boxes;
+}
+
+}  // namespace
+
+Surface::Surface(int w, int h) { Resize(w, h); }
+
+Colour Surface::PixelAt(int x, int y) const {
+  if (!Bounds().Contains(Point{x, y})) return 0;
+  return PixelToColour(pixels_[static_cast<std::size_t>(y) * Stride() + x]);
+}
+
+void Surface::SetPixel(int x, int y, Colour c) {
+  if (!Bounds().Contains(Point{x, y})) return;
+  pixels_[static_cast<std::size_t>(y) * Stride() + x] = ColourToPixel(c);
+}
+
+void Surface::Resize(int w, int h) {
+  width_ = std::max(w, 0);
+  height_ = std::max(h, 0);
+  pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+}
+
+void Surface::FillSolid(Rect r, Colour c, const Region& clip) {
+  r = Intersection(r, Bounds());
+  if (r.IsEmpty()) return;
+  PixmanImage target = WrapTarget(*this, clip);
+  if (!target) return;
+  const pixman_color_t colour = ToPixmanColour(c);
+  const pixman_box32_t box{r.left, r.top, r.right, r.bottom};
+  pixman_image_fill_boxes(PIXMAN_OP_SRC, target.get(), &colour, 1, &box);
+}
+
+void Surface::Copy(const Surface& src, Rect srcRect, Point dst, const Region& clip) {
+  if (&src == this) {
+    const Surface snapshot = src;  // pixman does not promise overlapping copies
+    Copy(snapshot, srcRect, dst, clip);
+    return;
+  }
+  if (!ClipSource(srcRect, dst, src.Bounds())) return;
+  PixmanImage target = WrapTarget(*this, clip);
+  PixmanImage source = Wrap(src);
+  if (!target || !source) return;
+  pixman_image_composite32(PIXMAN_OP_SRC, source.get(), nullptr, target.get(), srcRect.left,
+                           srcRect.top, 0, 0, dst.x, dst.y, srcRect.Width(), srcRect.Height());
+}
+
+void Surface::MaskedCopy(const Surface& src, const Surface& mask, Rect srcRect, Point dst,
+                         const Region& clip) {
+  if (&src == this || &mask == this) {
+    const Surface snapshot = *this;
+    MaskedCopy(&src == this ? snapshot : src, &mask == this ? snapshot : mask, srcRect, dst, clip);
+    return;
+  }
+  if (!ClipSource(srcRect, dst, Intersection(src.Bounds(), mask.Bounds()))) return;
+  AlphaMask alpha(srcRect.Width(), srcRect.Height());
+  for (int y = 0; y < srcRect.Height(); ++y) {
+    const std::uint32_t* row =
+        mask.Data() + static_cast<std::size_t>(srcRect.top + y) * mask.Stride();
+    for (int x = 0; x < srcRect.Width(); ++x) {
+      if ((row[srcRect.left + x] & 0xFFFFFF) != kWhitePixel) alpha.Set(x, y);
+    }
+  }
+  PixmanImage target = WrapTarget(*this, clip);
+  PixmanImage source = Wrap(src);
+  PixmanImage alphaImage = alpha.Image();
+  if (!target || !source || !alphaImage) return;
+  CompositeOver(source.get(), alphaImage.get(), target.get(), Point{srcRect.left, srcRect.top}, dst,
+                srcRect.Width(), srcRect.Height());
+}
+
+void Surface::Line(Point from, Point to, Colour c, const Region& clip) {
+  const std::vector<pixman_box32_t> boxes = LineBoxes(from, to);
+  if (boxes.empty() || pixels_.empty()) return;
+  PixmanImage target = WrapTarget(*this, clip);
+  if (!target) return;
+  const pixman_color_t colour = ToPixmanColour(c);
+  pixman_image_fill_boxes(PIXMAN_OP_SRC, target.get(), &colour, static_cast<int>(boxes.size()),
+                          boxes.data());
+}
+
+void Surface::DrawGlyph(const MonoGlyph& glyph, Point cellTopLeft, Colour c, const Region& clip) {
+  if (glyph.width <= 0 || glyph.height <= 0 || pixels_.empty()) return;
+  if (glyph.coverage.size() < static_cast<std::size_t>(glyph.width) * glyph.height) return;
+  AlphaMask alpha(glyph.width, glyph.height);
+  for (int y = 0; y < glyph.height; ++y) {
+    for (int x = 0; x < glyph.width; ++x) {
+      if (glyph.coverage[static_cast<std::size_t>(y) * glyph.width + x]) alpha.Set(x, y);
+    }
+  }
+  const pixman_color_t colour = ToPixmanColour(c);
+  PixmanImage target = WrapTarget(*this, clip);
+  PixmanImage ink(pixman_image_create_solid_fill(&colour));
+  PixmanImage alphaImage = alpha.Image();
+  if (!target || !ink || !alphaImage) return;
+  CompositeOver(ink.get(), alphaImage.get(), target.get(), Point{0, 0},
+                Point{cellTopLeft.x + glyph.offsetX, cellTopLeft.y + glyph.offsetY}, glyph.width,
+                glyph.height);
+}
+
+}  // namespace platform

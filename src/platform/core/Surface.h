@@ -1,0 +1,62 @@
+#pragma once
+// A 32-bit pixel buffer and the drawing operations on it. Every operation is
+// clipped to a Region in the surface's own coordinates and to the surface
+// itself; nothing is ever written outside the buffer.
+//
+// Pixel layout: one native uint32 per pixel, 0x00RRGGBB (pixman x8r8g8b8, SDL
+// XRGB8888), rows top to bottom, Stride() pixels apart. The top byte is unused.
+// The game's Colour has red in the low byte; PixelAt and SetPixel and every
+// drawing call take game colours and convert.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+#include "platform/core/MonoGlyph.h"
+#include "platform/core/Region.h"
+
+namespace platform {
+
+// Game colour (0x00BBGGRR) to pixel (0x00RRGGBB) and back; the swap is its own inverse.
+constexpr std::uint32_t ColourToPixel(Colour c) {
+  return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+constexpr Colour PixelToColour(std::uint32_t pixel) { return ColourToPixel(pixel & 0xFFFFFFu); }
+
+class Surface {
+ public:
+  Surface() = default;    // 0 x 0
+  Surface(int w, int h);  // black; negative sizes count as 0
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  int Stride() const { return width_; }  // pixels per row
+  const std::uint32_t* Data() const { return pixels_.data(); }
+  std::uint32_t* Data() { return pixels_.data(); }
+  Rect Bounds() const { return Rect{0, 0, width_, height_}; }
+
+  // Outside the surface PixelAt gives black and SetPixel does nothing.
+  Colour PixelAt(int x, int y) const;
+  void SetPixel(int x, int y, Colour c);
+
+  // New size, all black.
+  void Resize(int w, int h);
+
+  void FillSolid(Rect r, Colour c, const Region& clip);
+  // Opaque copy of srcRect of src to dst (the top-left of the copy).
+  void Copy(const Surface& src, Rect srcRect, Point dst, const Region& clip);
+  // As Copy, through a mask aligned with src: where the mask pixel is white
+  // the destination is kept, everywhere else the source pixel is copied.
+  void MaskedCopy(const Surface& src, const Surface& mask, Rect srcRect, Point dst,
+                  const Region& clip);
+  // A one-pixel line from `from` up to but not including `to`.
+  void Line(Point from, Point to, Colour c, const Region& clip);
+  // The glyph's ink in colour c; cellTopLeft is the pen's cell top-left.
+  void DrawGlyph(const MonoGlyph& glyph, Point cellTopLeft, Colour c, const Region& clip);
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace platform

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/Surface.h"
+
+namespace {
+
+using platform::Colour;
+using platform::MakeColour;
+using platform::Point;
+using platform::Rect;
+using platform::Region;
+using platform::Surface;
+
+constexpr Colour kRed = MakeColour(255, 0, 0);
+constexpr Colour kBlue = MakeColour(0, 0, 255);
+constexpr Colour kWhite = MakeColour(255, 255, 255);
+
+// The surface as text, one character a pixel: '.' black, 'r' red, 'b' blue,
+// 'w' white, '?' anything else. Rows are joined with '|'.
+std::string Picture(const Surface& s) {
+  std::string out;
+  for (int y = 0; y < s.Height(); ++y) {
+    if (y) out += '|';
+    for (int x = 0; x < s.Width(); ++x) {
+      const Colour c = s.PixelAt(x, y);
+      out += c == 0 ? '.' : c == kRed ? 'r' : c == kBlue ? 'b' : c == kWhite ? 'w' : '?';
+    }
+  }
+  return out;
+}
+
+Region All(const Surface& s) { return Region::FromRect(s.Bounds()); }
+
+TEST(Surface, StartsBlackAndStoresPixelsAsXrgb) {
+  Surface s(3, 2);
+  EXPECT_EQ(Picture(s), "...|...");
+  s.SetPixel(1, 0, MakeColour(0x12, 0x34, 0x56));
+  EXPECT_EQ(s.Data()[1], 0x123456u);
+  EXPECT_EQ(s.PixelAt(1, 0), MakeColour(0x12, 0x34, 0x56));
+  s.SetPixel(3, 0, kRed);  // outside: ignored
+  s.SetPixel(-1, 1, kRed);
+  EXPECT_EQ(s.PixelAt(-1, 1), 0u);
+  EXPECT_EQ(s.Stride(), 3);
+  s.Resize(2, 2);
+  EXPECT_EQ(Picture(s), "..|..");
+}
+
+TEST(Surface, FillIsClippedToTheRegionAndTheSurfaceOnEveryEdge) {
+  struct Case {
+    Rect fill;
+    Rect clip;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {{1, 1, 3, 3}, {0, 0, 4, 4}, "....|.rr.|.rr.|...."},
+      {{-2, -2, 2, 2}, {0, 0, 4, 4}, "rr..|rr..|....|...."},  // left and top edges
+      {{2, 2, 9, 9}, {0, 0, 4, 4}, "....|....|..rr|..rr"},    // right and bottom edges
+      {{0, 0, 4, 4}, {1, 0, 3, 9}, ".rr.|.rr.|.rr.|.rr."},    // clip narrower than fill
+      {{0, 0, 4, 4}, {0, 3, 4, 4}, "....|....|....|rrrr"},
+      {{0, 0, 4, 4}, {5, 5, 9, 9}, "....|....|....|...."},  // clip outside the surface
+      {{3, 3, 1, 1}, {0, 0, 4, 4}, "....|....|....|...."},  // empty rectangle
+  };
+  for (const Case& c : cases) {
+    Surface s(4, 4);
+    s.FillSolid(c.fill, kRed, Region::FromRect(c.clip));
+    EXPECT_EQ(Picture(s), c.picture) << c.picture;
+  }
+}
+
+TEST(Surface, FillThroughAnIrregularClip) {
+  Surface s(3, 3);
+  Region clip = Region::FromRect(Rect{0, 0, 1, 3});
+  clip.Union(Region::FromRect(Rect{0, 2, 3, 3}));
+  s.FillSolid(s.Bounds(), kBlue, clip);
+  EXPECT_EQ(Picture(s), "b..|b..|bbb");
+}
+
+class SurfaceCopyTest : public ::testing::Test {
+ protected:
+  // Source: r b / b r; mask keeps the destination at the white pixels.
+  void SetUp() override {
+    src.SetPixel(0, 0, kRed);
+    src.SetPixel(1, 0, kBlue);
+    src.SetPixel(0, 1, kBlue);
+    src.SetPixel(1, 1, kRed);
+    mask.SetPixel(1, 0, kWhite);
+    mask.SetPixel(0, 1, kWhite);
+    dst.FillSolid(dst.Bounds(), kWhite, All(dst));
+  }
+  Surface src{2, 2};
+  Surface mask{2, 2};
+  Surface dst{4, 3};
+};
+
+TEST_F(SurfaceCopyTest, OpaqueCopyIsClippedAtAllFourEdges) {
+  struct Case {
+    Point to;
+    Rect clip;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {{1, 1}, {0, 0, 4, 3}, "wwww|wrbw|wbrw"},  {{-1, 0}, {0, 0, 4, 3}, "bwww|rwww|wwww"},  // left
+      {{0, -1}, {0, 0, 4, 3}, "brww|wwww|wwww"},                                             // top
+      {{3, 0}, {0, 0, 4, 3}, "wwwr|wwwb|wwww"},  // right
+      {{0, 2}, {0, 0, 4, 3}, "wwww|wwww|rbww"},  // bottom
+      {{1, 0}, {2, 0, 4, 1}, "wwbw|wwww|wwww"},  // clip region
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    dst.Copy(src, src.Bounds(), c.to, Region::FromRect(c.clip));
+    EXPECT_EQ(Picture(dst), c.picture) << c.picture;
+  }
+}
+
+TEST_F(SurfaceCopyTest, CopyOfAPartOfTheSourceAndOfARectBeyondIt) {
+  dst.Copy(src, Rect{1, 0, 2, 2}, Point{0, 0}, All(dst));
+  EXPECT_EQ(Picture(dst), "bwww|rwww|wwww");
+  SetUp();
+  // Only the part inside the source is copied; the rest stays as it was.
+  dst.Copy(src, Rect{-1, -1, 3, 3}, Point{0, 0}, All(dst));
+  EXPECT_EQ(Picture(dst), "wwww|wrbw|wbrw");
+}
+
+TEST_F(SurfaceCopyTest, MaskedCopyKeepsTheDestinationUnderWhiteMaskPixels) {
+  dst.MaskedCopy(src, mask, src.Bounds(), Point{1, 1}, All(dst));
+  EXPECT_EQ(Picture(dst), "wwww|wrww|wwrw");
+  SetUp();
+  dst.MaskedCopy(src, mask, src.Bounds(), Point{3, -1}, All(dst));  // clipped right and top
+  EXPECT_EQ(Picture(dst), "wwww|wwww|wwww");
+  SetUp();
+  dst.MaskedCopy(src, mask, src.Bounds(), Point{-1, 1}, Region::FromRect(Rect{0, 0, 4, 2}));
+  EXPECT_EQ(Picture(dst), "wwww|wwww|wwww");
+  SetUp();
+  dst.MaskedCopy(src, mask, src.Bounds(), Point{-1, 1}, All(dst));
+  EXPECT_EQ(Picture(dst), "wwww|wwww|rwww");
+}
+
+TEST_F(SurfaceCopyTest, MaskSmallerThanTheSourceLimitsTheCopy) {
+  const Surface smallMask(1, 2);  // all black: copy, but only one column
+  dst.MaskedCopy(src, smallMask, src.Bounds(), Point{0, 0}, All(dst));
+  EXPECT_EQ(Picture(dst), "rwww|bwww|wwww");
+}
+
+TEST(Surface, LinesLeaveOutTheirEndPoint) {
+  struct Case {
+    Point from;
+    Point to;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {{3, 0}, {0, 0}, ".rrr|....|....|...."},  {{0, 0}, {0, 3}, "r...|r...|r...|...."},
+      {{0, 0}, {3, 3}, "r...|.r..|..r.|...."},  {{2, 1}, {2, 1}, "....|....|....|...."},
+      {{-2, 3}, {9, 3}, "....|....|....|rrrr"},  // runs off both edges
+  };
+  for (const Case& c : cases) {
+    Surface s(4, 4);
+    s.Line(c.from, c.to, kRed, All(s));
+    EXPECT_EQ(Picture(s), c.picture) << c.picture;
+  }
+  Surface s(4, 4);
+  s.Line(Point{0, 1}, Point{4, 1}, kRed, Region::FromRect(Rect{1, 0, 3, 4}));
+  EXPECT_EQ(Picture(s), "....|.rr.|....|....");
+}
+
+TEST(Surface, GlyphInkInItsColourInsideTheClipOnly) {
+  platform::MonoGlyph glyph;
+  glyph.width = 3;
+  glyph.height = 2;
+  glyph.offsetX = 1;
+  glyph.offsetY = 1;
+  glyph.coverage = {1, 0, 1, 0, 1, 0};
+  Surface s(5, 4);
+  s.DrawGlyph(glyph, Point{0, 0}, kBlue, All(s));
+  EXPECT_EQ(Picture(s), ".....|.b.b.|..b..|.....");
+  Surface clipped(5, 4);
+  clipped.DrawGlyph(glyph, Point{2, 1}, kBlue, Region::FromRect(Rect{0, 0, 5, 3}));
+  EXPECT_EQ(Picture(clipped), ".....|.....|...b.|.....");
+  glyph.coverage.resize(2);  // inconsistent glyph: drawn not at all
+  Surface untouched(5, 4);
+  untouched.DrawGlyph(glyph, Point{0, 0}, kBlue, All(untouched));
+  EXPECT_EQ(Picture(untouched), ".....|.....|.....|.....");
+}
+
+}  // namespace

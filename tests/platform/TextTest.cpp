@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/core/DrawingContext.h"
+#include "platform/core/Fonts.h"
+#include "platform/core/ShiftJis.h"
+
+namespace {
+
+using platform::FontHandle;
+using platform::MakeColour;
+using platform::Rect;
+using platform::Region;
+using platform::Sjis;
+using platform::Surface;
+
+constexpr platform::Colour kInk = MakeColour(0x12, 0xA0, 0xFE);
+constexpr platform::Colour kPaper = MakeColour(1, 2, 3);
+
+// A font for the test's lifetime.
+class ScopedFont {
+ public:
+  ScopedFont(int height, int weight) : font_(platform::CreateFont(height, weight)) {}
+  ~ScopedFont() { platform::DeleteFont(font_); }
+  FontHandle get() const { return font_; }
+
+ private:
+  FontHandle font_;
+};
+
+struct Ink {
+  int pixels = 0;
+  Rect bounds{1 << 20, 1 << 20, -1, -1};
+  bool otherColours = false;
+};
+
+Ink InkOf(const Surface& s) {
+  Ink ink;
+  for (int y = 0; y < s.Height(); ++y) {
+    for (int x = 0; x < s.Width(); ++x) {
+      const platform::Colour c = s.PixelAt(x, y);
+      if (c == kPaper) continue;
+      if (c != kInk) ink.otherColours = true;
+      ++ink.pixels;
+      ink.bounds = Rect{std::min(ink.bounds.left, x), std::min(ink.bounds.top, y),
+                        std::max(ink.bounds.right, x + 1), std::max(ink.bounds.bottom, y + 1)};
+    }
+  }
+  return ink;
+}
+
+// The text drawn at (x, y) on paper of w x h, clipped to clip.
+Surface Draw(FontHandle font, const char* sjis, int x, int y, int w, int h, Rect clip) {
+  Surface s(w, h);
+  s.FillSolid(s.Bounds(), kPaper, Region::FromRect(s.Bounds()));
+  platform::DrawingContext dc(s, Region::FromRect(clip));
+  dc.SelectFont(font);
+  dc.SetTextColour(kInk);
+  dc.TextOut(x, y, sjis);
+  return s;
+}
+
+TEST(Text, WidthIsHalfTheHeightPerByte) {
+  struct Case {
+    int height;
+    const char* utf8;
+    int width;
+  };
+  const Case cases[] = {
+      {12, "ab", 12},      {12, "リカ", 24}, {12, "ｱｲ", 12}, {12, "リカ 12", 42}, {8, "ab", 8},
+      {8, "元気です", 32}, {16, "A元", 24},  {36, "元", 36}, {12, "", 0},         {10, "x", 5},
+  };
+  for (const Case& c : cases) {
+    ScopedFont font(c.height, platform::kFontWeightNormal);
+    ASSERT_NE(font.get(), 0u) << c.height;
+    EXPECT_EQ(platform::TextWidth(font.get(), Sjis(c.utf8)), c.width) << c.utf8 << " " << c.height;
+  }
+  ScopedFont font(12, platform::kFontWeightNormal);
+  // A lead byte with nothing after it is one half-width cell.
+  EXPECT_EQ(platform::TextWidth(font.get(), "a\x83"), 12);
+  EXPECT_EQ(platform::TextWidth(0, "ab"), 0);
+}
+
+TEST(Text, GlyphCellsFollowOneAnotherByteByByte) {
+  ScopedFont font(12, platform::kFontWeightNormal);
+  std::vector<int> cells;
+  platform::ForEachGlyph(font.get(), Sjis("aリb　c"),
+                         [&](const platform::MonoGlyph&, int cellX) { cells.push_back(cellX); });
+  EXPECT_EQ(cells, (std::vector<int>{0, 6, 18, 24, 36}));
+}
+
+// Every character's ink lies inside its own cell, in the exact text colour.
+TEST(Text, InkStaysInsideTheCharacterCell) {
+  const char* samples[] = {"A", "g", "W", "|", "_", "リ", "元", "気", "ｱ", "ﾟ", "。", "＿", "Ｗ"};
+  for (int height : {8, 10, 12, 16, 36}) {
+    for (int weight : {platform::kFontWeightNormal, platform::kFontWeightBold}) {
+      ScopedFont font(height, weight);
+      ASSERT_NE(font.get(), 0u);
+      for (const char* utf8 : samples) {
+        const char* sjis = Sjis(utf8);
+        const int advance = platform::TextWidth(font.get(), sjis);
+        const Surface s =
+            Draw(font.get(), sjis, 10, 7, advance + 20, height + 14, Rect{0, 0, 999, 999});
+        const Ink ink = InkOf(s);
+        const std::string what =
+            std::string(utf8) + " h" + std::to_string(height) + " w" + std::to_string(weight);
+        EXPECT_GT(ink.pixels, 0) << what;
+        EXPECT_FALSE(ink.otherColours) << what;
+        if (ink.pixels == 0) continue;
+        EXPECT_GE(ink.bounds.left, 10) << what;
+        EXPECT_GE(ink.bounds.top, 7) << what;
+        EXPECT_LE(ink.bounds.right, 10 + advance) << what;
+        EXPECT_LE(ink.bounds.bottom, 7 + height) << what;
+      }
+    }
+  }
+}
+
+TEST(Text, CapitalsSitOnACommonBaselineWithDescendersBelow) {
+  ScopedFont font(12, platform::kFontWeightNormal);
+  const Ink capital = InkOf(Draw(font.get(), "H", 0, 0, 6, 12, Rect{0, 0, 6, 12}));
+  const Ink descender = InkOf(Draw(font.get(), "g", 0, 0, 6, 12, Rect{0, 0, 6, 12}));
+  EXPECT_GT(descender.bounds.bottom, capital.bounds.bottom);
+  EXPECT_LE(capital.bounds.top, 3);  // capitals fill most of the cell
+}
+
+TEST(Text, NothingIsDrawnOutsideTheClip) {
+  ScopedFont font(12, platform::kFontWeightNormal);
+  const char* text = Sjis("元気です");
+  const Ink whole = InkOf(Draw(font.get(), text, 0, 0, 48, 12, Rect{0, 0, 48, 12}));
+  const Ink clipped = InkOf(Draw(font.get(), text, 0, 0, 48, 12, Rect{13, 3, 30, 9}));
+  EXPECT_GT(clipped.pixels, 0);
+  EXPECT_LT(clipped.pixels, whole.pixels);
+  EXPECT_GE(clipped.bounds.left, 13);
+  EXPECT_GE(clipped.bounds.top, 3);
+  EXPECT_LE(clipped.bounds.right, 30);
+  EXPECT_LE(clipped.bounds.bottom, 9);
+  // Text running off the surface on every side is cut, not wrapped.
+  const Ink offEdges = InkOf(Draw(font.get(), text, -20, -6, 20, 8, Rect{0, 0, 99, 99}));
+  EXPECT_GT(offEdges.pixels, 0);
+}
+
+TEST(Text, BoldHasMoreInkThanRegular) {
+  for (int height : {8, 12, 16}) {
+    ScopedFont regular(height, platform::kFontWeightNormal);
+    ScopedFont bold(height, platform::kFontWeightBold);
+    const char* text = Sjis("リカ元気 ab");
+    const int w = platform::TextWidth(regular.get(), text);
+    const Ink thin = InkOf(Draw(regular.get(), text, 0, 0, w, height, Rect{0, 0, w, height}));
+    const Ink thick = InkOf(Draw(bold.get(), text, 0, 0, w, height, Rect{0, 0, w, height}));
+    EXPECT_GT(thick.pixels, thin.pixels) << height;
+  }
+}
+
+TEST(Text, NoFontSelectedDrawsNothing) {
+  const Ink ink = InkOf(Draw(0, "abc", 0, 0, 20, 12, Rect{0, 0, 20, 12}));
+  EXPECT_EQ(ink.pixels, 0);
+}
+
+// Runs CheckFonts with one variable set, then restores the installed faces.
+class FontOverride : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    unsetenv("POMURU_FONT");
+    unsetenv("POMURU_SMALL_FONT");
+    std::string message;
+    EXPECT_TRUE(platform::CheckFonts(&message)) << message;
+  }
+};
+
+TEST_F(FontOverride, InstalledFacesPass) {
+  std::string message = "untouched";
+  EXPECT_TRUE(platform::CheckFonts(&message));
+  EXPECT_EQ(message, "");
+}
+
+TEST_F(FontOverride, AMissingFileNamesThePackageToInstall) {
+  setenv("POMURU_FONT", "/nonexistent/bogus.ttf", 1);
+  std::string message;
+  EXPECT_FALSE(platform::CheckFonts(&message));
+  EXPECT_NE(message.find("fonts-ipafont-gothic"), std::string::npos) << message;
+  EXPECT_NE(message.find("/nonexistent/bogus.ttf"), std::string::npos) << message;
+  EXPECT_NE(message.find("POMURU_FONT"), std::string::npos) << message;
+  EXPECT_EQ(message.find("fonts-misaki"), std::string::npos) << message;
+  EXPECT_EQ(platform::CreateFont(12, platform::kFontWeightNormal), 0u);
+  ScopedFont small(8, platform::kFontWeightNormal);  // the other face still works
+  EXPECT_NE(small.get(), 0u);
+}
+
+TEST_F(FontOverride, AnUnknownFamilyIsNotReplacedByALookAlike) {
+  setenv("POMURU_SMALL_FONT", "No Such Family Anywhere", 1);
+  std::string message;
+  EXPECT_FALSE(platform::CheckFonts(&message));
+  EXPECT_NE(message.find("fonts-misaki"), std::string::npos) << message;
+  EXPECT_NE(message.find("No Such Family Anywhere"), std::string::npos) << message;
+}
+
+TEST_F(FontOverride, AFamilyOrAFileCanReplaceTheFace) {
+  setenv("POMURU_FONT", "IPA Gothic", 1);  // blanks and case as fontconfig ignores them
+  setenv("POMURU_SMALL_FONT", "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf", 1);
+  std::string message;
+  EXPECT_TRUE(platform::CheckFonts(&message)) << message;
+  ScopedFont small(8, platform::kFontWeightNormal);
+  EXPECT_NE(small.get(), 0u);
+}
+
+}  // namespace
