@@ -1,0 +1,54 @@
+#pragma once
+// Turns an archived palette image or a BMP file into a Sprite: the picture is
+// converted once, here, into platform bitmaps, so drawing is a plain blit.
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <vector>
+
+#include "data/Palette.h"
+#include "data/PixelRows.h"
+#include "data/Sprite.h"
+#include "platform/core/Geometry.h"
+
+class BitmapLoader {
+ public:
+  // Loads the image at absolute `offset` of an archive's bytes into `sprite`,
+  // releasing what the sprite held first. Always 1: an image that breaks its
+  // layout leaves the sprite empty. Flags are 0 or 1.
+  int LoadArchiveImage(platform::WindowHandle window, Sprite& sprite,
+                       std::span<const std::uint8_t> file, std::uint32_t offset, int makeMask,
+                       int makeExtents);
+
+  // The same from an open archive stream: reads only that image's bytes, so a
+  // caller takes a few pictures from a large archive without reading it whole.
+  int LoadArchiveImage(platform::WindowHandle window, Sprite& sprite, std::FILE* file,
+                       std::uint32_t offset, int makeMask, int makeExtents);
+
+  // Loads an 8- or 24-bit BMP file by bare name from the working folder into an
+  // empty sprite. 0, with no message, when the file cannot be opened or is not a
+  // usable BMP.
+  int LoadBmpFile(platform::WindowHandle window, Sprite& sprite, const char* fileName, int makeMask,
+                  int makeExtents);
+
+  // Deletes the sprite's bitmaps and extents and zeroes all seven words. Null is
+  // ignored; so is a zeroed record.
+  static void FreeSprite(Sprite* sprite);
+
+ private:
+  void KeepPixels(int width, int height, int bitsPerPixel, std::vector<std::uint8_t> pixels);
+  int MakeSprite(Sprite& sprite, int makeExtents);
+  int BuildMask(Sprite& sprite);
+  int BuildEdgeExtents(Sprite& sprite);
+
+  // The decoded parts of the last load, kept until the next one replaces them.
+  platform::WindowHandle window_ = 0;
+  int makeMask_ = 0;
+  std::vector<std::uint8_t> colourTable_;  // 4 bytes an entry: blue, green, red, reserved
+  std::vector<std::uint8_t> pixels_;
+  PixelRows rows_;
+  std::vector<std::uint8_t> maskPixels_;
+};
+
+// The loader shared by the whole program (each skin button has its own).
+extern BitmapLoader bitmapLoader;
