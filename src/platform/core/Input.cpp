@@ -174,18 +174,22 @@ void DeliverKeyDown(std::uintptr_t keyCode) {
   PostMessage(active->handle, MessageKind::KeyDown, keyCode, 0);
 }
 
-void DeliverCloseRequest(WindowHandle window) {
+namespace {
+
+// A disabled window (under a modal dialog) can still be brought back from
+// the task bar, but not closed or minimised.
+void PostSystemCommand(WindowHandle window, SystemCommand command) {
   WindowRecord* record = FindWindow(window);
-  if (record == nullptr || !record->enabled) return;
-  PostMessage(window, MessageKind::SystemCommand, static_cast<std::uintptr_t>(SystemCommand::Close),
-              0);
+  if (record == nullptr || (!record->enabled && command != SystemCommand::Restore)) return;
+  PostMessage(window, MessageKind::SystemCommand, static_cast<std::uintptr_t>(command), 0);
 }
 
-void DeliverRestore(WindowHandle window) {
-  if (IsWindow(window)) {
-    PostMessage(window, MessageKind::SystemCommand,
-                static_cast<std::uintptr_t>(SystemCommand::Restore), 0);
-  }
-}
+}  // namespace
+
+void DeliverCloseRequest(WindowHandle window) { PostSystemCommand(window, SystemCommand::Close); }
+
+void DeliverMinimise(WindowHandle window) { PostSystemCommand(window, SystemCommand::Minimise); }
+
+void DeliverRestore(WindowHandle window) { PostSystemCommand(window, SystemCommand::Restore); }
 
 }  // namespace platform

@@ -33,8 +33,10 @@ void DeliverMouseButton(Point screen, MouseButton button, bool down, std::uintpt
 void DeliverKeyDown(std::uintptr_t keyCode);
 // The desktop gave or took a top-level window's focus.
 void DeliverActivation(WindowHandle window, bool active);
-// The user asked to close, or restored a minimised window (the task bar).
+// The user asked the desktop to close, minimise or restore a window (the
+// task bar); each reaches the window as a SystemCommand.
 void DeliverCloseRequest(WindowHandle window);
+void DeliverMinimise(WindowHandle window);
 void DeliverRestore(WindowHandle window);
 
 }  // namespace platform
