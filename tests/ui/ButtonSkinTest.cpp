@@ -171,7 +171,7 @@ TEST_F(ButtonSkinTest, UnusableButtonSkinIsReportedAndLeavesOnlyTheStrip) {
   const Case cases[] = {
       {"missing", nullptr, false},
       {"40 entries", [](std::vector<std::uint8_t>& b) { b[8] = 40; }, true},
-      {"last picture cut short", [](std::vector<std::uint8_t>& b) { b.resize(b.size() - 10); },
+      {"last picture cut short", [](std::vector<std::uint8_t>& b) { b.erase(b.end() - 10, b.end()); },
        true},
       {"frame skin kind", [](std::vector<std::uint8_t>& b) { std::copy_n("PFRM", 4, &b[4]); },
        true},
