@@ -28,7 +28,3 @@ int WriteFrameSkinArchive(const FrameSkinSource& source, const std::string& path
                           std::string& error);
 int WriteButtonSkinArchive(const ButtonSkinSource& source, const std::string& path,
                            std::string& error);
-
-// Writes bytes to `path`. 1, or 0 with `error` set.
-int WriteBytesToFile(const std::string& path, std::span<const std::uint8_t> bytes,
-                     std::string& error);

@@ -1,8 +1,9 @@
 #include "data/BmpWriter.h"
 
-#include "data/ArchiveWriter.h"
 #include "data/BmpFile.h"
 #include "data/ByteWriter.h"
+#include "data/FileBytes.h"
+#include "data/IndexedImageBytes.h"
 #include "data/PixelRows.h"
 
 namespace {

@@ -44,3 +44,15 @@ ArchiveKind KindOf(const ImageArchive& archive) {
   if (EqualsTag(archive.kind, kButtonSkinKind)) return ArchiveKind::ButtonSkin;
   return ArchiveKind::Character;
 }
+
+const char* ArchiveKindName(ArchiveKind kind) {
+  switch (kind) {
+    case ArchiveKind::Character:
+      return "character";
+    case ArchiveKind::FrameSkin:
+      return "frame";
+    case ArchiveKind::ButtonSkin:
+      return "button";
+  }
+  return "character";
+}

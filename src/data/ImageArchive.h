@@ -36,3 +36,5 @@ DecodeStatus CheckArchiveImages(std::span<const std::uint8_t> file, const ImageA
 // Which of the three archives a file claims to be, by its kind word alone.
 enum class ArchiveKind { Character, FrameSkin, ButtonSkin };
 ArchiveKind KindOf(const ImageArchive& archive);
+// "character", "frame" or "button", as tools name the kinds.
+const char* ArchiveKindName(ArchiveKind kind);

@@ -1,0 +1,78 @@
+#pragma once
+// What differs between the real desktop and the headless harness. The core
+// (window tree, messages, timers, input routing, composition) calls down into
+// one Backend; the backend calls back up through the Deliver* functions of
+// Input.h when input arrives. Everything runs on the one user-interface thread.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Geometry.h"
+
+namespace platform {
+
+class Region;
+class Surface;
+
+enum class MessageBoxKind { Plain, Error, Warning };
+
+// Everything the desktop needs to know about one top-level window.
+struct TopLevelState {
+  Rect rect;  // screen coordinates; frameless, so also the client area
+  bool visible = false;
+  bool minimised = false;
+  bool topMost = false;
+  std::string title;       // Shift-JIS
+  WindowHandle owner = 0;  // dialogs and popups stay above their owner
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Milliseconds from an arbitrary start; never goes back.
+  virtual std::int64_t NowMs() = 0;
+
+  // Sleeps until input arrives or the clock reaches deadlineMs (negative: no
+  // deadline) and hands the input to the core through Input.h before it
+  // returns. It may return early; it must not spin when nothing happens.
+  virtual void WaitForEvents(std::int64_t deadlineMs) = 0;
+
+  // The primary screen, in pixels.
+  virtual int ScreenWidth() = 0;
+  virtual int ScreenHeight() = 0;
+
+  // A top-level window appeared, changed (any field of TopLevelState), was
+  // brought to the front by activation, or went away.
+  virtual void TopLevelCreated(WindowHandle window, const TopLevelState& state) = 0;
+  virtual void TopLevelChanged(WindowHandle window, const TopLevelState& state) = 0;
+  virtual void TopLevelRaised(WindowHandle window) = 0;
+  virtual void TopLevelDestroyed(WindowHandle window) = 0;
+
+  // The composed picture of a top-level window (its own size). Only `changed`
+  // differs from the last present; `shape` is its window region in window
+  // coordinates, or null for the whole rectangle.
+  virtual void Present(WindowHandle window, const Surface& picture, Rect changed,
+                       const Region* shape) = 0;
+
+  // The cursor in screen coordinates.
+  virtual Point CursorPosition() = 0;
+
+  // While on, mouse input outside every window still arrives (a drag that
+  // leaves the window).
+  virtual void SetMouseCapture(bool on) = 0;
+
+  // A system message box with one OK button and no owner. Returns an id that
+  // MessageBoxOpen answers until the user closes it, or 0 when none can be
+  // shown. The core keeps dispatching messages while the box is open.
+  virtual int OpenMessageBox(MessageBoxKind kind, std::string_view titleSjis,
+                             std::string_view textSjis) = 0;
+  virtual bool MessageBoxOpen(int id) = 0;
+};
+
+// The backend the core uses; the program or the test installs it before the
+// first window. Not owned.
+void SetBackend(Backend* backend);
+Backend& TheBackend();
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#include "platform/core/Composer.h"
+
+#include "platform/core/Backend.h"
+#include "platform/core/WindowSystem.h"
+
+namespace platform {
+namespace {
+
+Region AreaOf(const WindowRecord& record, Point origin) {
+  Region area = Region::FromRect(
+      Rect{origin.x, origin.y, origin.x + record.rect.Width(), origin.y + record.rect.Height()});
+  if (record.region) {
+    Region shape = *record.region;
+    shape.Offset(origin.x, origin.y);
+    area.Intersect(shape);
+  }
+  return area;
+}
+
+// Children bottom to top, each within its parent's clip, so a parent never
+// paints over its children and a child never spills out of its parent.
+void ComposeChildren(Surface& picture, const WindowRecord& parent, Point origin,
+                     const Region& parentClip) {
+  for (WindowHandle handle : parent.children) {
+    const WindowRecord* child = FindWindow(handle);
+    if (child == nullptr || !child->visible) continue;
+    Point childOrigin{origin.x + child->rect.left, origin.y + child->rect.top};
+    Region clip = AreaOf(*child, childOrigin);
+    clip.Intersect(parentClip);
+    if (clip.IsEmpty()) continue;
+    picture.Copy(child->surface, child->surface.Bounds(), childOrigin, clip);
+    ComposeChildren(picture, *child, childOrigin, clip);
+  }
+}
+
+void Compose(WindowRecord& top) {
+  Rect bounds{0, 0, top.rect.Width(), top.rect.Height()};
+  if (top.composed.Width() != bounds.Width() || top.composed.Height() != bounds.Height()) {
+    top.composed.Resize(bounds.Width(), bounds.Height());
+    top.changed = bounds;
+  }
+  Rect changed = IntersectRect(top.changed, bounds);
+  top.changed = Rect{};
+  top.needsCompose = false;
+  if (changed.IsEmpty()) return;
+  Region changedArea = Region::FromRect(changed);
+  top.composed.Copy(top.surface, bounds, Point{0, 0}, changedArea);
+  Region clip = AreaOf(top, Point{0, 0});
+  clip.Intersect(changedArea);
+  ComposeChildren(top.composed, top, Point{0, 0}, clip);
+  TheBackend().Present(top.handle, top.composed, changed, top.region ? &*top.region : nullptr);
+}
+
+}  // namespace
+
+void ComposeChangedWindows() {
+  for (WindowHandle handle : System().topLevels) {
+    WindowRecord* top = FindWindow(handle);
+    if (top != nullptr && top->needsCompose && IsShowing(*top)) Compose(*top);
+  }
+}
+
+std::vector<WindowHandle> TopLevelWindows() { return System().topLevels; }
+
+const Surface* ComposedPicture(WindowHandle window) {
+  WindowRecord* record = FindWindow(window);
+  if (record == nullptr || record->IsChild()) return nullptr;
+  return &record->composed;
+}
+
+const Region* WindowRegion(WindowHandle window) {
+  WindowRecord* record = FindWindow(window);
+  if (record == nullptr || !record->region) return nullptr;
+  return &*record->region;
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// Composition: the picture of a top-level window is its own pixels with its
+// children above them in z-order, each clipped to its own region and to its
+// parent's area. It runs once per loop turn, only for windows whose pictures
+// changed, and hands the backend the changed rectangle.
+#include <vector>
+
+#include "platform/core/Geometry.h"
+#include "platform/core/Region.h"
+#include "platform/core/Surface.h"
+
+namespace platform {
+
+// Composes every changed top-level window and presents it.
+void ComposeChangedWindows();
+
+// For backends and tests: the top-level windows bottom to top, a window's
+// composed picture (null for a child or unknown window) and its region (null
+// for none). Pictures are as of the last composition.
+std::vector<WindowHandle> TopLevelWindows();
+const Surface* ComposedPicture(WindowHandle window);
+const Region* WindowRegion(WindowHandle window);
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#include "platform/core/Painting.h"
+
+#include "platform/core/WindowSystem.h"
+
+namespace platform {
+namespace {
+
+DrawingContext NoContext() { return DrawingContext::ForBitmap(0); }
+
+DrawingContext ContextOver(WindowRecord& record, Rect area) {
+  Rect bounds{0, 0, record.rect.Width(), record.rect.Height()};
+  area = IntersectRect(area, bounds);
+  Region clip = Region::FromRect(area);
+  if (record.region) clip.Intersect(*record.region);
+  MarkChanged(record, area);
+  return DrawingContext(record.surface, clip);
+}
+
+}  // namespace
+
+int InvalidateWindow(WindowHandle window) {
+  WindowRecord* record = FindWindow(window);
+  if (record == nullptr) return 0;
+  record->needsPaint = true;
+  return 1;
+}
+
+DrawingContext BeginPaint(WindowHandle window) {
+  WindowRecord* record = FindWindow(window);
+  if (record == nullptr) return NoContext();
+  record->needsPaint = false;
+  return ContextOver(*record, Rect{0, 0, record->rect.Width(), record->rect.Height()});
+}
+
+void EndPaint(WindowHandle) {}
+
+DrawingContext GetWindowContext(WindowHandle window) {
+  WindowRecord* record = FindWindow(window);
+  if (record == nullptr) return NoContext();
+  return ContextOver(*record, Rect{0, 0, record->rect.Width(), record->rect.Height()});
+}
+
+DrawingContext GetWindowContext(WindowHandle window, Rect area) {
+  WindowRecord* record = FindWindow(window);
+  if (record == nullptr) return NoContext();
+  return ContextOver(*record, area);
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// Drawing into a window. Each window has its own pixel buffer; what is drawn
+// there reaches the screen at the next composition (Composer.h).
+#include "platform/core/DrawingContext.h"
+#include "platform/core/Geometry.h"
+
+namespace platform {
+
+// The window gets one Paint message, however often it is invalidated before.
+int InvalidateWindow(WindowHandle window);
+
+// Inside Paint handling: a context on the window's pixels, clipped to its
+// region. It takes the pending paint, so a handler that only presents its
+// canvases needs nothing else. EndPaint closes the bracket.
+DrawingContext BeginPaint(WindowHandle window);
+void EndPaint(WindowHandle window);
+
+// Drawing outside Paint (a timer tick). With `area` (client coordinates) the
+// context is clipped to it and only it counts as changed.
+DrawingContext GetWindowContext(WindowHandle window);
+DrawingContext GetWindowContext(WindowHandle window, Rect area);
+
+}  // namespace platform

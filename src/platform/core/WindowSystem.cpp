@@ -1,0 +1,114 @@
+#include "platform/core/WindowSystem.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/core/Backend.h"
+
+namespace platform {
+namespace {
+
+Backend* installedBackend = nullptr;
+
+}  // namespace
+
+void SetBackend(Backend* backend) { installedBackend = backend; }
+
+Backend& TheBackend() {
+  if (installedBackend == nullptr) {
+    std::fputs("platform: no backend installed\n", stderr);
+    std::abort();
+  }
+  return *installedBackend;
+}
+
+WindowSystem& System() {
+  static WindowSystem system;
+  return system;
+}
+
+WindowRecord* FindWindow(WindowHandle window) {
+  auto& windows = System().windows;
+  auto found = windows.find(window);
+  if (found == windows.end() || found->second->dead) return nullptr;
+  return found->second.get();
+}
+
+std::intptr_t CallWindowProc(WindowHandle window, MessageKind kind, std::uintptr_t wParam,
+                             std::intptr_t lParam) {
+  WindowRecord* record = FindWindow(window);
+  if (record == nullptr) return 0;
+  return record->windowClass.proc(window, kind, wParam, lParam);
+}
+
+WindowRecord* TopLevelOf(WindowRecord* record) {
+  while (record != nullptr && record->IsChild()) {
+    record = System().windows.at(record->parent).get();
+  }
+  return record;
+}
+
+Point ScreenOrigin(const WindowRecord& record) {
+  Point origin{record.rect.left, record.rect.top};
+  if (record.IsChild()) {
+    Point parent = ScreenOrigin(*System().windows.at(record.parent));
+    origin.x += parent.x;
+    origin.y += parent.y;
+  }
+  return origin;
+}
+
+Rect UnionRect(Rect a, Rect b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+              std::max(a.bottom, b.bottom)};
+}
+
+Rect IntersectRect(Rect a, Rect b) {
+  Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+         std::min(a.bottom, b.bottom)};
+  return r.IsEmpty() ? Rect{} : r;
+}
+
+void MarkChanged(WindowRecord& record, Rect area) {
+  WindowRecord* top = TopLevelOf(&record);
+  Point origin = ScreenOrigin(record);
+  Point topOrigin = ScreenOrigin(*top);
+  int dx = origin.x - topOrigin.x;
+  int dy = origin.y - topOrigin.y;
+  Rect moved{area.left + dx, area.top + dy, area.right + dx, area.bottom + dy};
+  top->changed = UnionRect(top->changed, moved);
+  top->needsCompose = true;
+}
+
+void MarkAllChanged(WindowRecord& record) {
+  MarkChanged(record, Rect{0, 0, record.rect.Width(), record.rect.Height()});
+}
+
+TopLevelState TopLevelStateOf(const WindowRecord& record) {
+  TopLevelState state;
+  state.rect = record.rect;
+  state.visible = record.visible;
+  state.minimised = record.minimised;
+  state.topMost = record.topMost;
+  state.title = record.title;
+  state.owner = record.owner;
+  return state;
+}
+
+void NotifyTopLevelChanged(const WindowRecord& record) {
+  TheBackend().TopLevelChanged(record.handle, TopLevelStateOf(record));
+}
+
+bool IsShowing(const WindowRecord& record) {
+  const WindowRecord* current = &record;
+  for (;;) {
+    if (!current->visible) return false;
+    if (!current->IsChild()) return !current->minimised;
+    current = System().windows.at(current->parent).get();
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,112 @@
+#pragma once
+// The headless backend: a 1024 x 768 virtual screen, a virtual clock that only
+// the driver moves, injected mouse and keys, recorded system message boxes.
+// It is the harness of every test and of the scripted simulator.
+//
+// The driver runs on the user-interface thread. RunUntilIdle and AdvanceTime
+// pump messages themselves. When a nested loop (a modal dialog) has nothing
+// left to do, the backend runs the next action given to WhenIdle; such an
+// action injects input or lets time pass with the Inject* and LetTimePass
+// calls, which do not pump. A nested loop with nothing to do and no action
+// left is a fault of the script: the process stops with a message rather than
+// hang.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Backend.h"
+#include "platform/core/Input.h"
+#include "platform/core/Surface.h"
+
+namespace platform {
+
+struct RecordedMessageBox {
+  MessageBoxKind kind = MessageBoxKind::Plain;
+  std::string title;  // Shift-JIS, as given
+  std::string text;
+};
+
+class HeadlessBackend final : public Backend {
+ public:
+  static constexpr int kScreenWidth = 1024;
+  static constexpr int kScreenHeight = 768;
+
+  // Installs itself as the platform's backend for its lifetime.
+  HeadlessBackend();
+  ~HeadlessBackend() override;
+  HeadlessBackend(const HeadlessBackend&) = delete;
+  HeadlessBackend& operator=(const HeadlessBackend&) = delete;
+
+  // Running the loop.
+  void RunUntilIdle();       // every ready message; no time passes
+  void AdvanceTime(int ms);  // the clock moves on, timers firing in order
+  std::optional<int> QuitCode() const { return quitCode_; }  // a quit seen by the driver
+
+  // Input at screen points, then RunUntilIdle.
+  void MoveMouse(Point screen, std::uintptr_t modifiers = 0);
+  void PressMouse(Point screen, MouseButton button = MouseButton::Left);
+  void ReleaseMouse(Point screen, MouseButton button = MouseButton::Left);
+  void Click(Point screen);
+  void PressKey(std::uintptr_t keyCode);
+
+  // For nested loops: actions run one at a time whenever a loop goes idle.
+  void WhenIdle(std::function<void()> action);
+  std::size_t PendingIdleActions() const { return idleActions_.size(); }
+  // Input and time without pumping, for WhenIdle actions.
+  void InjectMouseMove(Point screen, std::uintptr_t modifiers = 0);
+  void InjectMouseButton(Point screen, MouseButton button, bool down);
+  void InjectClick(Point screen);
+  void InjectKey(std::uintptr_t keyCode);
+  void LetTimePass(int ms);
+
+  // What the desktop shows: visible top-level windows composed in z-order on
+  // a black desktop, each shaped by its region; or one window's picture.
+  Surface ScreenPixels();
+  Surface WindowPixels(WindowHandle window);
+  int WriteScreenPng(const std::string& path);
+  int WriteWindowPng(WindowHandle window, const std::string& path);
+
+  const std::vector<RecordedMessageBox>& MessageBoxes() const { return messageBoxes_; }
+  // The top-level window as the desktop knows it; null when unknown.
+  const TopLevelState* DesktopState(WindowHandle window) const;
+  bool MouseCaptured() const { return mouseCaptured_; }
+  int PresentCount() const { return presentCount_; }
+  Rect LastPresentedChange() const { return lastChange_; }
+
+  // Backend
+  std::int64_t NowMs() override { return now_; }
+  void WaitForEvents(std::int64_t deadlineMs) override;
+  int ScreenWidth() override { return kScreenWidth; }
+  int ScreenHeight() override { return kScreenHeight; }
+  void TopLevelCreated(WindowHandle window, const TopLevelState& state) override;
+  void TopLevelChanged(WindowHandle window, const TopLevelState& state) override;
+  void TopLevelRaised(WindowHandle) override {}
+  void TopLevelDestroyed(WindowHandle window) override;
+  void Present(WindowHandle window, const Surface& picture, Rect changed,
+               const Region* shape) override;
+  Point CursorPosition() override { return cursor_; }
+  void SetMouseCapture(bool on) override { mouseCaptured_ = on; }
+  int OpenMessageBox(MessageBoxKind kind, std::string_view titleSjis,
+                     std::string_view textSjis) override;
+  bool MessageBoxOpen(int) override { return false; }  // answered with OK at once
+
+ private:
+  void RunIdleAction();
+
+  std::int64_t now_ = 0;
+  std::int64_t target_ = 0;  // AdvanceTime's end; nested loops run timers up to it
+  Point cursor_{};
+  bool mouseCaptured_ = false;
+  std::optional<int> quitCode_;
+  std::deque<std::function<void()>> idleActions_;
+  std::vector<RecordedMessageBox> messageBoxes_;
+  std::map<WindowHandle, TopLevelState> desktop_;
+  int presentCount_ = 0;
+  Rect lastChange_{};
+};
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+// Timers over virtual time, and the tick count.
+#include "HeadlessFixture.h"
+#include "platform/core/Timers.h"
+
+namespace platform::testing {
+namespace {
+
+class TimersTest : public HeadlessTest {
+ protected:
+  // (time, timer id) for every timer message so far.
+  std::vector<std::pair<std::int64_t, std::uintptr_t>> Fired() { return fired_; }
+  void RecordTimers() {
+    React() = [this](WindowHandle, MessageKind kind, std::uintptr_t wParam, std::intptr_t) {
+      if (kind == MessageKind::Timer) fired_.emplace_back(desktop.NowMs(), wParam);
+      return kUnhandled;
+    };
+  }
+  std::vector<std::pair<std::int64_t, std::uintptr_t>> fired_;
+};
+
+TEST_F(TimersTest, TimersOfDifferentPeriodsInterleaveInTimeOrder) {
+  WindowHandle w = TopLevel({0, 0, 10, 10});
+  RecordTimers();
+  SetTimer(w, 110, 100);
+  SetTimer(w, 100, 200);
+  desktop.AdvanceTime(650);
+  using F = std::vector<std::pair<std::int64_t, std::uintptr_t>>;
+  EXPECT_EQ(Fired(), (F{{100, 110},
+                        {200, 110},
+                        {200, 100},
+                        {300, 110},
+                        {400, 110},
+                        {400, 100},
+                        {500, 110},
+                        {600, 110},
+                        {600, 100}}));
+  EXPECT_EQ(desktop.NowMs(), 650);
+  EXPECT_EQ(TickCount(), 650u);
+}
+
+TEST_F(TimersTest, AdvancingInSmallStepsGivesTheSameTicks) {
+  WindowHandle w = TopLevel({0, 0, 10, 10});
+  RecordTimers();
+  SetTimer(w, 1, 200);
+  for (int i = 0; i < 10; ++i) desktop.AdvanceTime(70);
+  ASSERT_EQ(Fired().size(), 3u);
+  EXPECT_EQ(Fired()[2].first, 600);
+}
+
+TEST_F(TimersTest, KillStopsOneTimerAndSettingAgainRestartsItsPeriod) {
+  WindowHandle w = TopLevel({0, 0, 10, 10});
+  RecordTimers();
+  SetTimer(w, 1, 100);
+  SetTimer(w, 2, 100);
+  desktop.AdvanceTime(150);
+  EXPECT_EQ(KillTimer(w, 1), 1);
+  EXPECT_EQ(KillTimer(w, 1), 0);
+  SetTimer(w, 2, 300);  // restarts from now: next at 450
+  desktop.AdvanceTime(400);
+  using F = std::vector<std::pair<std::int64_t, std::uintptr_t>>;
+  EXPECT_EQ(Fired(), (F{{100, 1}, {100, 2}, {450, 2}}));
+}
+
+TEST_F(TimersTest, ATimerDiesWithItsWindow) {
+  WindowHandle w = TopLevel({0, 0, 10, 10});
+  SetTimer(w, 1, 100);
+  DestroyWindow(w);
+  EXPECT_EQ(NextTimerDueMs(), -1);
+  EXPECT_EQ(SetTimer(w, 1, 100), 0);
+}
+
+TEST_F(TimersTest, TimerMessagesComeAfterPostedOnes) {
+  WindowHandle w = TopLevel({0, 0, 10, 10});
+  desktop.RunUntilIdle();
+  SetTimer(w, 9, 100);
+  desktop.AdvanceTime(100);
+  Log().clear();
+  desktop.LetTimePass(100);  // timer due at 200
+  PostMessage(w, MessageKind::Command, 5, 0);
+  desktop.AdvanceTime(0);
+  ASSERT_EQ(Log().size(), 2u);
+  EXPECT_EQ(Log()[0].kind, MessageKind::Command);
+  EXPECT_EQ(Log()[1].kind, MessageKind::Timer);
+}
+
+}  // namespace
+}  // namespace platform::testing
