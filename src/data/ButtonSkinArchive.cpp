@@ -1,0 +1,16 @@
+#include "data/ButtonSkinArchive.h"
+
+#include "data/ImageArchive.h"
+
+DecodeStatus DecodeButtonSkinArchive(std::span<const std::uint8_t> file,
+                                     ButtonSkinArchive& archive) {
+  archive = ButtonSkinArchive{};
+  ImageArchive header;
+  DecodeStatus status = DecodeImageArchive(file, header);
+  if (!status.Ok()) return status;
+  if (!EqualsTag(header.kind, kButtonSkinKind)) return {DataFault::BadKind};
+  if (header.count < kButtonSkinEntryCount) return {DataFault::CountTooSmall};
+  status = CheckArchiveImages(file, header, kButtonSkinEntryCount);
+  if (status.Ok()) archive.imageOffsets = header.table;
+  return status;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The button skin archive: the offsets of the pictures of the twelve buttons.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "data/DecodeStatus.h"
+
+constexpr int kButtonSkinEntryCount = 41;
+
+struct ButtonSkinArchive {
+  std::vector<std::uint32_t> imageOffsets;  // all N entries; 0 to 40 are used
+};
+
+// Checks magic, kind "PBTN", the table and the 41 pictures.
+DecodeStatus DecodeButtonSkinArchive(std::span<const std::uint8_t> file,
+                                     ButtonSkinArchive& archive);

@@ -1,0 +1,39 @@
+#include "data/FileBytes.h"
+
+int ReadAllBytes(std::FILE* file, std::vector<std::uint8_t>& bytes) {
+  bytes.clear();
+  std::uint8_t buffer[65536];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  }
+  return std::ferror(file) ? 0 : 1;
+}
+
+int ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    error = "cannot open " + path;
+    return 0;
+  }
+  int ok = ReadAllBytes(file, bytes);
+  std::fclose(file);
+  if (!ok) error = "cannot read " + path;
+  return ok;
+}
+
+int WriteBytesToFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                     std::string& error) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    error = "cannot create " + path;
+    return 0;
+  }
+  std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
+  int closed = std::fclose(file);
+  if (written != bytes.size() || closed != 0) {
+    error = "cannot write " + path;
+    return 0;
+  }
+  return 1;
+}
