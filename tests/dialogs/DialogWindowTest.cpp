@@ -91,6 +91,70 @@ TEST_F(DialogTest, ABoxHoldsOneMessage) {
   EXPECT_EQ(dialog.AddText(nullptr, 0, 0, 1, 2, 12, 0), 0);
 }
 
+TEST_F(DialogTest, LinesPastTheLastSlotAreDropped) {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "a\n";
+  DialogWindow dialog;
+  dialog.Setup(mainWindow, 0, kDialogTemplateId, nullptr, DialogMode::Question, 1);
+  EXPECT_EQ(dialog.AddText(text.c_str(), 0, 0, 1, 2, 12, 0), 1);
+  EXPECT_TRUE(dialog.texts[255].text);
+  EXPECT_EQ(dialog.texts[255].y, 31 + 14 * 255);
+  EXPECT_EQ(dialog.height, 480);
+}
+
+TEST_F(DialogTest, ADialogNeverShownClosesTheArchivesHandedToIt) {
+  int filesBefore = OpenFileCount();
+  {
+    DialogWindow dialog;
+    platform::Rect rect{0, 0, 100, 100};
+    dialog.Setup(mainWindow, 0, kDialogTemplateId, &rect, DialogMode::Layout, 0);
+    std::FILE* frame = std::fopen("Frame.pm", "rb");
+    dialog.AddImage(frame, static_cast<int>(letterImage), 0, 0);
+    dialog.AddButton(kDialogOk, ButtonPlacement::Centre, platform::Rect{0, 0, 48, 32}, "BtnOKWnd",
+                     frame, static_cast<int>(okButtonImages[0]),
+                     static_cast<int>(okButtonImages[1]), -1, -1);
+    EXPECT_EQ(OpenFileCount(), filesBefore + 1);
+  }
+  EXPECT_EQ(OpenFileCount(), filesBefore);
+}
+
+TEST_F(DialogTest, LayoutTextsWithAndWithoutShadow) {
+  const platform::Colour red = platform::MakeColour(255, 0, 0);
+  const platform::Colour green = platform::MakeColour(0, 255, 0);
+  auto countColour = [](const platform::Surface& pixels, platform::Rect area, platform::Colour c) {
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) n += pixels.PixelAt(x, y) == c;
+    }
+    return n;
+  };
+  DialogWindow dialog;
+  platform::Rect rect{0, 0, 200, 120};
+  dialog.Setup(mainWindow, 0, kDialogTemplateId, &rect, DialogMode::Layout, 0);
+  dialog.AddText(Sjis("■■"), 20, 30, red, green, 16, 1);
+  dialog.AddText(Sjis("■■"), 20, 70, red, kNoShadow, 12, 0);
+  RunShown(
+      [&] { return dialog.Run(); },
+      [&](DialogWindow& shown) {
+        platform::Surface pixels = desktop.WindowPixels(shown.window);
+        platform::Rect shadowed{10, 25, 80, 55};
+        platform::Rect plain{10, 65, 80, 95};
+        EXPECT_GT(countColour(pixels, shadowed, red), 20);
+        EXPECT_GT(countColour(pixels, shadowed, green), 0);
+        EXPECT_GT(countColour(pixels, plain, red), 20);
+        EXPECT_EQ(countColour(pixels, plain, green), 0);
+        // Each text in its own height: the 16-pixel one covers more rows.
+        auto inkRows = [&](platform::Rect area) {
+          int rows = 0;
+          for (int y = area.top; y < area.bottom; ++y) {
+            rows += countColour(pixels, platform::Rect{area.left, y, area.right, y + 1}, red) > 0;
+          }
+          return rows;
+        };
+        EXPECT_GT(inkRows(shadowed), inkRows(plain));
+      });
+}
+
 TEST_F(DialogTest, LayoutNeedsARectangleAndAZeroCornerCentres) {
   DialogWindow dialog;
   EXPECT_EQ(dialog.Setup(mainWindow, 0, kDialogTemplateId, nullptr, DialogMode::Layout, 0), 0);

@@ -288,6 +288,14 @@ TEST_F(DialogTest, LetterOfTheLastRecordInTwoRows) {
   });
 }
 
+TEST_F(DialogTest, ALetterWithoutAFormOfItsOwnHasNoPortrait) {
+  petState.announcedForm = kWentHomeForm;
+  RunShown(ShowLetter, [](DialogWindow& dialog) {
+    EXPECT_EQ(PictureAt(dialog, 8, 28), nullptr);
+    EXPECT_NE(PictureAt(dialog, 104, 24), nullptr);
+  });
+}
+
 // ---- missing archives ----
 
 struct MissingCase {
