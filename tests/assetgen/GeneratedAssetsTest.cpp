@@ -25,7 +25,9 @@ class GeneratedAssets : public ::testing::Test {
     texts_->names = assetgen::PlaceholderTexts(assetgen::kNameRules);
     texts_->speech = assetgen::PlaceholderTexts(assetgen::kSpeechRules);
     texts_->letters = assetgen::PlaceholderTexts(assetgen::kLetterRules);
-    assets_ = new AssetSet(assetgen::BuildAssets(*texts_));
+    assets_ = new AssetSet;
+    std::string error;
+    ASSERT_EQ(assetgen::BuildAssets(*texts_, *assets_, error), 1) << error;
   }
   static void TearDownTestSuite() {
     delete assets_;
@@ -263,7 +265,9 @@ TEST_F(GeneratedAssets, BackgroundIsA24BitPictureOfThePetArea) {
 }
 
 TEST_F(GeneratedAssets, GeneratingTwiceGivesTheSameBytes) {
-  AssetSet again = assetgen::BuildAssets(*texts_);
+  AssetSet again;
+  std::string error;
+  ASSERT_EQ(assetgen::BuildAssets(*texts_, again, error), 1) << error;
   EXPECT_TRUE(again.character == assets_->character);
   EXPECT_TRUE(again.frameSkin == assets_->frameSkin);
   EXPECT_TRUE(again.buttonSkin == assets_->buttonSkin);
@@ -283,7 +287,9 @@ TEST_F(GeneratedAssets, BuildOutputMatchesAFreshGeneration) {
       assetgen::LoadCharacterTexts(std::string(POMURU_SOURCE_DIR) + "/assets/rika", texts, error),
       1)
       << error;
-  EXPECT_TRUE(written == assetgen::BuildAssets(texts).character);
+  AssetSet fresh;
+  ASSERT_EQ(assetgen::BuildAssets(texts, fresh, error), 1) << error;
+  EXPECT_TRUE(written == fresh.character);
 }
 
 }  // namespace
