@@ -7,6 +7,10 @@
 #include "ArchiveView.h"
 #include "AssetSet.h"
 #include "CharacterTexts.h"
+#include "data/BmpFile.h"
+#include "data/ButtonSkinArchive.h"
+#include "data/CharacterArchive.h"
+#include "data/FrameSkinArchive.h"
 #include "platform/core/ShiftJis.h"
 
 namespace {
@@ -262,6 +266,21 @@ TEST_F(GeneratedAssets, BackgroundIsA24BitPictureOfThePetArea) {
     ASSERT_FALSE(assets_->background[i] == 255 && assets_->background[i + 1] == 0 &&
                  assets_->background[i + 2] == 255);
   }
+}
+
+TEST_F(GeneratedAssets, TheProgramsReadersAcceptEveryFile) {
+  CharacterArchive character;
+  DecodeStatus status = DecodeCharacterArchive(assets_->character, character);
+  EXPECT_TRUE(status.Ok()) << DescribeStatus(status);
+  FrameSkinArchive frame;
+  status = DecodeFrameSkinArchive(assets_->frameSkin, frame);
+  EXPECT_TRUE(status.Ok()) << DescribeStatus(status);
+  ButtonSkinArchive buttons;
+  status = DecodeButtonSkinArchive(assets_->buttonSkin, buttons);
+  EXPECT_TRUE(status.Ok()) << DescribeStatus(status);
+  BmpFile back;
+  status = DecodeBmpFile(assets_->background, back);
+  EXPECT_TRUE(status.Ok()) << DescribeStatus(status);
 }
 
 TEST_F(GeneratedAssets, GeneratingTwiceGivesTheSameBytes) {
