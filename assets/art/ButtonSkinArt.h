@@ -3,14 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Picture.h"
+#include "SkinEntry.h"
 
 namespace art {
-
-struct SkinEntry {
-  Picture picture;
-  std::string role;  // e.g. "train disabled", for the contact sheet
-};
 
 std::vector<SkinEntry> DrawButtonSkin();
 

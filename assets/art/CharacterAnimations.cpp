@@ -19,7 +19,6 @@ constexpr HandPlace kHigh{0.7, -1.05};
 constexpr HandPlace kFront{-0.35, 0.55};
 constexpr HandPlace kChest{-0.55, 0.35};
 constexpr HandPlace kHip{0.55, 0.55};
-constexpr HandPlace kWave{0.8, -0.55};
 
 AnimationArt Woken() {
   Pose rubLeft;
@@ -58,12 +57,12 @@ AnimationArt Charm() {
   wink.mouth = Mouth::Grin;
   wink.blush = 1;
   wink.left = kHip;
-  wink.right = HandPlace{0.05, -0.35};
+  wink.right = HandPlace{0.6, -0.6};
   wink.tilt = 2;
   wink.effects = kSmallHeart;
   Pose kiss = wink;
   kiss.mouth = Mouth::Kiss;
-  kiss.right = kWave;
+  kiss.right = HandPlace{1.0, -0.15};
   kiss.effects = kBigHeart | kSmallHeart;
   return {"charm",
           true,

@@ -126,7 +126,7 @@ void FigureDrawer::DrawStanding(Picture& p, const Layout& at) {
 
 void FigureDrawer::DrawLying(Picture& p, double centreX, double groundY) {
   double r = build_.headRadius;
-  double torso = build_.torso, legs = build_.legs + 2;
+  double torso = build_.torso + 2, legs = build_.legs + 6;
   double total = 2 * r + torso + legs;
   double headX = centreX - total / 2 + r, headY = groundY - r - 1;
   double thick = build_.shoulderHalf * 1.6;
@@ -178,6 +178,10 @@ void FigureDrawer::DrawLying(Picture& p, double centreX, double groundY) {
              Rgb{250, 250, 255});
   }
   DrawHead(p, headX, headY, r);
+  // Long hair and tails spread on the floor instead of hanging through it.
+  for (int y = static_cast<int>(groundY) + 2; y < p.Height(); ++y) {
+    for (int x = 0; x < p.Width(); ++x) p.Clear(x, y);
+  }
   DrawEffects(p, headX, headY, r);
 }
 

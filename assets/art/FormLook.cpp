@@ -150,6 +150,7 @@ std::array<FormLook, 24> BuildLooks() {
   looks[19].lower = Lower::Gown;
   looks[19].headwear = W::Mortarboard;
   looks[19].glasses = true;
+  looks[19].accent = Rgb{64, 52, 72};
   looks[19].sleeves = 2;
   looks[19].neckwear = N::Tie;
   looks[20] =

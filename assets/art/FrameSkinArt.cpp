@@ -23,7 +23,7 @@ constexpr Rgb kSlot{140, 96, 116};
 
 // The skin's colours: caption gradient base, caption text and shadow, dialog
 // background, box text and shadow, status and letter text and shadow.
-constexpr std::array<Rgb, 8> kColours = {Rgb{64, 16, 56},    Rgb{255, 255, 255}, Rgb{40, 8, 32},
+constexpr std::array<Rgb, 8> kColours = {Rgb{40, 8, 48},     Rgb{255, 255, 255}, Rgb{24, 0, 32},
                                          Rgb{250, 224, 236}, Rgb{80, 32, 64},    Rgb{255, 214, 230},
                                          Rgb{56, 40, 96},    Rgb{222, 212, 240}};
 

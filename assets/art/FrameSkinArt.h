@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "ButtonSkinArt.h"
 #include "Rgb.h"
+#include "SkinEntry.h"
 
 namespace art {
 

@@ -7,6 +7,10 @@
 #include "ArchiveView.h"
 #include "AssetSet.h"
 #include "CharacterTexts.h"
+#include "data/BmpFile.h"
+#include "data/ButtonSkinArchive.h"
+#include "data/CharacterArchive.h"
+#include "data/FrameSkinArchive.h"
 #include "platform/core/ShiftJis.h"
 
 namespace {
@@ -25,7 +29,9 @@ class GeneratedAssets : public ::testing::Test {
     texts_->names = assetgen::PlaceholderTexts(assetgen::kNameRules);
     texts_->speech = assetgen::PlaceholderTexts(assetgen::kSpeechRules);
     texts_->letters = assetgen::PlaceholderTexts(assetgen::kLetterRules);
-    assets_ = new AssetSet(assetgen::BuildAssets(*texts_));
+    assets_ = new AssetSet;
+    std::string error;
+    ASSERT_EQ(assetgen::BuildAssets(*texts_, *assets_, error), 1) << error;
   }
   static void TearDownTestSuite() {
     delete assets_;
@@ -262,8 +268,25 @@ TEST_F(GeneratedAssets, BackgroundIsA24BitPictureOfThePetArea) {
   }
 }
 
+TEST_F(GeneratedAssets, TheProgramsReadersAcceptEveryFile) {
+  CharacterArchive character;
+  DecodeStatus status = DecodeCharacterArchive(assets_->character, character);
+  EXPECT_TRUE(status.Ok()) << DescribeStatus(status);
+  FrameSkinArchive frame;
+  status = DecodeFrameSkinArchive(assets_->frameSkin, frame);
+  EXPECT_TRUE(status.Ok()) << DescribeStatus(status);
+  ButtonSkinArchive buttons;
+  status = DecodeButtonSkinArchive(assets_->buttonSkin, buttons);
+  EXPECT_TRUE(status.Ok()) << DescribeStatus(status);
+  BmpFile back;
+  status = DecodeBmpFile(assets_->background, back);
+  EXPECT_TRUE(status.Ok()) << DescribeStatus(status);
+}
+
 TEST_F(GeneratedAssets, GeneratingTwiceGivesTheSameBytes) {
-  AssetSet again = assetgen::BuildAssets(*texts_);
+  AssetSet again;
+  std::string error;
+  ASSERT_EQ(assetgen::BuildAssets(*texts_, again, error), 1) << error;
   EXPECT_TRUE(again.character == assets_->character);
   EXPECT_TRUE(again.frameSkin == assets_->frameSkin);
   EXPECT_TRUE(again.buttonSkin == assets_->buttonSkin);
@@ -283,7 +306,9 @@ TEST_F(GeneratedAssets, BuildOutputMatchesAFreshGeneration) {
       assetgen::LoadCharacterTexts(std::string(POMURU_SOURCE_DIR) + "/assets/rika", texts, error),
       1)
       << error;
-  EXPECT_TRUE(written == assetgen::BuildAssets(texts).character);
+  AssetSet fresh;
+  ASSERT_EQ(assetgen::BuildAssets(texts, fresh, error), 1) << error;
+  EXPECT_TRUE(written == fresh.character);
 }
 
 }  // namespace

@@ -4,59 +4,72 @@
 #include <fstream>
 
 #include "BackgroundArt.h"
-#include "BmpWriter.h"
 #include "ButtonSkinArt.h"
 #include "CharacterAnimations.h"
 #include "CharacterArt.h"
 #include "FrameSkinArt.h"
 #include "PngWriter.h"
+#include "data/ArchiveWriter.h"
+#include "data/BmpWriter.h"
 
 namespace assetgen {
 namespace {
 
-void AppendField(Bytes& out, const std::string& text, std::size_t size) {
-  std::size_t start = out.size();
-  out.resize(start + size, 0);
-  std::memcpy(out.data() + start, text.data(), std::min(text.size(), size - 1));
+::IndexedImage ToArchiveImage(const art::IndexedImage& image) {
+  ::IndexedImage out;
+  out.width = image.width;
+  out.height = image.height;
+  for (int i = 0; i < 256; ++i) {
+    const art::Rgb& c = image.palette[i];
+    out.palette[i] = platform::MakeColour(c.r, c.g, c.b);
+  }
+  out.indices = image.pixels;
+  return out;
 }
 
-std::vector<art::IndexedImage> CharacterImages() {
-  std::vector<art::IndexedImage> images;
+std::vector<::IndexedImage> ToArchiveImages(const std::vector<art::SkinEntry>& entries) {
+  std::vector<::IndexedImage> images;
+  for (const auto& entry : entries) images.push_back(ToArchiveImage(entry.picture.ToIndexed()));
+  return images;
+}
+
+CharacterSource Character(const CharacterTexts& texts) {
+  CharacterSource source;
+  std::copy(kCharacterId, kCharacterId + 4, source.characterId.begin());
   const auto& animations = art::CharacterAnimations();
   for (int form = 0; form < art::kFormCount; ++form) {
     for (int a = 0; a < art::kAnimationCount; ++a) {
       for (int f = 0; f < static_cast<int>(animations[a].frames.size()); ++f) {
-        images.push_back(art::DrawFrame(form, a, f).ToIndexed());
+        source.images.push_back(ToArchiveImage(art::DrawFrame(form, a, f).ToIndexed()));
       }
     }
   }
   for (int form = 0; form < art::kFormCount; ++form) {
-    images.push_back(art::DrawCollectionPicture(form).ToIndexed());
+    source.images.push_back(ToArchiveImage(art::DrawCollectionPicture(form).ToIndexed()));
   }
-  return images;
-}
-
-Bytes CharacterData(const CharacterTexts& texts) {
-  Bytes data;
-  for (const std::string& name : texts.names) AppendField(data, name, 25);
-  const auto& animations = art::CharacterAnimations();
   for (int a = 0; a < art::kAnimationCount; ++a) {
-    AppendI32(data, art::FirstImageOf(a));
-    AppendI32(data, static_cast<std::int32_t>(animations[a].frames.size()));
-    AppendI32(data, static_cast<std::int32_t>(animations[a].sequence.size()));
+    source.animations[a].firstImage = art::FirstImageOf(a);
+    source.animations[a].imageCount = static_cast<int>(animations[a].frames.size());
+    source.animations[a].sequence = animations[a].sequence;
   }
-  for (const auto& animation : animations) {
-    data.insert(data.end(), animation.sequence.begin(), animation.sequence.end());
-  }
-  for (const std::string& line : texts.speech) AppendField(data, line, 32);
-  for (const std::string& line : texts.letters) AppendField(data, line, 32);
-  return data;
+  std::copy(texts.names.begin(), texts.names.end(), source.formNames.begin());
+  std::copy(texts.speech.begin(), texts.speech.end(), source.speechLines.begin());
+  std::copy(texts.letters.begin(), texts.letters.end(), source.letterLines.begin());
+  return source;
 }
 
-std::vector<art::IndexedImage> ToIndexed(const std::vector<art::SkinEntry>& entries) {
-  std::vector<art::IndexedImage> images;
-  for (const auto& entry : entries) images.push_back(entry.picture.ToIndexed());
-  return images;
+RgbImage Background() {
+  art::Picture picture = art::DrawBackground();
+  RgbImage image;
+  image.width = picture.Width();
+  image.height = picture.Height();
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      art::Rgb c = picture.At(x, y);
+      image.pixels.push_back(platform::MakeColour(c.r, c.g, c.b));
+    }
+  }
+  return image;
 }
 
 int WriteFile(const std::string& path, const Bytes& bytes, std::string& error) {
@@ -73,16 +86,20 @@ int WriteFile(const std::string& path, const Bytes& bytes, std::string& error) {
 
 }  // namespace
 
-AssetSet BuildAssets(const CharacterTexts& texts) {
-  AssetSet assets;
-  assets.character = EncodeArchive(kCharacterId, CharacterData(texts), CharacterImages());
+int BuildAssets(const CharacterTexts& texts, AssetSet& assets, std::string& error) {
   art::FrameSkinArt frame = art::DrawFrameSkin();
-  Bytes colours;
-  for (const art::Rgb& c : frame.colours) colours.insert(colours.end(), {c.r, c.g, c.b});
-  assets.frameSkin = EncodeArchive("PFRM", colours, ToIndexed(frame.entries));
-  assets.buttonSkin = EncodeArchive("PBTN", {}, ToIndexed(art::DrawButtonSkin()));
-  assets.background = EncodeBmp24(art::DrawBackground());
-  return assets;
+  FrameSkinSource frameSource;
+  frameSource.images = ToArchiveImages(frame.entries);
+  for (std::size_t i = 0; i < frame.colours.size(); ++i) {
+    const art::Rgb& c = frame.colours[i];
+    frameSource.colours[i] = platform::MakeColour(c.r, c.g, c.b);
+  }
+  ButtonSkinSource buttonSource;
+  buttonSource.images = ToArchiveImages(art::DrawButtonSkin());
+  return BuildCharacterArchive(Character(texts), assets.character, error) &&
+         BuildFrameSkinArchive(frameSource, assets.frameSkin, error) &&
+         BuildButtonSkinArchive(buttonSource, assets.buttonSkin, error) &&
+         BuildBmp24(Background(), assets.background, error);
 }
 
 int WriteAssets(const AssetSet& assets, const std::string& folder, std::string& error) {

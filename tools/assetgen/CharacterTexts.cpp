@@ -103,9 +103,9 @@ std::vector<std::string> PlaceholderTexts(const TextRules& rules) {
   std::vector<std::string> texts;
   for (int i = 0; i < rules.count; ++i) {
     std::string utf8;
-    if (rules.count == kFormNameCount) {
+    if (rules.count == ::kFormNameCount) {
       utf8 = i == 0 ? "リカ" : (i == 24 ? "家出中のリカ" : "リカ その" + std::to_string(i));
-    } else if (rules.count == kSpeechLineCount) {
+    } else if (rules.count == ::kSpeechLineCount) {
       utf8 = i == 0 ? "よろしくね！" : "セリフ " + std::to_string(i);
     } else {
       utf8 = "おてがみ " + std::to_string(i) + "\\nまたね！";

@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace assetgen {
+#include "data/CharacterArchive.h"
 
-inline constexpr int kFormNameCount = 25;
-inline constexpr int kSpeechLineCount = 315;
-inline constexpr int kLetterLineCount = 192;
+namespace assetgen {
 
 // What one file holds and how long its texts may be, in Shift-JIS bytes.
 struct TextRules {
@@ -17,9 +15,9 @@ struct TextRules {
   int maxBytes;
   int maxRowBytes;  // 0: the text is not split into rows
 };
-inline constexpr TextRules kNameRules{"names.txt", kFormNameCount, 24, 0};
-inline constexpr TextRules kSpeechRules{"speech.txt", kSpeechLineCount, 31, 14};
-inline constexpr TextRules kLetterRules{"letters.txt", kLetterLineCount, 31, 16};
+inline constexpr TextRules kNameRules{"names.txt", ::kFormNameCount, 24, 0};
+inline constexpr TextRules kSpeechRules{"speech.txt", ::kSpeechLineCount, 31, 14};
+inline constexpr TextRules kLetterRules{"letters.txt", ::kLetterLineCount, 31, 16};
 
 // Parses one file's content. On success fills texts (Shift-JIS, one per index)
 // and returns 1; otherwise returns 0 with a message naming the file and line.

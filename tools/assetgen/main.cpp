@@ -27,7 +27,8 @@ int Generate(const std::string& out, const std::string& textsFolder) {
     std::fprintf(stderr, "assetgen: note: %s/%s not found, using placeholder texts\n",
                  textsFolder.c_str(), file.c_str());
   }
-  if (!assetgen::WriteAssets(assetgen::BuildAssets(texts), out, error)) {
+  assetgen::AssetSet assets;
+  if (!assetgen::BuildAssets(texts, assets, error) || !assetgen::WriteAssets(assets, out, error)) {
     std::fprintf(stderr, "assetgen: %s\n", error.c_str());
     return 1;
   }
