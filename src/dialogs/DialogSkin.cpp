@@ -5,8 +5,9 @@
 #include <new>
 
 #include "app/DataFile.h"
+#include "app/GameState.h"
+#include "data/CharacterData.h"
 #include "data/FrameSkin.h"
-#include "dialogs/GameAndCharacter.h"
 
 namespace {
 

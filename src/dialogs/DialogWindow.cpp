@@ -196,7 +196,6 @@ int DialogWindow::Release() {
   platform::DeleteFont(itemFont);
   boxFont = 0;
   itemFont = 0;
-  DestroyChildWindows();
   if (caption) {
     caption->Release();
     caption.reset();

@@ -108,5 +108,4 @@ class DialogWindow {
   void Drag(std::intptr_t lParam);
   void EndDrag();
   void ResetButtonLooks();
-  void DestroyChildWindows();
 };

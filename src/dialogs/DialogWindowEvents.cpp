@@ -293,14 +293,3 @@ void DialogWindow::ResetButtonLooks() {
     if (slot.button) slot.button->ResetHover();
   }
 }
-
-// The children outlive the dialog's own destroy message; destroying them now,
-// while their objects still exist, keeps their procedures off freed objects.
-void DialogWindow::DestroyChildWindows() {
-  for (DialogButton& slot : buttons) {
-    if (slot.button && platform::IsWindow(slot.button->window)) {
-      platform::DestroyWindow(slot.button->window);
-    }
-  }
-  if (caption && platform::IsWindow(caption->window)) platform::DestroyWindow(caption->window);
-}

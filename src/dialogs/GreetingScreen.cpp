@@ -1,8 +1,9 @@
 #include "dialogs/GreetingScreen.h"
 
+#include "app/GameState.h"
+#include "data/CharacterData.h"
 #include "data/FrameSkin.h"
 #include "dialogs/DialogSkin.h"
-#include "dialogs/GameAndCharacter.h"
 #include "platform/core/ShiftJis.h"
 
 namespace {

@@ -2,9 +2,10 @@
 
 #include <array>
 
+#include "app/GameState.h"
+#include "data/CharacterData.h"
 #include "data/FrameSkin.h"
 #include "dialogs/DialogSkin.h"
-#include "dialogs/GameAndCharacter.h"
 #include "dialogs/MakerSettings.h"
 #include "dialogs/StatusTables.h"
 #include "pet/PetState.h"

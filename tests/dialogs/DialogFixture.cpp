@@ -5,10 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/GameState.h"
 #include "data/ArchiveWriter.h"
 #include "data/CharacterArchive.h"
+#include "data/CharacterData.h"
 #include "data/FrameSkin.h"
-#include "dialogs/GameAndCharacter.h"
 #include "dialogs/OpenDialogs.h"
 #include "pet/PetState.h"
 #include "platform/core/MessageLoop.h"

@@ -3,10 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "app/GameState.h"
+#include "data/CharacterData.h"
 #include "dialogs/CollectionScreen.h"
 #include "dialogs/CreditsScreen.h"
 #include "dialogs/DialogFixture.h"
-#include "dialogs/GameAndCharacter.h"
 #include "dialogs/GreetingScreen.h"
 #include "dialogs/LetterScreen.h"
 #include "dialogs/MessageBoxes.h"

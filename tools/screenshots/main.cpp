@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "app/GameState.h"
+#include "data/CharacterData.h"
 #include "data/FrameSkin.h"
 #include "dialogs/CollectionScreen.h"
 #include "dialogs/CreditsScreen.h"
 #include "dialogs/DialogWindow.h"
-#include "dialogs/GameAndCharacter.h"
 #include "dialogs/GreetingScreen.h"
 #include "dialogs/LetterScreen.h"
 #include "dialogs/MessageBoxes.h"
