@@ -36,7 +36,7 @@ int Round(double v) { return static_cast<int>(std::lround(v)); }
 }  // namespace
 
 Build BuildOfStage(int stage) {
-  static const Build builds[6] = {{12, 9, 5, 5.0},   {13, 11, 8, 5.8},  {14, 13, 11, 6.6},
+  static const Build builds[6] = {{11, 8, 4, 4.6},   {13, 11, 8, 5.8},  {14, 13, 11, 6.6},
                                   {15, 15, 14, 7.4}, {16, 17, 17, 8.2}, {17, 18, 19, 9.0}};
   return builds[std::clamp(stage, 0, 5)];
 }
