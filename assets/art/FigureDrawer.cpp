@@ -36,7 +36,7 @@ int Round(double v) { return static_cast<int>(std::lround(v)); }
 }  // namespace
 
 Build BuildOfStage(int stage) {
-  static const Build builds[6] = {{12, 9, 5, 5.0},   {13, 11, 8, 5.8},  {14, 13, 11, 6.6},
+  static const Build builds[6] = {{11, 8, 4, 4.6},   {13, 11, 8, 5.8},  {14, 13, 11, 6.6},
                                   {15, 15, 14, 7.4}, {16, 17, 17, 8.2}, {17, 18, 19, 9.0}};
   return builds[std::clamp(stage, 0, 5)];
 }
@@ -100,8 +100,6 @@ void FigureDrawer::DrawStanding(Picture& p, const Layout& at) {
   DrawLegs(p, at);
   DrawBody(p, at);
   DrawNeckwear(p, at);
-  DrawHead(p, at.headX, at.headY, r);
-
   double armLength = build_.torso * 0.85 + 2;
   double sy = at.shoulderY + 2.5;
   double sxLeft = at.cx - at.shoulderHalf + 1.2, sxRight = at.cx + at.shoulderHalf - 1.2;
@@ -116,7 +114,9 @@ void FigureDrawer::DrawStanding(Picture& p, const Layout& at) {
   }
   if (pose_.prop == Prop::CupSip) rx = at.headX + r * 0.45, ry = at.headY + r * 0.78;
 
+  // Props held behind the hands (a book, a barbell) go behind the head as well.
   DrawProp(p, at, lx, ly, rx, ry, false);
+  DrawHead(p, at.headX, at.headY, r);
   double armRadius = 1.3 + look_.stage * 0.2;
   DrawArm(p, sxLeft, sy, lx, ly, armRadius);
   DrawArm(p, sxRight, sy, rx, ry, armRadius);
@@ -771,7 +771,11 @@ void FigureDrawer::DrawProp(Picture& p, const Layout& at, double lx, double ly, 
       break;
     }
     case Prop::DumbbellsUp: {
-      if (!inFront) break;
+      if (inFront) {
+        FillEllipseLined(p, lx, ly, 1.9, 1.9, skin_, kInk);
+        FillEllipseLined(p, rx, ry, 1.9, 1.9, skin_, kInk);
+        break;
+      }
       Picture bar(p.Width(), p.Height());
       double y = std::min(ly, ry);
       FillRect(bar, Round(lx - 5), Round(y - 0.5), Round(rx + 5), Round(y + 1), kIron);
@@ -781,8 +785,6 @@ void FigureDrawer::DrawProp(Picture& p, const Layout& at, double lx, double ly, 
       }
       bar.AddOutline(kInk);
       p.Paste(bar, 0, 0);
-      FillEllipseLined(p, lx, ly, 1.9, 1.9, skin_, kInk);
-      FillEllipseLined(p, rx, ry, 1.9, 1.9, skin_, kInk);
       break;
     }
   }

@@ -2,6 +2,7 @@
 //   assetgen --out DIR [--texts DIR]   writes Rika.pm, Frame.pm, Button.pm, Back.bmp and icons
 //   assetgen --sheets DIR              writes the contact sheets
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
     }
   }
   if (argc % 2 == 0 || (out.empty() && sheets.empty())) return Usage();
+  std::error_code ignored;  // a folder that cannot be made shows up as a write error
+  for (const std::string& folder : {out, sheets}) {
+    if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+  }
   if (!sheets.empty()) {
     std::string error;
     if (!assetgen::WriteContactSheets(sheets, error)) {
