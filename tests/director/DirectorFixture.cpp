@@ -57,6 +57,11 @@ void ResetEverything() {
 
 }  // namespace
 
+std::string Flat(std::string text) {
+  std::erase(text, '\n');
+  return text;
+}
+
 DirectorTest::DirectorTest() {
   ResetEverything();
   previousFolder = std::filesystem::current_path();
@@ -131,6 +136,7 @@ void DirectorTest::AnswerDialogs(int count, int command) {
       for (const std::string& text : open.back().texts) {
         seen.texts.push_back(platform::FromShiftJis(text));
       }
+      seen.form = petState.form;
       seenDialogs.push_back(seen);
       platform::PostMessage(open.back().window, platform::MessageKind::Command,
                             static_cast<std::uintptr_t>(command), 0);
