@@ -2,7 +2,11 @@
 // Data files live in the working folder and are opened by bare name.
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <vector>
+
+#include "app/ErrorReport.h"
+#include "data/DecodeStatus.h"
 
 // Opens `name` with a C library `mode`. When that fails and reportMissing is 1,
 // warns which file is missing and where it belongs. Null on failure; the caller
@@ -13,5 +17,13 @@ std::FILE* OpenDataFile(const char* name, const char* mode, int reportMissing);
 // cannot be opened. 1 with the bytes, or 0.
 int ReadDataFile(const char* name, std::vector<std::uint8_t>& bytes);
 
-// Reads what remains of an open stream. 0 on a read error.
-int ReadWholeStream(std::FILE* file, std::vector<std::uint8_t>& bytes);
+// Reads an archive whole and decodes it with `decode`. 1, or 0 after the
+// missing-file or the damaged-file warning.
+template <typename Archive>
+int ReadArchive(const char* name, std::vector<std::uint8_t>& bytes, Archive& archive,
+                DecodeStatus (*decode)(std::span<const std::uint8_t>, Archive&)) {
+  if (!ReadDataFile(name, bytes)) return 0;
+  if (decode(bytes, archive).Ok()) return 1;
+  ShowDamagedFile(name);
+  return 0;
+}

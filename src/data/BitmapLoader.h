@@ -2,6 +2,7 @@
 // Turns an archived palette image or a BMP file into a Sprite: the picture is
 // converted once, here, into platform bitmaps, so drawing is a plain blit.
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,11 @@ class BitmapLoader {
   int LoadArchiveImage(platform::WindowHandle window, Sprite& sprite,
                        std::span<const std::uint8_t> file, std::uint32_t offset, int makeMask,
                        int makeExtents);
+
+  // The same from an open archive stream: reads only that image's bytes, so a
+  // caller takes a few pictures from a large archive without reading it whole.
+  int LoadArchiveImage(platform::WindowHandle window, Sprite& sprite, std::FILE* file,
+                       std::uint32_t offset, int makeMask, int makeExtents);
 
   // Loads an 8- or 24-bit BMP file by bare name from the working folder into an
   // empty sprite. 0, with no message, when the file cannot be opened or is not a

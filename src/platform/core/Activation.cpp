@@ -31,9 +31,9 @@ int SetActiveWindow(WindowHandle window) {
   WindowHandle handle = record->handle;
   auto& system = System();
   WindowHandle previous = system.active;
+  PlaceWindow(handle, ZPlace::Top, 0, 0, 0, 0, place::kNoMove | place::kNoSize);
   if (previous == handle) return 1;
   system.active = handle;
-  PlaceWindow(handle, ZPlace::Top, 0, 0, 0, 0, place::kNoMove | place::kNoSize);
   SendMessage(previous, MessageKind::Activate, 0, static_cast<std::intptr_t>(handle));
   SendMessage(handle, MessageKind::Activate, 1, static_cast<std::intptr_t>(previous));
   return 1;

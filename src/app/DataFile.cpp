@@ -1,0 +1,51 @@
+#include "app/DataFile.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+
+#include "app/ErrorReport.h"
+#include "data/FileBytes.h"
+#include "platform/core/ShiftJis.h"
+
+namespace {
+
+constexpr const char* kMissingFileText =
+    "ファイル %s が開けません。\n\n＜ひとくちメモ＞\n%s は実行ファイル %s と\n"
+    "同じフォルダに存在しなければいけません。\n\n%s は下記サイトでも入手可能です。\n%s";
+
+// The running program's own file name, which the missing-file text points to.
+const char* ExecutableName() {
+  static const std::string name = [] {
+    char path[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) return std::string("pomuru");
+    std::string full(path, static_cast<std::size_t>(length));
+    return full.substr(full.find_last_of('/') + 1);
+  }();
+  return name.c_str();
+}
+
+void ReportMissing(const char* name) {
+  ShowWarning(platform::Sjis(kMissingFileText), name, name, ExecutableName(), name,
+              POMURU_MAKER_URL);
+}
+
+}  // namespace
+
+std::FILE* OpenDataFile(const char* name, const char* mode, int reportMissing) {
+  std::FILE* file = std::fopen(name, mode);
+  if (file == nullptr && reportMissing) ReportMissing(name);
+  return file;
+}
+
+int ReadDataFile(const char* name, std::vector<std::uint8_t>& bytes) {
+  // Read-only: an installed program's folder is not writable.
+  std::FILE* file = OpenDataFile(name, "rb", 1);
+  if (file == nullptr) return 0;
+  int read = ReadAllBytes(file, bytes);
+  std::fclose(file);
+  if (!read) ReportMissing(name);
+  return read;
+}

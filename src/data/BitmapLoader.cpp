@@ -1,0 +1,141 @@
+#include "data/BitmapLoader.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+#include "app/DataFile.h"
+#include "data/ArchiveImage.h"
+#include "data/BmpFile.h"
+#include "data/EdgeExtents.h"
+#include "data/FileBytes.h"
+#include "data/MaskBits.h"
+#include "platform/core/Bitmaps.h"
+
+BitmapLoader bitmapLoader;
+
+namespace {
+
+// Entry 0 black for opaque pixels, entry 1 white for transparent ones.
+constexpr std::uint8_t kMaskPalette[8] = {0, 0, 0, 0, 255, 255, 255, 255};
+
+std::vector<std::uint8_t> PaletteBytes(const PaletteEntry* entries, std::size_t count) {
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(count * 4);
+  for (std::size_t i = 0; i < count; ++i) {
+    bytes.insert(bytes.end(),
+                 {entries[i].blue, entries[i].green, entries[i].red, entries[i].reserved});
+  }
+  return bytes;
+}
+
+std::uint32_t ReadU32(const std::uint8_t* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+// The image header and as much of its pixels as dataSize asks and the file
+// holds; the decoder judges whether that is enough.
+void ReadImageBytes(std::FILE* file, std::uint32_t offset, std::vector<std::uint8_t>& bytes) {
+  bytes.clear();
+  if (std::fseek(file, 0, SEEK_END) != 0) return;
+  long fileSize = std::ftell(file);
+  if (fileSize < 0 || offset >= static_cast<unsigned long>(fileSize)) return;
+  if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return;
+  std::size_t available = static_cast<std::size_t>(fileSize) - offset;
+  bytes.resize(std::min(available, kArchiveImageHeaderSize));
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+  if (bytes.size() < kArchiveImageHeaderSize) return;
+  std::size_t pixels =
+      std::min<std::size_t>(ReadU32(bytes.data() + 4), available - kArchiveImageHeaderSize);
+  bytes.resize(kArchiveImageHeaderSize + pixels);
+  std::size_t got = std::fread(bytes.data() + kArchiveImageHeaderSize, 1, pixels, file);
+  bytes.resize(kArchiveImageHeaderSize + got);
+}
+
+}  // namespace
+
+int BitmapLoader::LoadArchiveImage(platform::WindowHandle window, Sprite& sprite,
+                                   std::span<const std::uint8_t> file, std::uint32_t offset,
+                                   int makeMask, int makeExtents) {
+  FreeSprite(&sprite);
+  window_ = window;
+  makeMask_ = makeMask;
+  ArchiveImage image;
+  if (!DecodeArchiveImage(file, offset, image).Ok()) {
+    KeepPixels(0, 0, 8, {});
+    return 1;  // the sprite stays empty
+  }
+  colourTable_ = PaletteBytes(image.palette.data(), image.palette.size());
+  KeepPixels(image.width, image.height, 8, std::move(image.pixels));
+  return MakeSprite(sprite, makeExtents);
+}
+
+int BitmapLoader::LoadArchiveImage(platform::WindowHandle window, Sprite& sprite, std::FILE* file,
+                                   std::uint32_t offset, int makeMask, int makeExtents) {
+  std::vector<std::uint8_t> bytes;
+  ReadImageBytes(file, offset, bytes);
+  return LoadArchiveImage(window, sprite, bytes, 0, makeMask, makeExtents);
+}
+
+int BitmapLoader::LoadBmpFile(platform::WindowHandle window, Sprite& sprite, const char* fileName,
+                              int makeMask, int makeExtents) {
+  window_ = window;
+  makeMask_ = makeMask;
+  std::FILE* file = OpenDataFile(fileName, "rb", 0);
+  if (file == nullptr) return 0;
+  std::vector<std::uint8_t> bytes;
+  int read = ReadAllBytes(file, bytes);
+  std::fclose(file);
+  BmpFile bmp;
+  // A BMP that cannot be used counts as missing.
+  if (!read || !DecodeBmpFile(bytes, bmp).Ok()) return 0;
+  FreeSprite(&sprite);
+  colourTable_ = PaletteBytes(bmp.colourTable.data(), bmp.colourTable.size());
+  KeepPixels(bmp.width, bmp.height, bmp.bitsPerPixel, std::move(bmp.pixels));
+  return MakeSprite(sprite, makeExtents);
+}
+
+void BitmapLoader::FreeSprite(Sprite* sprite) {
+  if (sprite == nullptr) return;
+  if (sprite->colour != 0) platform::DeleteBitmap(sprite->colour);
+  if (sprite->mask != 0) platform::DeleteBitmap(sprite->mask);
+  delete[] sprite->extents;
+  *sprite = Sprite{};
+}
+
+void BitmapLoader::KeepPixels(int width, int height, int bitsPerPixel,
+                              std::vector<std::uint8_t> pixels) {
+  pixels_ = std::move(pixels);
+  rows_ = PixelRows{width, height, bitsPerPixel, pixels_};
+}
+
+int BitmapLoader::MakeSprite(Sprite& sprite, int makeExtents) {
+  sprite = Sprite{};
+  sprite.width = rows_.width;
+  sprite.height = rows_.height;
+  platform::DibInfo info{rows_.width, rows_.height, rows_.bitsPerPixel < 16 ? 8 : 24};
+  sprite.colour = platform::CreateBitmapFromDib(info, colourTable_.data(), colourTable_.size(),
+                                                pixels_.data(), pixels_.size());
+  if (makeMask_) BuildMask(sprite);
+  if (makeExtents) BuildEdgeExtents(sprite);
+  return 1;
+}
+
+int BitmapLoader::BuildMask(Sprite& sprite) {
+  MaskBits bits = BuildMaskBits(rows_);
+  if (bits.rowLength == 0) return 0;
+  maskPixels_ = std::move(bits.bytes);
+  platform::DibInfo info{rows_.width, rows_.height, 1};
+  sprite.mask = platform::CreateBitmapFromDib(info, kMaskPalette, sizeof kMaskPalette,
+                                              maskPixels_.data(), maskPixels_.size());
+  return sprite.mask != 0 ? 1 : 0;
+}
+
+int BitmapLoader::BuildEdgeExtents(Sprite& sprite) {
+  EdgeExtents extents = ::BuildEdgeExtents(rows_);
+  if (extents.empty()) return 0;
+  sprite.extents = new (std::nothrow) EdgeExtent[extents.size()];
+  if (sprite.extents == nullptr) return 0;
+  std::copy(extents.begin(), extents.end(), sprite.extents);
+  return 1;
+}

@@ -1,0 +1,80 @@
+#include "data/CharacterData.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "app/DataFile.h"
+#include "data/BitmapLoader.h"
+#include "pet/PetState.h"
+
+// The archive tables and the game state both name the ten animations
+// kAnimationCount; hide the game state's copy of the same constant here.
+#define kAnimationCount kGameAnimationCount
+#include "app/GameState.h"
+#undef kAnimationCount
+
+CharacterData characterData;
+
+namespace {
+
+constexpr std::int32_t kFramePlaceX = 8;  // the frame's place in the pet area
+constexpr std::int32_t kFramePlaceY = 16;
+
+bool IsAnimationId(std::int32_t id) {
+  return id >= 0 && id < static_cast<std::int32_t>(characterData.animations.size());
+}
+
+void LoadFrame(std::FILE* archive, int frame) {
+  std::size_t entry = characterData.FrameEntry(petState.form, currentAnimation, frame);
+  if (entry >= characterData.imageOffsets.size()) return;
+  Sprite& sprite = characterData.frameSprites[frame];
+  bitmapLoader.LoadArchiveImage(mainWindow, sprite, archive, characterData.imageOffsets[entry], 1,
+                                0);
+  sprite.x = kFramePlaceX;
+  sprite.y = kFramePlaceY;
+}
+
+}  // namespace
+
+int LoadCharacterArchive() {
+  std::vector<std::uint8_t> bytes;
+  CharacterArchive archive;
+  if (!ReadArchive(kCharacterArchiveName, bytes, archive, DecodeCharacterArchive)) return 0;
+  static_cast<CharacterArchive&>(characterData) = std::move(archive);
+  return 1;
+}
+
+void LoadAnimationFrames() {
+  if (petState.form >= kRanAwayForm) return;
+  if (!IsAnimationId(currentAnimation)) return;
+  const AnimationEntry& animation = characterData.animations[currentAnimation];
+  std::FILE* archive = OpenDataFile(kCharacterArchiveName, "rb", 1);
+  if (archive == nullptr) {
+    // The earlier frames stay; count the new sequence from its start so that
+    // frameIndex keeps inside it.
+    animationLength = animation.sequenceLength;
+    frameIndex = 0;
+    return;
+  }
+  animationLength = animation.sequenceLength;
+  int frames = std::min<int>(animation.imageCount, kMaxAnimationImages);
+  for (int i = 0; i < frames; ++i) LoadFrame(archive, i);
+  std::fclose(archive);
+  frameIndex = 0;
+}
+
+const Sprite* CurrentFrameSprite() {
+  if (!IsAnimationId(currentAnimation)) return nullptr;
+  const std::vector<std::uint8_t>& sequence = characterData.animations[currentAnimation].sequence;
+  if (frameIndex < 0 || static_cast<std::size_t>(frameIndex) >= sequence.size()) return nullptr;
+  std::uint8_t frame = sequence[frameIndex];
+  if (frame >= characterData.frameSprites.size()) return nullptr;
+  return &characterData.frameSprites[frame];
+}
+
+void ReleaseCharacterData() {
+  for (Sprite& sprite : characterData.frameSprites) BitmapLoader::FreeSprite(&sprite);
+  static_cast<CharacterArchive&>(characterData) = CharacterArchive{};
+}

@@ -1,0 +1,104 @@
+#include "data/SaveFile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <span>
+#include <string>
+
+#include "app/DataFile.h"
+#include "app/ErrorReport.h"
+#include "data/CharacterData.h"
+#include "platform/core/ShiftJis.h"
+#include "platform/core/Window.h"
+
+// The save record and the pet model both name the packed pet's size
+// kPackedPetSize; hide the save record's copy of the same constant here.
+#define kPackedPetSize kSaveRecordPetSize
+#include "data/SaveRecord.h"
+#undef kPackedPetSize
+#define kAnimationCount kGameAnimationCount
+#include "app/GameState.h"
+#undef kAnimationCount
+#include "pet/PetState.h"
+
+namespace {
+
+constexpr const char* kSaveFailedText =
+    "セーブデータファイル %s が開けません。\n\n＜ひとくちメモ＞\n%s が読み取り専用に\n"
+    "なっているとセーブ処理が失敗します。\nプロパティで確認してください。";
+
+// The new save is written beside the old one and renamed over it.
+const std::string kSaveTempName = std::string(kSaveFileName) + ".new";
+
+// A save marked read-only must not be replaced: rename would do it regardless.
+bool SaveFileIsReadOnly() {
+  struct stat info;
+  if (stat(kSaveFileName, &info) != 0) return false;  // none yet
+  bool noWriteBits = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+  return noWriteBits || access(kSaveFileName, W_OK) != 0;
+}
+
+SaveRecord CurrentRecord() {
+  platform::Rect window = platform::GetWindowRect(mainWindow);
+  windowX = window.left;
+  windowY = window.top;
+  SaveRecord record;
+  record.characterId = characterData.characterId;
+  record.windowX = windowX;
+  record.windowY = windowY;
+  record.stayOnTop = static_cast<std::uint8_t>(stayOnTop);
+  std::copy(collection.begin(), collection.end(), record.collection.begin());
+  petState.Pack(record.packedPet);
+  return record;
+}
+
+// Writes, flushes to the disk and closes; 0 when any step fails.
+int WriteDurably(const char* name, std::span<const std::uint8_t> bytes) {
+  std::FILE* file = OpenDataFile(name, "wb", 0);
+  if (file == nullptr) return 0;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  ok = std::fflush(file) == 0 && ok;
+  ok = fsync(fileno(file)) == 0 && ok;
+  ok = std::fclose(file) == 0 && ok;
+  return ok ? 1 : 0;
+}
+
+int ReplaceSaveFile(std::span<const std::uint8_t> bytes) {
+  if (SaveFileIsReadOnly()) return 0;
+  const char* temp = kSaveTempName.c_str();
+  if (WriteDurably(temp, bytes) && std::rename(temp, kSaveFileName) == 0) return 1;
+  std::remove(temp);
+  return 0;
+}
+
+}  // namespace
+
+int SaveGame() {
+  std::array<std::uint8_t, kSaveRecordSize> bytes = CurrentRecord().Encode();
+  if (!ReplaceSaveFile(bytes)) {
+    ShowWarning(platform::Sjis(kSaveFailedText), kSaveFileName, kSaveFileName);
+    return 0;
+  }
+  return 1;
+}
+
+int LoadGame() {
+  std::FILE* file = OpenDataFile(kSaveFileName, "rb", 0);
+  if (file == nullptr) return 0;
+  std::array<std::uint8_t, kSaveRecordSize> bytes{};
+  std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+  SaveRecord record = SaveRecord::Decode(std::span(bytes.data(), got));
+  windowX = record.windowX;
+  windowY = record.windowY;
+  stayOnTop = record.stayOnTop;
+  if (record.BelongsTo(characterData.characterId)) {
+    std::copy(record.collection.begin(), record.collection.end(), collection.begin());
+    petState.Unpack(record.packedPet);
+  }
+  return 1;
+}

@@ -1,0 +1,137 @@
+#include "ui/Canvas.h"
+
+#include "platform/core/Bitmaps.h"
+#include "platform/core/DrawingContext.h"
+#include "platform/core/Fonts.h"
+#include "platform/core/Painting.h"
+#include "platform/core/Window.h"
+
+using platform::DrawingContext;
+using platform::Rect;
+
+namespace {
+
+Rect SpriteRect(const Sprite& sprite) {
+  return Rect{sprite.x, sprite.y, sprite.x + sprite.width, sprite.y + sprite.height};
+}
+
+}  // namespace
+
+int Canvas::Create(platform::WindowHandle window, int destX, int destY, int width, int height,
+                   int fontHeight, int fontWeight) {
+  this->window = window;
+  this->destX = destX;
+  this->destY = destY;
+  this->width = width;
+  this->height = height;
+  // Binding again replaces the surfaces of the last binding.
+  platform::DeleteBitmap(backBitmap);
+  platform::DeleteFont(font);
+  font = 0;
+  backBitmap = 0;
+  if (!platform::IsWindow(window)) return 0;
+  backBitmap = platform::CreateBitmap(width, height);
+  if (backBitmap == 0) return 0;
+  if (fontHeight == kNoFont) return 1;
+  font = platform::CreateFont(fontHeight, fontWeight);
+  return font != 0 ? 1 : 0;
+}
+
+int Canvas::QueueSprite(const Sprite& sprite, int masked) {
+  return QueueSpriteAt(sprite, sprite.x, sprite.y, masked);
+}
+
+int Canvas::QueueSpriteAt(const Sprite& sprite, int x, int y, int masked) {
+  if (sprite.colour == 0) return 0;
+  if (masked != 0 && sprite.mask == 0) return 0;
+  for (Sprite& slot : spriteQueue) {
+    if (slot.colour != 0) continue;
+    slot = sprite;
+    slot.x = x;
+    slot.y = y;
+    if (masked == 0) slot.mask = 0;
+    return 1;
+  }
+  return 0;
+}
+
+int Canvas::QueueText(int x, int y, const char* text, platform::Colour textColour) {
+  if (font == 0 || text == nullptr) return 0;
+  for (CanvasText& slot : textQueue) {
+    if (slot.text != nullptr) continue;
+    slot.text = CopyText(text);
+    slot.x = x;
+    slot.y = y;
+    slot.textColour = textColour;
+    return 1;
+  }
+  return 0;
+}
+
+int Canvas::Present() {
+  DrawingContext draw = DrawingContext::ForBitmap(backBitmap);
+  if (!draw.IsValid()) {
+    ClearQueues();
+    return 0;
+  }
+  draw.FillBlack(Rect{0, 0, width, height});
+  // Taking the pending paint means a paint handler that only presents
+  // canvases needs no bracket of its own.
+  platform::BeginPaint(window);
+  int result = DrawSprites();
+  if (result == 1) {
+    DrawTexts();
+    result = CopyToWindow();
+  }
+  platform::EndPaint(window);
+  ClearQueues();
+  return result;
+}
+
+// 0 aborts the frame: a masked sprite larger than the canvas.
+int Canvas::DrawSprites() {
+  DrawingContext draw = DrawingContext::ForBitmap(backBitmap);
+  for (const Sprite& sprite : spriteQueue) {
+    if (sprite.colour == 0) break;
+    if (sprite.mask != 0) {
+      if (sprite.width > width || sprite.height > height) return 0;
+      draw.MaskedCopy(SpriteRect(sprite), sprite.colour, sprite.mask, platform::Point{0, 0});
+    } else {
+      draw.Copy(SpriteRect(sprite), sprite.colour, platform::Point{0, 0});
+    }
+  }
+  return 1;
+}
+
+void Canvas::DrawTexts() {
+  if (font == 0) return;
+  DrawingContext draw = DrawingContext::ForBitmap(backBitmap);
+  draw.SelectFont(font);
+  for (const CanvasText& slot : textQueue) {
+    if (slot.text == nullptr) break;
+    draw.SetTextColour(slot.textColour);
+    draw.TextOut(slot.x, slot.y, slot.text.get());
+  }
+}
+
+int Canvas::CopyToWindow() {
+  DrawingContext target = platform::GetWindowContext(window);
+  if (!target.IsValid()) return 0;
+  target.Copy(Rect{destX, destY, destX + width, destY + height}, backBitmap, platform::Point{0, 0});
+  return 1;
+}
+
+int Canvas::ClearQueues() {
+  for (Sprite& slot : spriteQueue) slot = Sprite{};
+  for (CanvasText& slot : textQueue) slot = CanvasText{};
+  return 1;
+}
+
+int Canvas::Release() {
+  platform::DeleteBitmap(backBitmap);
+  backBitmap = 0;
+  platform::DeleteFont(font);
+  font = 0;
+  ClearQueues();
+  return 1;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// An off-screen surface bound to one rectangle of one window. A frame queues
+// sprites and short texts; Present draws them on a black back buffer (sprites
+// in queue order, then every text above them) and copies the buffer to the
+// window in one blit. Every Present empties the queues, whatever its result.
+#include <array>
+#include <cstdint>
+
+#include "data/Sprite.h"
+#include "platform/core/Geometry.h"
+#include "ui/TextCopy.h"
+
+struct CanvasText {
+  platform::Colour textColour = 0;
+  std::int32_t x = 0;  // top-left of the text cell, canvas coordinates
+  std::int32_t y = 0;
+  TextCopy text;  // null: the slot is free
+};
+
+class Canvas {
+ public:
+  static constexpr int kSpriteSlots = 256;
+  static constexpr int kTextSlots = 16;
+  static constexpr int kNoFont = -1;
+
+  Canvas() = default;
+  ~Canvas() { Release(); }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // Binds the canvas to (destX, destY) of the window and makes its back
+  // buffer and, unless fontHeight is kNoFont, its font. What was made before
+  // a failure is kept for Release.
+  int Create(platform::WindowHandle window, int destX, int destY, int width, int height,
+             int fontHeight, int fontWeight);
+  // Queues a copy of the sprite at its own place; masked 0 drops the copy's
+  // mask so the sprite is drawn opaque. Refused: no colour, a masked request
+  // without a mask, a full queue.
+  int QueueSprite(const Sprite& sprite, int masked);
+  // As QueueSprite, the copy placed at (x, y); the caller's sprite is untouched.
+  int QueueSpriteAt(const Sprite& sprite, int x, int y, int masked);
+  // Queues a copy of the text. Refused without a font or with a full queue.
+  int QueueText(int x, int y, const char* text, platform::Colour textColour);
+  int Present();
+  int ClearQueues();
+  // Frees the surfaces, the font and the text copies; queued sprites are
+  // dropped (their bitmaps are their owners'). Always 1.
+  int Release();
+
+  platform::WindowHandle window = 0;
+  platform::BitmapHandle backBitmap = 0;
+  platform::FontHandle font = 0;
+  std::array<Sprite, kSpriteSlots> spriteQueue{};  // free when colour is 0
+  std::array<CanvasText, kTextSlots> textQueue{};
+  std::int32_t destX = 0;
+  std::int32_t destY = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+
+ private:
+  int DrawSprites();
+  void DrawTexts();
+  int CopyToWindow();
+};

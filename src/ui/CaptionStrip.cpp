@@ -1,0 +1,272 @@
+#include "ui/CaptionStrip.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "platform/core/Bitmaps.h"
+#include "platform/core/DrawingContext.h"
+#include "platform/core/Fonts.h"
+#include "platform/core/MessageLoop.h"
+#include "platform/core/Painting.h"
+#include "platform/core/Random.h"
+#include "platform/core/Timers.h"
+#include "platform/core/Window.h"
+
+using platform::Colour;
+using platform::DrawingContext;
+using platform::MessageKind;
+using platform::Rect;
+
+WindowRegistry<CaptionStrip> captionWindows;
+std::int32_t marqueeStart = 0;
+std::int32_t marqueeStartTaken = 0;
+
+namespace {
+
+constexpr int kFontHeight = 12;
+constexpr int kTextTop = 2;
+constexpr int kJitterRange = 5;  // the wobbling text's top is 0 to 4
+constexpr int kMarqueeStep = 3;
+constexpr int kGradientStep = 8;
+constexpr int kInactiveChannel = 0x55;
+constexpr Colour kInactiveText = 0xFFFFFF;
+constexpr Colour kInactiveShadow = 0x555555;
+
+int TextLength(const char* text) { return static_cast<int>(std::strlen(text)); }
+
+int Lighten(int channel, int rowsAboveBottom) {
+  return std::min(channel + kGradientStep * rowsAboveBottom, 255);
+}
+
+// Adds (dx, dy) to a packed position, each half in 16-bit arithmetic.
+std::intptr_t TranslatePosition(std::intptr_t lParam, int dx, int dy) {
+  return platform::PackPoint(platform::LowWord(lParam) + dx, platform::HighWord(lParam) + dy);
+}
+
+}  // namespace
+
+CaptionStrip::TextPlacement CaptionStrip::PlaceText(int length, int centringWidth) {
+  const int textWidth = length * (kCellWidth / 2);
+  TextPlacement placement{};
+  placement.x = centringWidth / 2 - textWidth / 2;
+  placement.gap = centringWidth > textWidth + kMinimumGap ? centringWidth - textWidth : kMinimumGap;
+  return placement;
+}
+
+int CaptionStrip::Setup(Rect rectangle, const char* text, int hintCommandId, int jitter,
+                        int marquee, const Rect* textArea) {
+  x = rectangle.left;
+  y = rectangle.top;
+  width = rectangle.Width();
+  height = rectangle.Height();
+  mainText = CopyText(text);
+  mainLength = text != nullptr ? TextLength(text) : 0;
+  clipRight = textArea != nullptr ? textArea->right + 1 : 0;
+  const TextPlacement placement =
+      PlaceText(mainLength, textArea != nullptr ? textArea->Width() : width);
+  mainX = placement.x;
+  mainGap = placement.gap;
+  mainJitter = jitter;
+  mainMarquee = marquee;
+  this->hintCommandId = hintCommandId;
+  return 1;
+}
+
+int CaptionStrip::SetColours(Colour base, Colour text, Colour shadow) {
+  baseColour = base;
+  textColour = text;
+  shadowColour = shadow;
+  return 1;
+}
+
+int CaptionStrip::Create(platform::WindowHandle parent, std::uint32_t /*instance*/,
+                         const char* className, int timerId, int periodMs) {
+  this->parent = parent;
+  // Dialogs register their class each time they open; the first class serves.
+  platform::RegisterWindowClass(className, platform::classStyle::kDoubleClicks, CaptionStripProc);
+  window =
+      platform::CreateWindow(className, "", platform::style::kChild | platform::style::kVisible, x,
+                             y, width, height, parent, this);
+  if ((mainJitter != 0 || mainMarquee != 0) && timerId != kNoTimer && periodMs != kNoTimer) {
+    this->timerId = timerId;
+    platform::SetTimer(window, static_cast<std::uintptr_t>(timerId), periodMs);
+  }
+  platform::ShowWindow(window, platform::ShowCommand::Show);
+  platform::UpdateWindow(window);
+  return 1;
+}
+
+void CaptionStrip::MakeSurfaces() {
+  active = 1;
+  backBitmap = platform::CreateBitmap(width, height);
+  if (backBitmap == 0) return;
+  font = platform::CreateFont(kFontHeight, platform::kFontWeightNormal);
+  if (font == 0) return;
+  ready = 1;
+}
+
+int CaptionStrip::SetText(const char* text) {
+  if (text == nullptr) return 0;
+  mainText = CopyText(text);
+  mainLength = TextLength(text);
+  return 1;
+}
+
+int CaptionStrip::ShowHint(const char* text, int jitter, int marquee) {
+  if (text == nullptr) return 0;
+  hintText = CopyText(text);
+  hintLength = TextLength(text);
+  const TextPlacement placement = PlaceText(hintLength, clipRight != 0 ? clipRight - 1 : width);
+  hintX = placement.x;
+  hintGap = placement.gap;
+  hintJitter = jitter;
+  hintMarquee = marquee;
+  return 1;
+}
+
+int CaptionStrip::ClearHint() {
+  if (hintText == nullptr) return 0;
+  hintText.reset();
+  hintLength = 0;
+  hintX = 0;
+  hintGap = 0;
+  hintJitter = 0;
+  hintMarquee = 0;
+  return 1;
+}
+
+int CaptionStrip::SetActive(std::uintptr_t flag) {
+  if (ready == 0) return 1;
+  active = (flag & 0xFFFF) != 0 ? 1 : 0;
+  Redraw();
+  return 1;
+}
+
+int CaptionStrip::Redraw() {
+  // Without its surfaces the strip shows nothing.
+  if (ready == 0) return 0;
+  DrawingContext draw = DrawingContext::ForBitmap(backBitmap);
+  draw.FillBlack(Rect{0, 0, width, height});
+  PaintGradient(0);
+  DrawText();
+  // Covers whatever text ran past the text area.
+  if (clipRight != 0) PaintGradient(clipRight);
+  DrawingContext target = platform::GetWindowContext(window);
+  if (!target.IsValid()) return 0;
+  target.Copy(Rect{0, 0, width, height}, backBitmap, platform::Point{0, 0});
+  return 1;
+}
+
+// The bottom row has the base colour; each row above it is 8 lighter per
+// channel, capped at 255.
+void CaptionStrip::PaintGradient(int firstColumn) const {
+  DrawingContext draw = DrawingContext::ForBitmap(backBitmap);
+  const int red = active != 0 ? platform::RedOf(baseColour) : kInactiveChannel;
+  const int green = active != 0 ? platform::GreenOf(baseColour) : kInactiveChannel;
+  const int blue = active != 0 ? platform::BlueOf(baseColour) : kInactiveChannel;
+  const int rows = height & 0xFF;
+  for (int row = 0; row < rows; ++row) {
+    const int above = rows - 1 - row;
+    draw.FillRect(
+        Rect{firstColumn, row, width, row + 1},
+        platform::MakeColour(Lighten(red, above), Lighten(green, above), Lighten(blue, above)));
+  }
+}
+
+void CaptionStrip::DrawText() {
+  const bool showingHint = hintText != nullptr;
+  const char* text = showingHint ? hintText.get() : mainText.get();
+  if (text == nullptr) return;
+  std::int32_t& textX = showingHint ? hintX : mainX;
+  const int length = showingHint ? hintLength : mainLength;
+  const int gap = showingHint ? hintGap : mainGap;
+  const bool jitter = (showingHint ? hintJitter : mainJitter) != 0;
+  const bool marquee = (showingHint ? hintMarquee : mainMarquee) != 0;
+
+  if (marqueeStartTaken == 0) {
+    marqueeStart = textX;
+    marqueeStartTaken = 1;
+  }
+  const int loopWidth = length * (kCellWidth / 2) + gap;
+  if (marquee) {
+    const int moved = textX - kMarqueeStep;
+    textX = moved <= marqueeStart - loopWidth ? marqueeStart : moved;
+  }
+  const Colour ink = active != 0 ? textColour : kInactiveText;
+  const Colour shadow = active != 0 ? shadowColour : kInactiveShadow;
+  for (int k = 0; k < length / 2; ++k) {
+    const int cellTop = jitter ? 4 - platform::NextRandom() % kJitterRange : kTextTop;
+    const char* cell = text + 2 * k;
+    DrawCell(cell, textX + kCellWidth * k, cellTop, ink, shadow);
+    // The second copy follows at the loop's width, so the scroll looks seamless.
+    if (marquee) DrawCell(cell, textX + loopWidth + kCellWidth * k, cellTop, ink, shadow);
+  }
+}
+
+// The shadow lies one pixel to the right of the text.
+void CaptionStrip::DrawCell(const char* cell, int cellX, int cellY, Colour text,
+                            Colour shadow) const {
+  DrawingContext draw = DrawingContext::ForBitmap(backBitmap);
+  draw.SelectFont(font);
+  const std::string_view bytes(cell, 2);
+  draw.SetTextColour(shadow);
+  draw.TextOut(cellX + 1, cellY, bytes);
+  draw.SetTextColour(text);
+  draw.TextOut(cellX, cellY, bytes);
+}
+
+int CaptionStrip::Release() {
+  if (timerId != kNoTimer) {
+    platform::KillTimer(window, static_cast<std::uintptr_t>(timerId));
+    timerId = kNoTimer;
+  }
+  platform::DeleteFont(font);
+  font = 0;
+  platform::DeleteBitmap(backBitmap);
+  backBitmap = 0;
+  mainText.reset();
+  hintText.reset();
+  ready = 0;
+  return 1;
+}
+
+std::intptr_t CaptionStrip::HandleMessage(platform::WindowHandle window, MessageKind kind,
+                                          std::uintptr_t wParam, std::intptr_t lParam) {
+  switch (kind) {
+    case MessageKind::Create:
+      MakeSurfaces();
+      break;
+    case MessageKind::Paint:
+    case MessageKind::Timer:
+      Redraw();
+      break;
+    case MessageKind::Command:
+      ForwardToParent(kind, wParam, lParam);
+      break;
+    case MessageKind::MouseMove:
+      // A plain move carries no flags and becomes a hover on the strip's own hint.
+      ForwardToParent(kind, wParam != 0 ? wParam : static_cast<std::uintptr_t>(hintCommandId),
+                      TranslatePosition(lParam, x, y));
+      break;
+    case MessageKind::LeftButtonDown:
+      ForwardToParent(kind, 0, TranslatePosition(lParam, x, y));
+      break;
+    case MessageKind::LeftButtonUp:
+      ForwardToParent(kind, 0, 0);
+      break;
+    default:
+      break;
+  }
+  return platform::DefaultWindowProc(window, kind, wParam, lParam);
+}
+
+std::intptr_t CaptionStrip::ForwardToParent(MessageKind kind, std::uintptr_t wParam,
+                                            std::intptr_t lParam) const {
+  return platform::SendMessage(parent, kind, wParam, lParam);
+}
+
+std::intptr_t CaptionStripProc(platform::WindowHandle window, MessageKind kind,
+                               std::uintptr_t wParam, std::intptr_t lParam) {
+  return DispatchToRegistered(captionWindows, window, kind, wParam, lParam);
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The strip that stands in for a title bar: a gradient with a wobbling,
+// optionally scrolling text and its shadow, redrawn on a timer of its own. It
+// forwards its mouse input and its buttons' commands to its parent, in the
+// parent's client coordinates, so the parent can drag the window by it and
+// show hints. A hint, while set, is drawn in place of the main text.
+#include <cstdint>
+
+#include "platform/core/Geometry.h"
+#include "platform/core/Message.h"
+#include "ui/TextCopy.h"
+#include "ui/WindowRegistry.h"
+
+class CaptionStrip {
+ public:
+  static constexpr int kNoTimer = -1;
+  static constexpr int kCellWidth = 12;  // two bytes a cell
+  static constexpr int kMinimumGap = 36;
+
+  CaptionStrip() = default;
+  ~CaptionStrip() { Release(); }
+  CaptionStrip(const CaptionStrip&) = delete;
+  CaptionStrip& operator=(const CaptionStrip&) = delete;
+
+  // Geometry, main text and its placement, its flags and the id that plain
+  // mouse moves carry. textArea (its left edge 0) may be null; the text is
+  // then cut off right of it.
+  int Setup(platform::Rect rectangle, const char* text, int hintCommandId, int jitter, int marquee,
+            const platform::Rect* textArea);
+  int SetColours(platform::Colour base, platform::Colour text, platform::Colour shadow);
+  // Registers the class, creates the window (which makes the surfaces) and
+  // starts the redraw timer when the main text wobbles or scrolls.
+  int Create(platform::WindowHandle parent, std::uint32_t instance, const char* className,
+             int timerId, int periodMs);
+  // New main text, same place: a scrolling text keeps scrolling smoothly.
+  int SetText(const char* text);
+  int ShowHint(const char* text, int jitter, int marquee);
+  int ClearHint();
+  // Active when the low 16 bits of flag are not 0; then redraws. Only when ready.
+  int SetActive(std::uintptr_t flag);
+  int Redraw();
+  // Stops the timer and frees surfaces, font and texts; the window stays.
+  int Release();
+
+  std::intptr_t HandleMessage(platform::WindowHandle window, platform::MessageKind kind,
+                              std::uintptr_t wParam, std::intptr_t lParam);
+
+  platform::WindowHandle window = 0;
+  platform::WindowHandle parent = 0;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::int32_t clipRight = 0;  // 0: no text area; else its right edge + 1
+  std::int32_t mainX = 0;
+  std::int32_t hintX = 0;
+  std::int32_t mainLength = 0;
+  std::int32_t hintLength = 0;
+  std::int32_t mainGap = 0;
+  std::int32_t hintGap = 0;
+  std::int32_t timerId = kNoTimer;
+  std::int32_t ready = 0;
+  std::int32_t active = 0;
+  std::int32_t mainJitter = 0;
+  std::int32_t hintJitter = 0;
+  std::int32_t mainMarquee = 0;
+  std::int32_t hintMarquee = 0;
+  std::int32_t hintCommandId = 0;
+  TextCopy mainText;
+  TextCopy hintText;
+  platform::BitmapHandle backBitmap = 0;
+  platform::FontHandle font = 0;
+  platform::Colour baseColour = 0x660000;
+  platform::Colour textColour = 0xFFFFFF;
+  platform::Colour shadowColour = 0x555555;
+
+ private:
+  struct TextPlacement {
+    std::int32_t x;
+    std::int32_t gap;
+  };
+  static TextPlacement PlaceText(int length, int centringWidth);
+
+  void MakeSurfaces();
+  void PaintGradient(int firstColumn) const;
+  void DrawText();
+  void DrawCell(const char* cell, int cellX, int cellY, platform::Colour text,
+                platform::Colour shadow) const;
+  std::intptr_t ForwardToParent(platform::MessageKind kind, std::uintptr_t wParam,
+                                std::intptr_t lParam) const;
+};
+
+// The window procedure of every strip class.
+std::intptr_t CaptionStripProc(platform::WindowHandle window, platform::MessageKind kind,
+                               std::uintptr_t wParam, std::intptr_t lParam);
+
+extern WindowRegistry<CaptionStrip> captionWindows;
+
+// The x where the first text any strip drew started; scrolling texts jump back
+// to it. Taken once for the whole program (marqueeStartTaken 1 from then on).
+extern std::int32_t marqueeStart;
+extern std::int32_t marqueeStartTaken;

@@ -1,0 +1,90 @@
+#pragma once
+// A push button drawn from skin pictures: its own child window, shaped to the
+// opaque outline of its normal picture. It tells its parent when the mouse
+// first moves onto it (a mouse move carrying its command id, sent, so the
+// parent handles it before the look changes) and posts its command when a
+// press is released on it, with the flipped toggle state as second parameter.
+#include <cstdint>
+#include <span>
+
+#include "data/BitmapLoader.h"
+#include "data/Sprite.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/Message.h"
+#include "platform/core/Region.h"
+#include "ui/Canvas.h"
+#include "ui/WindowRegistry.h"
+
+class SkinButton {
+ public:
+  static constexpr int kNoImage = -1;
+
+  SkinButton() = default;
+  ~SkinButton() { Release(); }
+  SkinButton(const SkinButton&) = delete;
+  SkinButton& operator=(const SkinButton&) = delete;
+
+  // rectangle: left, top, right, bottom in the parent's client area, the
+  // normal picture's size. The archive is an image archive's bytes, read only
+  // during the call; the offsets are absolute offsets of its pictures, hoverOffset and
+  // disabledOffset may be kNoImage. Always 1: a button whose pictures failed draws black.
+  int Create(platform::WindowHandle parent, std::uint32_t instance, int commandId,
+             platform::Rect rectangle, const char* className, std::span<const std::uint8_t> archive,
+             int normalOffset, int pressedOffset, int hoverOffset, int disabledOffset,
+             int toggleMode, int initialToggled);
+  // Presents the current look; the canvas's result.
+  int Redraw();
+  int Enable();
+  int Disable();
+  // Drops the pressed look, then the hover look, redrawing for each.
+  int ResetHover();
+  // Frees the pictures and the canvas; the window is left to its parent.
+  int Release();
+
+  // The picture the flags select: pressed, then disabled, then hover (not
+  // over a toggle that is on), then a toggle that is on, then normal.
+  const Sprite& CurrentLook() const;
+
+  std::intptr_t HandleMessage(platform::WindowHandle window, platform::MessageKind kind,
+                              std::uintptr_t wParam, std::intptr_t lParam);
+
+  platform::WindowHandle window = 0;
+  platform::WindowHandle parent = 0;
+  std::int32_t commandId = 0;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::int32_t pressed = 0;
+  std::int32_t hover = 0;
+  std::int32_t enabled = 1;
+  std::int32_t toggled = 0;
+  std::int32_t toggleMode = 0;
+  std::int32_t imagesLoaded = 0;
+  platform::Region region;
+  Canvas canvas;
+  BitmapLoader loader;
+  Sprite normalImage{};
+  Sprite pressedImage{};
+  Sprite hoverImage{};     // colour 0: none
+  Sprite disabledImage{};  // colour 0: none
+
+ private:
+  void LoadImages(std::span<const std::uint8_t> archive, int normalOffset, int pressedOffset,
+                  int hoverOffset, int disabledOffset);
+  void OnMouseMove(std::intptr_t lParam);
+  void OnButtonDown();
+  void OnButtonUp();
+};
+
+// The window procedure of every button class.
+std::intptr_t SkinButtonProc(platform::WindowHandle window, platform::MessageKind kind,
+                             std::uintptr_t wParam, std::intptr_t lParam);
+
+extern WindowRegistry<SkinButton> buttonWindows;
+
+// ResetHover on each of the main window's twelve buttons.
+void ResetAllButtons();
+// Enables (enable 1) or disables the train, study, charm and praise buttons;
+// drink gets the same state when drinkFollows is 1, the opposite when 0.
+void SetCareButtons(int enable, int drinkFollows);

@@ -1,0 +1,222 @@
+// The character archive and the frame skin: tables, frames, colours, and the
+// damaged-file warning for every broken layout.
+#include <functional>
+
+#include "LoaderFixture.h"
+#include "data/ArchiveWriter.h"
+#include "platform/core/Bitmaps.h"
+
+namespace {
+
+constexpr std::size_t AnimationTable(std::size_t n) { return 645 + 4 * n; }
+constexpr std::size_t Sequences(std::size_t n) { return 765 + 4 * n; }
+
+// Image i shows one colour that names it.
+platform::Colour ColourOfImage(int i) { return platform::MakeColour(i & 0xFF, i >> 8, 7); }
+
+CharacterSource NumberedCharacter(int count) {
+  CharacterSource c = SmallCharacter(count);
+  for (int i = 0; i < count; ++i) c.images[i].palette[1] = ColourOfImage(i);
+  return c;
+}
+
+platform::Colour ColourOf(const Sprite& sprite) {
+  platform::Surface* surface = platform::BitmapSurface(sprite.colour);
+  return surface != nullptr ? surface->PixelAt(0, 0) : 0xFFFFFFFFu;
+}
+
+using ArchiveLoadTest = LoaderTest;
+
+struct DamageCase {
+  const char* what;
+  const char* name;
+  std::function<std::vector<std::uint8_t>()> bytes;
+  int (*load)();
+};
+
+std::vector<std::uint8_t> Rika(const std::function<void(std::vector<std::uint8_t>&)>& damage) {
+  std::vector<std::uint8_t> bytes = BuildOrFail(SmallCharacter(48));
+  damage(bytes);
+  return bytes;
+}
+
+TEST_F(ArchiveLoadTest, EveryBrokenLayoutIsReportedDamaged) {
+  const DamageCase cases[] = {
+      {"first magic byte", "Rika.pm", [] { return Rika([](auto& b) { b[0] = 'X'; }); },
+       LoadCharacterArchive},
+      {"last magic byte", "Rika.pm", [] { return Rika([](auto& b) { b[3] = 'X'; }); },
+       LoadCharacterArchive},
+      {"short file", "Rika.pm", [] { return Rika([](auto& b) { b.resize(700); }); },
+       LoadCharacterArchive},
+      {"count 47", "Rika.pm", [] { return Rika([](auto& b) { PutU32(b, 8, 47); }); },
+       LoadCharacterArchive},
+      {"imageCount 5", "Rika.pm",
+       [] { return Rika([](auto& b) { PutU32(b, AnimationTable(48) + 12 + 4, 5); }); },
+       LoadCharacterArchive},
+      {"sequence byte past imageCount", "Rika.pm",
+       [] { return Rika([](auto& b) { b[Sequences(48)] = 1; }); }, LoadCharacterArchive},
+      {"offset past the end", "Rika.pm",
+       [] {
+         return Rika([](auto& b) { PutU32(b, 12 + 4 * 5, static_cast<std::uint32_t>(b.size())); });
+       },
+       LoadCharacterArchive},
+      {"button skin as frame skin", "Frame.pm", [] { return BuildOrFail(SmallButtonSkin()); },
+       LoadFrameSkin},
+      {"frame skin magic", "Frame.pm",
+       [] {
+         std::vector<std::uint8_t> b = BuildOrFail(SmallFrameSkin());
+         b[1] = 'X';
+         return b;
+       },
+       LoadFrameSkin},
+      {"frame skin image width 0", "Frame.pm",
+       [] {
+         std::vector<std::uint8_t> b = BuildOrFail(SmallFrameSkin());
+         PutU32(b, GetU32(b, 12 + 4 * 20) + 8, 0);
+         return b;
+       },
+       LoadFrameSkin},
+  };
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::size_t before = desktop.MessageBoxes().size();
+    WriteFile(c.name, c.bytes());
+    EXPECT_EQ(c.load(), 0);
+    ASSERT_EQ(Boxes().size(), before + 1);
+    EXPECT_EQ(Boxes().back().title, "リカのぽむる 警告");
+    EXPECT_EQ(Boxes().back().text, DamagedText(c.name));
+  }
+}
+
+TEST_F(ArchiveLoadTest, AnyCharacterIdIsAccepted) {
+  CharacterSource c = SmallCharacter(48);
+  c.characterId = {'Z', 0, 0xFF, '1'};
+  WriteFile("Rika.pm", BuildOrFail(c));
+  EXPECT_EQ(LoadCharacterArchive(), 1);
+  EXPECT_EQ(characterData.characterId, c.characterId);
+}
+
+TEST_F(ArchiveLoadTest, LetterLinesStartBehindTheSpeechLines) {
+  CharacterSource c = SmallCharacter(48);
+  c.animations[4].sequence = {0, 0, 0, 0, 0, 0, 0};
+  WriteFile("Rika.pm", BuildOrFail(c));
+  ASSERT_EQ(LoadCharacterArchive(), 1);
+  std::size_t s = 0;
+  for (const AnimationSource& a : c.animations) s += a.sequence.size();
+  EXPECT_EQ(characterData.letterLinesOffset, 10845 + 4 * 48 + s);
+}
+
+TEST_F(ArchiveLoadTest, FramesComeFromTheFormsBlock) {
+  struct Case {
+    int count;
+    int form;
+    AnimationSource train;
+    std::vector<int> entries;
+  };
+  const Case cases[] = {
+      {48, 5, {0, 1, {0, 0}}, {5}},           // P = 1
+      {504, 3, {6, 2, {0, 1, 1}}, {66, 67}},  // P = 20
+      {504, 23, {16, 4, {3, 2, 1, 0}}, {476, 477, 478, 479}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    CharacterSource source = NumberedCharacter(c.count);
+    source.animations[kAnimationTrain] = c.train;
+    WriteFile("Rika.pm", BuildOrFail(source));
+    ASSERT_EQ(LoadCharacterArchive(), 1);
+    petState.form = static_cast<PetForm>(c.form);
+    currentAnimation = kAnimationTrain;
+    frameIndex = 9;
+    LoadAnimationFrames();
+    EXPECT_EQ(animationLength, static_cast<int>(c.train.sequence.size()));
+    EXPECT_EQ(frameIndex, 0);
+    for (std::size_t i = 0; i < c.entries.size(); ++i) {
+      const Sprite& frame = characterData.frameSprites[i];
+      EXPECT_EQ(ColourOf(frame), ColourOfImage(c.entries[i])) << "frame " << i;
+      EXPECT_EQ(frame.x, 8);
+      EXPECT_EQ(frame.y, 16);
+      EXPECT_NE(frame.mask, 0u);
+      EXPECT_EQ(frame.extents, nullptr);
+    }
+    ReleaseCharacterData();
+  }
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(ArchiveLoadTest, RanAwayPetLoadsNothing) {
+  WriteFile("Rika.pm", BuildOrFail(SmallCharacter(48)));
+  ASSERT_EQ(LoadCharacterArchive(), 1);
+  std::size_t bitmaps = platform::LiveBitmapCount();
+  petState.form = kRanAwayForm;
+  currentAnimation = kAnimationIdle;
+  frameIndex = 5;
+  animationLength = 7;
+  LoadAnimationFrames();
+  EXPECT_EQ(frameIndex, 5);
+  EXPECT_EQ(animationLength, 7);
+  EXPECT_EQ(platform::LiveBitmapCount(), bitmaps);
+}
+
+TEST_F(ArchiveLoadTest, FrameIndexStaysInsideTheSequence) {
+  CharacterSource source = NumberedCharacter(48);
+  source.animations[kAnimationIdle] = {0, 1, {0, 0, 0, 0, 0, 0}};
+  source.animations[kAnimationJoy] = {0, 1, {0, 0}};
+  WriteFile("Rika.pm", BuildOrFail(source));
+  ASSERT_EQ(LoadCharacterArchive(), 1);
+  currentAnimation = kAnimationIdle;
+  LoadAnimationFrames();
+  frameIndex = 5;
+  EXPECT_EQ(CurrentFrameSprite(), &characterData.frameSprites[0]);
+
+  // The archive went away: the joy animation starts without new frames.
+  std::filesystem::remove("Rika.pm");
+  currentAnimation = kAnimationJoy;
+  LoadAnimationFrames();
+  EXPECT_TRUE(OnlyWarning().starts_with("ファイル Rika.pm が開けません。"));
+  EXPECT_EQ(animationLength, 2);
+  EXPECT_EQ(frameIndex, 0);
+  EXPECT_EQ(ColourOf(characterData.frameSprites[0]), ColourOfImage(0));
+  EXPECT_NE(CurrentFrameSprite(), nullptr);
+
+  frameIndex = 2;
+  EXPECT_EQ(CurrentFrameSprite(), nullptr);
+  frameIndex = -1;
+  EXPECT_EQ(CurrentFrameSprite(), nullptr);
+  frameIndex = 0;
+  currentAnimation = 10;
+  EXPECT_EQ(CurrentFrameSprite(), nullptr);
+}
+
+TEST_F(ArchiveLoadTest, FrameSkinLoadsItsPicturesColoursAndOffsets) {
+  FrameSkinSource source = SmallFrameSkin();
+  source.colours[0] = platform::MakeColour(16, 32, 48);
+  source.colours[7] = platform::MakeColour(1, 2, 3);
+  std::vector<std::uint8_t> bytes = BuildOrFail(source);
+  WriteFile("Frame.pm", bytes);
+  ASSERT_EQ(LoadFrameSkin(), 1);
+  EXPECT_EQ(skinColours[0], 16u + 256u * 32u + 65536u * 48u);
+  EXPECT_EQ(skinColours[7], platform::MakeColour(1, 2, 3));
+
+  const Sprite* unmasked[] = {&windowBackground,        &dialogTile, &staminaGaugeBackground,
+                              &fullnessGaugeBackground, &staminaPip, &fullnessPip};
+  const Sprite* masked[] = {&balloonPicture, &trainIcon,  &studyIcon,
+                            &charmIcon,      &praiseIcon, &wakeUpMark};
+  for (const Sprite* s : unmasked) {
+    EXPECT_NE(s->colour, 0u);
+    EXPECT_EQ(s->mask, 0u);
+  }
+  for (const Sprite* s : masked) EXPECT_NE(s->mask, 0u);
+  EXPECT_EQ(balloonPicture.x, 2);
+  EXPECT_EQ(balloonPicture.y, 2);
+  EXPECT_EQ(trainIcon.x, 0);
+
+  auto entry = [&](int i) { return GetU32(bytes, 12 + 4 * i); };
+  EXPECT_EQ(okButtonImages[0], entry(12));
+  EXPECT_EQ(yesButtonImages[1], entry(16));
+  EXPECT_EQ(noButtonImages[2], entry(20));
+  EXPECT_EQ(statusPanelImages[0], entry(21));
+  EXPECT_EQ(statusPanelImages[15], entry(36));
+  EXPECT_EQ(letterImage, entry(37));
+}
+
+}  // namespace

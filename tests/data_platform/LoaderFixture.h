@@ -1,0 +1,89 @@
+#pragma once
+// A headless desktop and a fresh temporary working folder in which the test
+// writes the data files; the loaders' globals start empty.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ArchiveFixtures.h"
+#include "data/BitmapLoader.h"
+#include "data/CharacterData.h"
+#include "data/FrameSkin.h"
+#include "pet/PetState.h"
+#include "platform/core/ShiftJis.h"
+#include "platform/headless/HeadlessBackend.h"
+
+// The archive tables and the game state both name the ten animations
+// kAnimationCount.
+#define kAnimationCount kGameAnimationCount
+#include "app/GameState.h"
+#undef kAnimationCount
+
+struct ShownBox {
+  platform::MessageBoxKind kind;
+  std::string title;  // UTF-8
+  std::string text;
+};
+
+class LoaderTest : public ::testing::Test {
+ protected:
+  LoaderTest() {
+    char pattern[] = "/tmp/pomuru-loaders-XXXXXX";
+    folder_ = mkdtemp(pattern);
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    petState = PetState{};
+    ResetGameState();
+  }
+  ~LoaderTest() override {
+    ReleaseCharacterData();
+    ReleaseFrameSkin();
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+  }
+
+  static void WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+  static std::vector<std::uint8_t> ReadFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static void MakeReadOnly(const std::string& name) { chmod(name.c_str(), 0444); }
+
+  std::vector<ShownBox> Boxes() const {
+    std::vector<ShownBox> boxes;
+    for (const platform::RecordedMessageBox& box : desktop.MessageBoxes()) {
+      boxes.push_back(
+          {box.kind, platform::FromShiftJis(box.title), platform::FromShiftJis(box.text)});
+    }
+    return boxes;
+  }
+  // The one warning shown so far, in UTF-8; fails unless exactly one was shown.
+  std::string OnlyWarning() const {
+    std::vector<ShownBox> boxes = Boxes();
+    EXPECT_EQ(boxes.size(), 1u);
+    if (boxes.size() != 1) return "";
+    EXPECT_EQ(boxes[0].kind, platform::MessageBoxKind::Warning);
+    EXPECT_EQ(boxes[0].title, "リカのぽむる 警告");
+    return boxes[0].text;
+  }
+
+  platform::HeadlessBackend desktop;
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path previous_;
+};
+
+inline std::string DamagedText(const std::string& name) {
+  return "ファイル " + name + " が\n壊れています。";
+}

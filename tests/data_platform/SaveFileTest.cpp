@@ -1,0 +1,158 @@
+// The 48-byte save: what is written, what is restored, and that a failed save
+// never damages the previous one.
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "LoaderFixture.h"
+#include "data/SaveFile.h"
+#include "platform/core/Window.h"
+
+namespace {
+
+constexpr const char* kSaveWarning =
+    "セーブデータファイル SaveData.dat が開けません。\n\n＜ひとくちメモ＞\nSaveData.dat "
+    "が読み取り専用に\nなっているとセーブ処理が失敗します。\nプロパティで確認してください。";
+
+std::intptr_t PlainProc(platform::WindowHandle w, platform::MessageKind kind, std::uintptr_t wParam,
+                        std::intptr_t lParam) {
+  return platform::DefaultWindowProc(w, kind, wParam, lParam);
+}
+
+class SaveFileTest : public LoaderTest {
+ protected:
+  SaveFileTest() {
+    platform::RegisterWindowClass("SaveTestWnd", 0, PlainProc);
+    mainWindow = platform::CreateWindow("SaveTestWnd", "", platform::style::kPopup, 120, -64, 200,
+                                        200, 0, nullptr);
+    characterData.characterId = {'R', 'I', 'K', 'A'};
+  }
+  ~SaveFileTest() override { platform::DestroyWindow(mainWindow); }
+
+  // A pet and settings that differ from every start value.
+  static void PlayedState() {
+    petState.brains = 71;
+    petState.form = 9;
+    petState.day = 12;
+    petState.addicted = 1;
+    stayOnTop = 1;
+    collection[0] = 0;
+    collection[9] = 0x5A;
+    collection[23] = 0xEE;
+  }
+};
+
+TEST_F(SaveFileTest, WritesTheRecordByteForByte) {
+  PlayedState();
+  ASSERT_EQ(SaveGame(), 1);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(windowX, 120);
+  EXPECT_EQ(windowY, -64);
+
+  std::vector<std::uint8_t> expected = {'R', 'I',  'K',  'A',  120,  0, 0,
+                                        0,   0xC0, 0xFF, 0xFF, 0xFF, 1};
+  expected.insert(expected.end(), collection.begin(), collection.end());
+  std::array<std::uint8_t, 11> pet{};
+  petState.Pack(pet);
+  expected.insert(expected.end(), pet.begin(), pet.end());
+  EXPECT_EQ(ReadFile("SaveData.dat"), expected);
+  EXPECT_FALSE(std::filesystem::exists("SaveData.dat.new"));
+}
+
+TEST_F(SaveFileTest, RoundTripRestoresTheGame) {
+  PlayedState();
+  ASSERT_EQ(SaveGame(), 1);
+  PetState saved = petState;
+  CollectionBytes savedCollection = collection;
+  ResetGameState();
+  petState = PetState{};
+  ASSERT_EQ(LoadGame(), 1);
+  EXPECT_EQ(windowX, 120);
+  EXPECT_EQ(windowY, -64);
+  EXPECT_EQ(stayOnTop, 1);
+  EXPECT_EQ(collection, savedCollection);
+  EXPECT_EQ(petState.brains, saved.brains);
+  EXPECT_EQ(petState.form, saved.form);
+  EXPECT_EQ(petState.addicted, 1);
+  EXPECT_EQ(petState.loadedFromSave, 1);
+}
+
+TEST_F(SaveFileTest, ShortAndForeignFilesRestoreWhatTheyHold) {
+  std::vector<std::uint8_t> full = {'R', 'I', 'K', 'A', 10, 0, 0, 0, 20, 0, 0, 0, 7};
+  for (int i = 0; i < 24; ++i) full.push_back(static_cast<std::uint8_t>(i + 1));
+  for (int i = 0; i < 11; ++i) full.push_back(40);
+  std::vector<std::uint8_t> foreign = full;
+  foreign[3] = 'X';
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    int x, y, top;
+    bool petRestored;
+    std::uint8_t collection5, brains;
+  };
+  const Case cases[] = {
+      {"empty", {}, 0, 0, 0, false, 0, 30},
+      {"9 bytes", {'R', 'I', 'K', 'A', 5, 1, 0, 0, 9}, 261, 9, 0, true, 0, 0},
+      {"37 bytes", std::vector<std::uint8_t>(full.begin(), full.begin() + 37), 10, 20, 7, true, 6,
+       0},
+      {"foreign character", foreign, 10, 20, 7, false, 0, 30},
+      {"longer than 48",
+       [&] {
+         auto b = full;
+         b.resize(60, 9);
+         return b;
+       }(),
+       10, 20, 7, true, 6, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetGameState();
+    petState = PetState{};
+    WriteFile("SaveData.dat", c.bytes);
+    ASSERT_EQ(LoadGame(), 1);
+    EXPECT_EQ(windowX, c.x);
+    EXPECT_EQ(windowY, c.y);
+    EXPECT_EQ(stayOnTop, c.top);
+    EXPECT_EQ(petState.loadedFromSave, c.petRestored ? 1 : 0);
+    EXPECT_EQ(collection[5], c.collection5);
+    EXPECT_EQ(petState.brains, c.brains);
+  }
+}
+
+TEST_F(SaveFileTest, NoSaveFileIsANewGame) {
+  EXPECT_EQ(LoadGame(), 0);
+  EXPECT_EQ(windowX, kDefaultWindowX);
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(SaveFileTest, FailedWriteKeepsTheOldSave) {
+  ASSERT_EQ(SaveGame(), 1);
+  std::vector<std::uint8_t> old = ReadFile("SaveData.dat");
+  PlayedState();
+
+  // Files may grow to 20 bytes only: the new save fails part way, like a full disk.
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  void (*previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = previous;
+  small.rlim_cur = 20;
+  setrlimit(RLIMIT_FSIZE, &small);
+  int saved = SaveGame();
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(OnlyWarning(), kSaveWarning);
+  EXPECT_EQ(ReadFile("SaveData.dat"), old);
+  EXPECT_FALSE(std::filesystem::exists("SaveData.dat.new"));
+}
+
+TEST_F(SaveFileTest, ReadOnlySaveIsWarnedAndKept) {
+  WriteFile("SaveData.dat", {1, 2, 3});
+  MakeReadOnly("SaveData.dat");
+  EXPECT_EQ(SaveGame(), 0);
+  EXPECT_EQ(OnlyWarning(), kSaveWarning);
+  EXPECT_EQ(ReadFile("SaveData.dat"), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+}  // namespace
