@@ -18,6 +18,9 @@ constexpr int kLineChance = 75;        // percent of action animations that spea
 
 enum class ButtonMode { AllEnabled, DrinkOnly };
 
+// A fresh value of the program's generator modulo 100.
+int DrawPercent() { return platform::NextRandom() % 100; }
+
 std::uint32_t FormLine(std::uint32_t base, std::uint32_t perForm = 1) {
   return base + perForm * petState.form;
 }
@@ -101,8 +104,6 @@ void HourlyChatter(int r) {
 }
 
 }  // namespace
-
-int DrawPercent() { return platform::NextRandom() % 100; }
 
 void StartAnimation(std::uint32_t id) {
   ClearBalloon();

@@ -31,6 +31,12 @@ std::string Format(const char* format, Args... args) {
   return text;
 }
 
+// The form name as Shift-JIS text; an empty text for a number past the table.
+const char* FormNameText(int form) {
+  if (form < 0 || form >= static_cast<int>(characterData.formNames.size())) return "";
+  return characterData.formNames[form].data();
+}
+
 void Tell(const std::string& text) { ShowMessage(text.c_str(), appTitle); }
 void Tell(const char* text) { ShowMessage(text, appTitle); }
 
@@ -55,11 +61,6 @@ void EnterMemoryMode() {
 }
 
 }  // namespace
-
-const char* FormNameText(int form) {
-  if (form < 0 || form >= static_cast<int>(characterData.formNames.size())) return "";
-  return characterData.formNames[form].data();
-}
 
 void AnnounceEvolution() {
   gradeUpCommand = -1;

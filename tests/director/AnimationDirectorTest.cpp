@@ -10,6 +10,7 @@
 #include "director/SpeechBalloon.h"
 #include "pet/PetState.h"
 #include "platform/core/Random.h"
+#include "ui/Scene.h"
 #include "ui/SkinButton.h"
 
 namespace director_testing {
@@ -114,7 +115,10 @@ TEST_F(AnimationDirectorTest, GradeUpPlaysJoyBeforeTheUpdate) {
   EXPECT_EQ(currentAnimation, kAnimationJoy);
   EXPECT_EQ(gradeUpPending, 0);
   EXPECT_EQ(CareButtonsEnabled(), kAllDisabled);
-  Ticks(kSequenceLengths[kAnimationJoy]);
+  Tick();  // the repaint that shows the joy animation's first frame
+  EXPECT_EQ(MainPixels().PixelAt(kPetAreaX + 2 + kIconSize - 1, kPetAreaY + 5 * (12 - 8)),
+            kTrainIconColour);
+  Ticks(kSequenceLengths[kAnimationJoy] - 1);
   EXPECT_EQ(currentAnimation, kAnimationIdle);
   EXPECT_EQ(CareButtonsEnabled(), kAllEnabled);
 }
