@@ -239,6 +239,34 @@ TEST_F(AnimationDirectorTest, HourlyChatterByAnimation) {
   EXPECT_EQ(balloonLine, -1);
 }
 
+TEST_F(AnimationDirectorTest, MemoryModeChatterByTick) {
+  memoryMode = 1;
+  petState.form = 4;
+  const struct {
+    int tick;
+    int animation;
+    int percent;
+    int line;
+  } cases[] = {
+      {5, kAnimationIdle, 59, 195 + 12 + 2},
+      {117, kAnimationIdle, 0, 195 + 12},
+      {5, kAnimationIdle, 60, -1},
+      {40, kAnimationExhausted, 89, 36 + 4},
+      {115, kAnimationAsleep, 89, 267 + 8 + 1},
+      {40, kAnimationAsleep, 90, -1},
+      {0, kAnimationIdle, 0, -1},
+      {5, kAnimationAsleep, 0, -1},
+  };
+  for (const auto& c : cases) {
+    ClearBalloon();
+    currentAnimation = c.animation;
+    petState.tickCount = c.tick;
+    SeedForPercent(c.percent);
+    RandomChatter();
+    EXPECT_EQ(balloonLine, c.line) << c.tick << " " << c.animation << " r " << c.percent;
+  }
+}
+
 TEST_F(AnimationDirectorTest, MemoryModeReplaysOnItsSchedule) {
   memoryMode = 1;
   const std::vector<int> replayed = {1, 2, 3, 5, 6, 7, 8};

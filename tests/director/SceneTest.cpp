@@ -121,6 +121,12 @@ TEST_F(SceneTest, GaugePipsEveryElevenPoints) {
   EXPECT_EQ(MainPixels().PixelAt(16, 8), kStaminaGaugeColour);
 }
 
+TEST_F(SceneTest, NothingIsPresentedBeforeTheCanvasesExist) {
+  sceneCanvas.Release();
+  EXPECT_EQ(RepaintScene(), 0);
+  EXPECT_EQ(sceneCanvas.spriteQueue[0].colour, 0u) << "the queue was emptied";
+}
+
 TEST_F(SceneTest, PerTickRepaintTouchesOnlyThePetAreaAndTheGauges) {
   const Colour marker = platform::MakeColour(1, 2, 3);
   {
