@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "app/GameState.h"
-#include "director/CharacterTables.h"
+#include "dialogs/GameAndCharacter.h"
 #include "director/LifeEvents.h"
 #include "director/SpeechBalloon.h"
 #include "pet/GaugeArithmetic.h"

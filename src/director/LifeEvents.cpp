@@ -3,12 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "app/GameState.h"
 #include "dialogs/CreditsScreen.h"
+#include "dialogs/GameAndCharacter.h"
 #include "dialogs/LetterScreen.h"
 #include "dialogs/MessageBoxes.h"
 #include "director/AnimationDirector.h"
-#include "director/CharacterTables.h"
 #include "director/SpeechBalloon.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"

@@ -4,9 +4,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/GameState.h"
 #include "data/FrameSkin.h"
-#include "director/CharacterTables.h"
+#include "dialogs/GameAndCharacter.h"
 #include "pet/PetState.h"
 #include "ui/Scene.h"
 

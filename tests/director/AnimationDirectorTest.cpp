@@ -2,9 +2,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/GameState.h"
+#include "dialogs/GameAndCharacter.h"
 #include "director/AnimationDirector.h"
-#include "director/CharacterTables.h"
 #include "director/CommandHandler.h"
 #include "director/DirectorFixture.h"
 #include "director/SpeechBalloon.h"

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameState.h"
-#include "director/CharacterTables.h"
+#include "dialogs/GameAndCharacter.h"
 #include "director/CommandHandler.h"
 #include "director/CommandIds.h"
 #include "director/DirectorFixture.h"

@@ -4,11 +4,10 @@
 
 #include <cstdio>
 
-#include "app/GameState.h"
 #include "data/FrameSkin.h"
+#include "dialogs/GameAndCharacter.h"
 #include "dialogs/OpenDialogs.h"
 #include "director/AnimationDirector.h"
-#include "director/CharacterTables.h"
 #include "director/CommandHandler.h"
 #include "director/FixtureArchives.h"
 #include "director/LifeEvents.h"

@@ -2,9 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameState.h"
+#include "dialogs/GameAndCharacter.h"
 #include "director/AnimationDirector.h"
-#include "director/CharacterTables.h"
 #include "director/DirectorFixture.h"
 #include "director/LifeEvents.h"
 #include "director/SpeechBalloon.h"

@@ -1,9 +1,8 @@
 // The main window's picture, read back as pixels.
 #include <string>
 
-#include "app/GameState.h"
+#include "dialogs/GameAndCharacter.h"
 #include "director/AnimationDirector.h"
-#include "director/CharacterTables.h"
 #include "director/DirectorFixture.h"
 #include "director/SpeechBalloon.h"
 #include "pet/PetState.h"
