@@ -254,6 +254,18 @@ TEST_F(CaptionStripTest, ForwardsMouseAndCommandsToItsParentInParentCoordinates)
   EXPECT_EQ(log[5].lParam, platform::PackPoint(4, -4));
 }
 
+TEST_F(CaptionStripTest, WindowOutlivingItsStripGetsDefaultProcessing) {
+  auto* doomed = new CaptionStrip;
+  Make(*doomed, kMainRect, "AB", 1, 1, &kMainTextArea, 110);
+  const WindowHandle window = doomed->window;
+  delete doomed;
+  desktop.MoveMouse(OnScreen(Point{kMainRect.left + 20, kMainRect.top + 7}));
+  desktop.AdvanceTime(300);
+  EXPECT_TRUE(ParentLog().empty());
+  EXPECT_EQ(platform::DestroyWindow(window), 1);
+  EXPECT_EQ(captionWindows.Find(window), nullptr);
+}
+
 TEST_F(CaptionStripTest, TimerRunsOnlyForAWobblingOrScrollingTextAndStopsAtRelease) {
   CaptionStrip still;
   EXPECT_EQ(still.SetActive(1), 1);
