@@ -1,0 +1,135 @@
+#include "director/CommandHandler.h"
+
+#include "app/GameState.h"
+#include "data/SaveFile.h"
+#include "dialogs/CollectionScreen.h"
+#include "dialogs/MessageBoxes.h"
+#include "dialogs/StatusScreen.h"
+#include "director/AnimationDirector.h"
+#include "director/CommandIds.h"
+#include "director/LifeEvents.h"
+#include "pet/GaugeArithmetic.h"
+#include "pet/PetState.h"
+#include "platform/core/Message.h"
+#include "platform/core/MessageLoop.h"
+#include "platform/core/ShiftJis.h"
+#include "platform/core/Timers.h"
+#include "platform/core/Window.h"
+#include "ui/Scene.h"
+#include "ui/SkinButton.h"
+
+namespace {
+
+constexpr int kWakeUpPenalty = 15;
+constexpr int kAnswerYes = 6;
+
+void WakeFromNightSleep() {
+  nightDisturbed = 1;
+  nightSleep = 0;
+  StartAnimation(kAnimationWoken);
+  SubtractFloored(petState.affection, kWakeUpPenalty);
+  SetCareButtons(0, 1);
+}
+
+// Starts the care action's animation before its effect, so the line it says
+// reflects the state before the action.
+void RunCareAction(int id) {
+  switch (id) {
+    case kCommandCharm:
+      StartAnimation(kAnimationCharm);
+      petState.CareCharm();
+      break;
+    case kCommandDrink:
+      StartAnimation(kAnimationDrink);
+      petState.CareDrink();
+      break;
+    case kCommandPraise:
+      StartAnimation(kAnimationPraise);
+      petState.CarePraise();
+      break;
+    case kCommandStudy:
+      StartAnimation(kAnimationStudy);
+      petState.CareStudy();
+      break;
+    case kCommandTrain:
+      StartAnimation(kAnimationTrain);
+      petState.CareTrain();
+      break;
+    default:
+      break;
+  }
+}
+
+void SaveWithConfirmation() {
+  if (SaveGame() == 1) ShowMessage(platform::Sjis("セーブしました。"), appTitle);
+}
+
+void RunExitSequence() {
+  platform::KillTimer(mainWindow, kGameTimerId);
+  platform::ShowWindow(mainWindow, platform::ShowCommand::Hide);
+  if (AskYesNo(platform::Sjis("終了する前にセーブしますか？"), appTitle) == kAnswerYes) SaveGame();
+  platform::PostMessage(mainWindow, platform::MessageKind::Close, 0, 0);
+}
+
+void SetStayOnTop(std::intptr_t pressed) {
+  const platform::ZPlace z =
+      pressed != 0 ? platform::ZPlace::TopMost : platform::ZPlace::NotTopMost;
+  platform::PlaceWindow(mainWindow, z, 0, 0, 0, 0,
+                        platform::place::kNoMove | platform::place::kNoSize);
+  stayOnTop = pressed != 0 ? 1 : 0;
+}
+
+// The commands that open a dialog; afterwards no button keeps a look from before it.
+bool RunDialogCommand(int id) {
+  switch (id) {
+    case kCommandStatus:
+      ShowStatusScreen();
+      break;
+    case kCommandSave:
+      SaveWithConfirmation();
+      break;
+    case kCommandStartOver:
+      StartOver();
+      break;
+    case kCommandCollection:
+      ShowCollectionScreen();
+      break;
+    default:
+      return false;
+  }
+  ResetAllButtons();
+  return true;
+}
+
+}  // namespace
+
+void HandleCareCommand(int id) {
+  if (currentAnimation == kAnimationAsleep) {
+    WakeFromNightSleep();
+    return;
+  }
+  RunCareAction(id);
+  SetCareButtons(0, 1);
+}
+
+void HandleCommand(std::uintptr_t wParam, std::intptr_t lParam) {
+  const int id = static_cast<int>(wParam & 0xFFFF);
+  if (RunDialogCommand(id)) return;
+  switch (id) {
+    case kCommandExit:
+      RunExitSequence();
+      return;
+    case kCommandMinimise:
+      platform::PostMessage(mainWindow, platform::MessageKind::SystemCommand,
+                            static_cast<std::uintptr_t>(platform::SystemCommand::Minimise), 0);
+      ResetAllButtons();
+      return;
+    case kCommandStayOnTop:
+      SetStayOnTop(lParam);
+      return;
+    default:
+      HandleCareCommand(id);
+      RepaintPetAndGauges();
+      return;
+  }
+}

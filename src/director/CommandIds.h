@@ -1,0 +1,22 @@
+#pragma once
+// The command ids the main window's buttons send.
+#include <cstdint>
+
+enum CommandId : std::int32_t {
+  kCommandCharm = 201,
+  kCommandDrink = 202,
+  kCommandPraise = 205,
+  kCommandStudy = 207,
+  kCommandTrain = 208,
+  kCommandStatus = 300,
+  kCommandSave = 301,
+  kCommandStartOver = 302,
+  kCommandCollection = 303,
+  kCommandExit = 400,
+  kCommandMinimise = 401,
+  kCommandStayOnTop = 402,
+  kCommandMainCaption = 500,  // names the main caption strip's hint only
+};
+
+// The main window's game tick timer.
+inline constexpr std::uintptr_t kGameTimerId = 100;

@@ -1,0 +1,164 @@
+#include "director/DirectorFixture.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "data/FrameSkin.h"
+#include "app/GameState.h"
+#include "data/CharacterData.h"
+#include "dialogs/OpenDialogs.h"
+#include "director/AnimationDirector.h"
+#include "director/CommandHandler.h"
+#include "director/FixtureArchives.h"
+#include "director/LifeEvents.h"
+#include "director/SpeechBalloon.h"
+#include "pet/PetState.h"
+#include "platform/core/MessageLoop.h"
+#include "platform/core/Painting.h"
+#include "platform/core/Random.h"
+#include "platform/core/ShiftJis.h"
+#include "platform/core/Window.h"
+#include "ui/ButtonSkin.h"
+#include "ui/Scene.h"
+
+namespace director_testing {
+namespace {
+
+std::intptr_t MainProc(platform::WindowHandle window, platform::MessageKind kind,
+                       std::uintptr_t wParam, std::intptr_t lParam) {
+  switch (kind) {
+    case platform::MessageKind::Paint:
+      platform::BeginPaint(window);
+      RepaintScene();
+      platform::EndPaint(window);
+      return 0;
+    case platform::MessageKind::Command:
+      HandleCommand(wParam, lParam);
+      return 0;
+    default:
+      return platform::DefaultWindowProc(window, kind, wParam, lParam);
+  }
+}
+
+void ResetEverything() {
+  ReleaseButtonSkin();
+  sceneCanvas.Release();
+  petCanvas.Release();
+  staminaGaugeCanvas.Release();
+  fullnessGaugeCanvas.Release();
+  ReleaseFrameSkin();
+  ReleaseCharacterData();
+  platform::ResetWindowSystem();
+  ResetGameState();
+  petState = PetState{};
+  ClearBalloon();
+}
+
+}  // namespace
+
+std::string Flat(std::string text) {
+  std::erase(text, '\n');
+  return text;
+}
+
+DirectorTest::DirectorTest() {
+  ResetEverything();
+  previousFolder = std::filesystem::current_path();
+  char pattern[] = "/tmp/director-test-XXXXXX";
+  folder = mkdtemp(pattern);
+  std::filesystem::current_path(folder);
+  WriteFixtureArchives();
+
+  platform::RegisterWindowClass("DirectorTestMainWnd", 0, MainProc);
+  mainWindow = platform::CreateWindow("DirectorTestMainWnd", "main", platform::style::kPopup, 48,
+                                      32, 200, 200, 0, nullptr);
+  EXPECT_EQ(LoadFrameSkin(), 1);
+  EXPECT_EQ(LoadCharacterArchive(), 1);
+  petState.Init();
+  EXPECT_EQ(LoadButtonSkin(), 1);
+  EXPECT_EQ(CreateSceneCanvases(), 1);
+  LoadPetAreaBackground();
+  platform::SeedRandom(1);
+  StartAnimation(kAnimationIdle);
+  platform::ShowWindow(mainWindow, platform::ShowCommand::Show);
+  desktop.RunUntilIdle();
+}
+
+DirectorTest::~DirectorTest() {
+  ResetEverything();
+  std::filesystem::current_path(previousFolder);
+  std::filesystem::remove_all(folder);
+}
+
+void DirectorTest::SeedForPercent(int percent) {
+  for (std::uint32_t seed = 1;; ++seed) {
+    platform::SeedRandom(seed);
+    if (platform::NextRandom() % 100 == percent) {
+      platform::SeedRandom(seed);
+      return;
+    }
+  }
+}
+
+void DirectorTest::Tick() {
+  RepaintPetAndGauges();
+  if (petState.form >= kRanAwayForm) return;
+  if (!IsStandingAnimation(currentAnimation) && animationCountdown != 0) {
+    CountdownStep();
+  } else {
+    UpdateAnimationState(0);
+    RandomChatter();
+  }
+  MemoryModeSchedule();
+  const int dayEnded = petState.Tick();
+  if (dayEnded >= 2 && dayEnded <= 18 && dayEnded % 2 == 0) {
+    if (petState.announcedForm != petState.form) AnnounceEvolution();
+  } else if (dayEnded == 20) {
+    FarewellSequence();
+  }
+  frameIndex = animationLength > 0
+                   ? static_cast<std::int32_t>(static_cast<std::uint32_t>(frameIndex + 1) %
+                                               static_cast<std::uint32_t>(animationLength))
+                   : 0;
+}
+
+void DirectorTest::Ticks(int count) {
+  for (int i = 0; i < count; ++i) Tick();
+}
+
+void DirectorTest::AnswerDialogs(int count, int command) {
+  for (int i = 0; i < count; ++i) {
+    desktop.WhenIdle([this, command] {
+      std::vector<OpenDialogView> open = ViewOpenDialogs();
+      ASSERT_FALSE(open.empty()) << "no dialog to answer";
+      SeenDialog seen;
+      for (const std::string& text : open.back().texts) {
+        seen.texts.push_back(platform::FromShiftJis(text));
+      }
+      seen.form = petState.form;
+      seenDialogs.push_back(seen);
+      platform::PostMessage(open.back().window, platform::MessageKind::Command,
+                            static_cast<std::uintptr_t>(command), 0);
+    });
+  }
+}
+
+std::vector<std::string> DirectorTest::SeenTexts() const {
+  std::vector<std::string> out;
+  for (const SeenDialog& dialog : seenDialogs) {
+    std::string joined;
+    for (const std::string& text : dialog.texts) joined += text;
+    out.push_back(joined);
+  }
+  return out;
+}
+
+platform::Surface DirectorTest::MainPixels() { return desktop.WindowPixels(mainWindow); }
+
+std::vector<int> DirectorTest::CareButtonsEnabled() const {
+  return {trainButton.enabled, studyButton.enabled, charmButton.enabled, praiseButton.enabled,
+          drinkButton.enabled};
+}
+
+}  // namespace director_testing
