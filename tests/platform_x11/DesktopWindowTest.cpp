@@ -7,6 +7,9 @@
 #include "platform/core/Painting.h"
 #include "platform/core/Region.h"
 
+// Last: Xlib's macros would clash with the names above.
+#include <X11/keysym.h>
+
 namespace platform::testing {
 namespace {
 
@@ -31,6 +34,11 @@ std::vector<Press>& Presses() {
   return presses;
 }
 
+std::vector<std::uintptr_t>& Keys() {
+  static std::vector<std::uintptr_t> keys;
+  return keys;
+}
+
 std::intptr_t PaintingProc(WindowHandle window, MessageKind kind, std::uintptr_t wParam,
                            std::intptr_t lParam) {
   if (kind == MessageKind::Paint) {
@@ -39,6 +47,7 @@ std::intptr_t PaintingProc(WindowHandle window, MessageKind kind, std::uintptr_t
     EndPaint(window);
     return 0;
   }
+  if (kind == MessageKind::KeyDown) Keys().push_back(wParam);
   if (kind == MessageKind::LeftButtonDown) {
     Presses().push_back(Press{window, Point{SignedLowWord(lParam), SignedHighWord(lParam)}});
   }
@@ -58,6 +67,7 @@ class ShapedWindowTest : public DesktopTest {
     if (IsSkipped() || HasFatalFailure()) return;
     Colours().clear();
     Presses().clear();
+    Keys().clear();
     ASSERT_EQ(RegisterWindowClass("ShapedTestWnd", 0, PaintingProc), 1);
     parent_ =
         CreateWindow("ShapedTestWnd", "shaped", 0, kWindowAt.x, kWindowAt.y, 200, 200, 0, nullptr);
@@ -124,6 +134,24 @@ TEST_F(ShapedWindowTest, ClicksReachTheWindowUnderThePointInItsOwnCoordinates) {
     if (!c.reachesUs) continue;
     EXPECT_EQ(Presses()[0].window, c.onChild ? child_ : parent_);
     EXPECT_EQ(Presses()[0].local, c.expected);
+  }
+}
+
+TEST_F(ShapedWindowTest, KeysReachTheActiveWindowAsTheCoreKeyCodes) {
+  struct Case {
+    unsigned long keySymbol;
+    std::uintptr_t expected;
+  };
+  const Case cases[] = {
+      {XK_space, key::kSpace},   {XK_a, 'A'},           {XK_7, '7'}, {XK_Return, key::kReturn},
+      {XK_Escape, key::kEscape}, {XK_Left, key::kLeft},
+  };
+  ASSERT_EQ(GetActiveWindow(), parent_);
+  for (const Case& c : cases) {
+    Keys().clear();
+    display_.TypeKey(c.keySymbol);
+    ASSERT_TRUE(RunUntil([] { return !Keys().empty(); })) << "key " << c.keySymbol;
+    EXPECT_EQ(Keys()[0], c.expected) << "key " << c.keySymbol;
   }
 }
 

@@ -101,9 +101,25 @@ std::uint32_t XvfbDisplay::ScreenPixel(Point p) {
 }
 
 void XvfbDisplay::Click(Point p) {
+  MoveTo(p);
+  PressLeft(true);
+  PressLeft(false);
+}
+
+void XvfbDisplay::MoveTo(Point p) {
   XTestFakeMotionEvent(connection_, -1, p.x, p.y, CurrentTime);
-  XTestFakeButtonEvent(connection_, 1, True, CurrentTime);
-  XTestFakeButtonEvent(connection_, 1, False, CurrentTime);
+  XFlush(connection_);
+}
+
+void XvfbDisplay::PressLeft(bool down) {
+  XTestFakeButtonEvent(connection_, 1, down ? True : False, CurrentTime);
+  XFlush(connection_);
+}
+
+void XvfbDisplay::TypeKey(unsigned long keySymbol) {
+  KeyCode code = XKeysymToKeycode(connection_, keySymbol);
+  XTestFakeKeyEvent(connection_, code, True, CurrentTime);
+  XTestFakeKeyEvent(connection_, code, False, CurrentTime);
   XFlush(connection_);
 }
 

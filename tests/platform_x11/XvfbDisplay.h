@@ -29,6 +29,10 @@ class XvfbDisplay {
   // The pixel on the root window as 0xRRGGBB.
   std::uint32_t ScreenPixel(Point p);
   void Click(Point p);
+  void MoveTo(Point p);
+  void PressLeft(bool down);
+  // Presses and releases the key of an X key symbol (XK_space, ...).
+  void TypeKey(unsigned long keySymbol);
   // The top-left corner of the viewable top-level window with this UTF-8
   // title; false when there is none.
   bool FindWindow(const std::string& titleUtf8, Point* topLeft);

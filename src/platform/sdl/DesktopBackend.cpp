@@ -10,6 +10,13 @@
 #include "platform/sdl/KeyCodes.h"
 #include "platform/sdl/X11Window.h"
 
+// SDL starts D-Bus (input methods) and, on purpose, never shuts down that
+// library's global state at SDL_Quit; LeakSanitizer would count it against
+// every program on this backend. Weak, so a program can say otherwise.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+
 namespace platform {
 namespace {
 
