@@ -50,6 +50,30 @@ TEST_F(InputTest, CaptureSendsTheMouseToItsHolderWhereverTheCursorIs) {
   EXPECT_EQ(OfKind(MessageKind::MouseMove).back().wParam, 0u);
 }
 
+TEST_F(InputTest, ADragFollowsTheCursorWhenSeveralMovesArriveAtOnce) {
+  WindowHandle w = TopLevel({100, 100, 300, 300});
+  Point grab;
+  React() = [&](WindowHandle, MessageKind kind, std::uintptr_t, std::intptr_t lParam) {
+    Point at{SignedLowWord(lParam), SignedHighWord(lParam)};
+    if (kind == MessageKind::LeftButtonDown) {
+      SetCapture(w);
+      grab = at;
+    }
+    if (kind == MessageKind::MouseMove && GetCapture() == w) {
+      Point screen = ClientToScreen(w, at);
+      PlaceWindow(w, ZPlace::Keep, screen.x - grab.x, screen.y - grab.y, 0, 0, place::kNoSize);
+    }
+    return kUnhandled;
+  };
+  desktop.PressMouse({110, 120});
+  desktop.InjectMouseMove({150, 130});
+  desktop.InjectMouseMove({190, 160});
+  desktop.InjectMouseMove({170, 200});
+  desktop.RunUntilIdle();
+  EXPECT_EQ(GetWindowRect(w), (Rect{160, 180, 360, 380}));
+  EXPECT_EQ(desktop.DesktopState(w)->rect, (Rect{160, 180, 360, 380}));
+}
+
 TEST_F(InputTest, APointInACutCornerGoesToWhatIsBelow) {
   WindowHandle below = TopLevel({50, 50, 400, 400});
   WindowHandle rounded = TopLevel({100, 100, 300, 300});

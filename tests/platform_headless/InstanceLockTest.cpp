@@ -69,5 +69,22 @@ TEST_F(InstanceLockTest, TheLockGoesWhenItsHolderIsKilled) {
   ::close(ready[1]);
 }
 
+TEST_F(InstanceLockTest, AMissingRuntimeFolderFallsBackToTmp) {
+  const char* saved = std::getenv("XDG_RUNTIME_DIR");
+  std::string savedValue = saved != nullptr ? saved : "";
+  ::setenv("XDG_RUNTIME_DIR", (folder_ / "missing").c_str(), 1);
+  SetInstanceLockFolder("");
+  std::string name = "FallbackTest" + std::to_string(::getpid());
+  EXPECT_EQ(AcquireInstanceLock(name), 1);
+  EXPECT_TRUE(std::filesystem::exists("/tmp/pomuru-" + name + ".lock"));
+  EXPECT_EQ(TryInChild(name.c_str()), 0);
+  std::filesystem::remove("/tmp/pomuru-" + name + ".lock");
+  if (saved != nullptr) {
+    ::setenv("XDG_RUNTIME_DIR", savedValue.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_RUNTIME_DIR");
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -119,6 +119,9 @@ TEST_F(ModalDialogTest, ADialogOpenedInsideATimerMessageNestsOnTopOfAnOpenOne) {
   desktop.WhenIdle([&] {
     EXPECT_TRUE(IsWindowVisible(inner.window));
     EXPECT_EQ(GetActiveWindow(), inner.window);
+    desktop.InjectClick({310, 210});  // on the outer dialog only
+    desktop.InjectClick({360, 260});  // on the inner one
+    desktop.InjectKey('A');
     desktop.LetTimePass(400);
   });
   desktop.WhenIdle([&] { desktop.InjectKey(key::kReturn); });  // ends the inner one
@@ -129,11 +132,31 @@ TEST_F(ModalDialogTest, ADialogOpenedInsideATimerMessageNestsOnTopOfAnOpenOne) {
   desktop.AdvanceTime(200);
 
   EXPECT_EQ(events, (std::vector<std::string>{"inner 1", "outer 6"}));
+  EXPECT_EQ(Count(outer.window, MessageKind::LeftButtonDown), 0)
+      << "the outer dialog is blocked while the inner one runs";
+  EXPECT_EQ(Count(inner.window, MessageKind::LeftButtonDown), 1);
+  EXPECT_EQ(Count(inner.window, MessageKind::KeyDown), 2);  // 'A', then Return
   EXPECT_FALSE(ownerEnabledAfterInner) << "the outer dialog still holds the owner";
   EXPECT_TRUE(IsWindowEnabled(main));
   // 200 opens the outer dialog, 400 the inner one; 600 and 800 tick inside it.
   EXPECT_EQ(ticks, 4);
   EXPECT_EQ(desktop.NowMs(), 800);
+}
+
+TEST_F(ModalDialogTest, ADialogOfAPinnedOwnerIsPinnedAboveIt) {
+  PlaceWindow(main, ZPlace::TopMost, 0, 0, 0, 0, place::kNoMove | place::kNoSize);
+  WindowHandle other = TopLevel({0, 0, 400, 400});
+  DialogSpec spec{{150, 150, 250, 250}};
+  desktop.WhenIdle([&] {
+    EXPECT_EQ(WindowFromPoint({160, 160}), spec.window);
+    EXPECT_TRUE(desktop.DesktopState(spec.window)->topMost);
+    EXPECT_EQ(desktop.DesktopState(spec.window)->owner, main);
+    EXPECT_EQ(WindowFromPoint({120, 120}), 0u) << "the pinned owner still covers the other window";
+    desktop.InjectKey(key::kReturn);
+  });
+  EXPECT_EQ(RunDialog(kTemplate, main, TestDialogProc, &spec), 1);
+  EXPECT_EQ(WindowFromPoint({120, 120}), main);
+  EXPECT_TRUE(IsWindow(other));
 }
 
 TEST_F(ModalDialogTest, ResultsWithoutARunningLoop) {

@@ -33,6 +33,28 @@ WindowRecord* ChildAt(WindowRecord& parent, Point screen) {
   return &parent;
 }
 
+bool InOwnerChain(const WindowRecord& top, WindowHandle window) {
+  for (const WindowRecord* r = &top; r != nullptr; r = FindWindow(r->owner)) {
+    if (r->handle == window) return true;
+  }
+  return false;
+}
+
+// A running modal dialog blocks every window in its owner's chain that is
+// older than the dialog: its owner, the owner's other popups and any dialog
+// it opened on top of. Handles grow with creation, so they tell the order.
+bool BlockedByModalDialog(const WindowRecord& top) {
+  for (WindowHandle handle : System().topLevels) {
+    const WindowRecord* dialog = FindWindow(handle);
+    if (dialog == nullptr || !dialog->dialog || dialog->dialog->ended) continue;
+    if (dialog->handle > top.handle && InOwnerChain(top, dialog->owner) &&
+        !InOwnerChain(top, dialog->handle)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 WindowRecord* MouseTarget(Point screen) {
   if (WindowRecord* holder = FindWindow(System().capture)) return holder;
   WindowRecord* target = FindWindow(WindowFromPoint(screen));
@@ -40,9 +62,7 @@ WindowRecord* MouseTarget(Point screen) {
 }
 
 void PostMouse(WindowRecord& target, MessageKind kind, Point screen, std::uintptr_t modifierFlags) {
-  Point local = ScreenToClient(target.handle, screen);
-  PostMessage(target.handle, kind, System().heldButtons | modifierFlags,
-              PackPoint(local.x, local.y));
+  PostMouseMessage(target.handle, kind, System().heldButtons | modifierFlags, screen);
 }
 
 std::uintptr_t HeldFlag(MouseButton button) {
@@ -115,8 +135,8 @@ WindowHandle WindowFromPoint(Point screen) {
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     WindowRecord* top = FindWindow(*it);
     if (top == nullptr || !IsShowing(*top) || !HoldsPoint(*top, screen)) continue;
-    // A disabled top-level window (a modal dialog's owner) swallows the point.
-    if (!top->enabled) return 0;
+    // A disabled or blocked top-level window (under a modal dialog) swallows the point.
+    if (!top->enabled || BlockedByModalDialog(*top)) return 0;
     return ChildAt(*top, screen)->handle;
   }
   return 0;
@@ -150,21 +170,26 @@ void DeliverMouseButton(Point screen, MouseButton button, bool down, std::uintpt
 void DeliverKeyDown(std::uintptr_t keyCode) {
   WindowRecord* active = FindWindow(System().active);
   if (active == nullptr || !active->enabled || !IsShowing(*active)) return;
+  if (BlockedByModalDialog(*active)) return;
   PostMessage(active->handle, MessageKind::KeyDown, keyCode, 0);
 }
 
-void DeliverCloseRequest(WindowHandle window) {
+namespace {
+
+// A disabled window (under a modal dialog) can still be brought back from
+// the task bar, but not closed or minimised.
+void PostSystemCommand(WindowHandle window, SystemCommand command) {
   WindowRecord* record = FindWindow(window);
-  if (record == nullptr || !record->enabled) return;
-  PostMessage(window, MessageKind::SystemCommand, static_cast<std::uintptr_t>(SystemCommand::Close),
-              0);
+  if (record == nullptr || (!record->enabled && command != SystemCommand::Restore)) return;
+  PostMessage(window, MessageKind::SystemCommand, static_cast<std::uintptr_t>(command), 0);
 }
 
-void DeliverRestore(WindowHandle window) {
-  if (IsWindow(window)) {
-    PostMessage(window, MessageKind::SystemCommand,
-                static_cast<std::uintptr_t>(SystemCommand::Restore), 0);
-  }
-}
+}  // namespace
+
+void DeliverCloseRequest(WindowHandle window) { PostSystemCommand(window, SystemCommand::Close); }
+
+void DeliverMinimise(WindowHandle window) { PostSystemCommand(window, SystemCommand::Minimise); }
+
+void DeliverRestore(WindowHandle window) { PostSystemCommand(window, SystemCommand::Restore); }
 
 }  // namespace platform

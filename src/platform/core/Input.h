@@ -3,8 +3,9 @@
 // the core routes it: a mouse message goes to the capture window if there is
 // one, else to the topmost visible window under the cursor whose region holds
 // the point (a disabled child lets the point through to what is below it; a
-// disabled top-level window, such as the owner of a running modal dialog,
-// swallows it). Keys go to the active top-level window. Mouse positions reach
+// disabled top-level window swallows it). While a modal dialog runs, its
+// owner and every older window in the owner's chain (an outer dialog) get no
+// input. Keys go to the active top-level window. Mouse positions reach
 // the window in its own client coordinates.
 #include <cstdint>
 
@@ -32,8 +33,10 @@ void DeliverMouseButton(Point screen, MouseButton button, bool down, std::uintpt
 void DeliverKeyDown(std::uintptr_t keyCode);
 // The desktop gave or took a top-level window's focus.
 void DeliverActivation(WindowHandle window, bool active);
-// The user asked to close, or restored a minimised window (the task bar).
+// The user asked the desktop to close, minimise or restore a window (the
+// task bar); each reaches the window as a SystemCommand.
 void DeliverCloseRequest(WindowHandle window);
+void DeliverMinimise(WindowHandle window);
 void DeliverRestore(WindowHandle window);
 
 }  // namespace platform

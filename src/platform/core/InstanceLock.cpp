@@ -14,8 +14,12 @@ std::string lockFolder;
 std::vector<int> heldLocks;
 
 std::string DefaultFolder() {
+  // A runtime folder that is named but missing or read-only would make every
+  // start look like a second copy.
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime != nullptr && *runtime != '\0') return runtime;
+  if (runtime != nullptr && *runtime != '\0' && ::access(runtime, W_OK | X_OK) == 0) {
+    return runtime;
+  }
   return "/tmp";
 }
 

@@ -15,9 +15,17 @@ namespace {
 bool TakePosted(Message& message) {
   auto& posted = System().posted;
   while (!posted.empty()) {
-    message = posted.front();
+    QueuedMessage queued = posted.front();
     posted.pop_front();
-    if (message.kind == MessageKind::Quit || IsWindowAlive(message.window)) return true;
+    message = queued.message;
+    if (message.kind == MessageKind::Quit) return true;
+    WindowRecord* record = FindWindow(message.window);
+    if (record == nullptr) continue;
+    if (queued.screen) {
+      Point origin = ScreenOrigin(*record);
+      message.lParam = PackPoint(queued.screen->x - origin.x, queued.screen->y - origin.y);
+    }
+    return true;
   }
   return false;
 }
@@ -40,8 +48,13 @@ bool IsWindowAlive(WindowHandle window) { return FindWindow(window) != nullptr; 
 int PostMessage(WindowHandle window, MessageKind kind, std::uintptr_t wParam,
                 std::intptr_t lParam) {
   if (!IsWindowAlive(window)) return 0;
-  System().posted.push_back(Message{window, kind, wParam, lParam});
+  System().posted.push_back(QueuedMessage{Message{window, kind, wParam, lParam}, std::nullopt});
   return 1;
+}
+
+void PostMouseMessage(WindowHandle window, MessageKind kind, std::uintptr_t wParam, Point screen) {
+  if (!IsWindowAlive(window)) return;
+  System().posted.push_back(QueuedMessage{Message{window, kind, wParam, 0}, screen});
 }
 
 std::intptr_t SendMessage(WindowHandle window, MessageKind kind, std::uintptr_t wParam,
@@ -50,8 +63,8 @@ std::intptr_t SendMessage(WindowHandle window, MessageKind kind, std::uintptr_t 
 }
 
 void PostQuitMessage(int exitCode) {
-  System().posted.push_back(
-      Message{0, MessageKind::Quit, static_cast<std::uintptr_t>(exitCode), 0});
+  System().posted.push_back(QueuedMessage{
+      Message{0, MessageKind::Quit, static_cast<std::uintptr_t>(exitCode), 0}, std::nullopt});
 }
 
 bool PeekMessage(Message& message) {

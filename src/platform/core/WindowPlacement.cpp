@@ -131,19 +131,21 @@ void RestackTopLevel(WindowRecord& record, ZPlace z) {
   KeepBands(order);
 }
 
-void Restack(WindowRecord& record, ZPlace z) {
-  if (z == ZPlace::Keep) return;
+// True when the order changed.
+bool Restack(WindowRecord& record, ZPlace z) {
+  if (z == ZPlace::Keep) return false;
+  auto& order =
+      record.IsChild() ? System().windows.at(record.parent)->children : System().topLevels;
+  std::vector<WindowHandle> before = order;
   if (!record.IsChild()) {
     RestackTopLevel(record, z);
-    return;
-  }
-  auto& siblings = System().windows.at(record.parent)->children;
-  if (z == ZPlace::Bottom) {
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), record.handle), siblings.end());
-    siblings.insert(siblings.begin(), record.handle);
+  } else if (z == ZPlace::Bottom) {
+    order.erase(std::remove(order.begin(), order.end(), record.handle), order.end());
+    order.insert(order.begin(), record.handle);
   } else {
-    MoveToEnd(siblings, record.handle);
+    MoveToEnd(order, record.handle);
   }
+  return order != before;
 }
 
 }  // namespace
@@ -197,15 +199,16 @@ int PlaceWindow(WindowHandle window, ZPlace z, int x, int y, int width, int heig
     rect.bottom = rect.top + std::max(0, height);
   }
   bool sized = rect.Width() != oldRect.Width() || rect.Height() != oldRect.Height();
-  bool changed = sized || rect.left != oldRect.left || rect.top != oldRect.top || z != ZPlace::Keep;
   record->rect = rect;
   if (sized) {
     record->surface.Resize(rect.Width(), rect.Height());
     record->needsPaint = true;
   }
-  Restack(*record, z);
+  bool wasTopMost = record->topMost;
+  bool restacked = Restack(*record, z) || wasTopMost != record->topMost;
+  bool changed = sized || rect.left != oldRect.left || rect.top != oldRect.top || restacked;
   if (changed) AfterAppearanceChange(*record, oldRect);
-  if (z != ZPlace::Keep && !record->IsChild()) TheBackend().TopLevelRaised(window);
+  if (restacked && !record->IsChild()) TheBackend().TopLevelRaised(window);
   if (sized) SendSize(*record, size::kRestored);
   if ((flags & place::kShow) != 0) ShowWindow(window, ShowCommand::ShowNoActivate);
   if ((flags & place::kHide) != 0) ShowWindow(window, ShowCommand::Hide);

@@ -79,13 +79,21 @@ struct DialogTemplateRecord {
   bool visible = true;
 };
 
+// A posted message. Mouse input keeps its screen point so that its client
+// position is worked out when it is taken: a window dragged by earlier moves
+// of the same batch must not see later ones in stale coordinates.
+struct QueuedMessage {
+  Message message;
+  std::optional<Point> screen;
+};
+
 struct WindowSystem {
   std::map<std::string, WindowClassRecord> classes;
   std::map<int, DialogTemplateRecord> dialogTemplates;
   std::map<WindowHandle, std::unique_ptr<WindowRecord>> windows;
   std::vector<WindowHandle> topLevels;  // bottom to top; top-most ones last
   WindowHandle nextHandle = 1;          // never reused, not even after a reset
-  std::deque<Message> posted;
+  std::deque<QueuedMessage> posted;
   std::vector<TimerRecord> timers;
   std::uint64_t nextTimerOrder = 0;
   WindowHandle capture = 0;
@@ -98,6 +106,8 @@ WindowSystem& System();
 // The live record of a window, or null for 0, unknown or destroyed handles.
 WindowRecord* FindWindow(WindowHandle window);
 bool IsWindowAlive(WindowHandle window);
+// Queues mouse input for a window at a screen point.
+void PostMouseMessage(WindowHandle window, MessageKind kind, std::uintptr_t wParam, Point screen);
 // Calls the window's procedure unless the window is gone.
 std::intptr_t CallWindowProc(WindowHandle window, MessageKind kind, std::uintptr_t wParam,
                              std::intptr_t lParam);
