@@ -96,6 +96,8 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(std::string* error) {
     if (error != nullptr) *error = SDL_GetError();
     return nullptr;
   }
+  // Keys are all we read; no input method needs to compose text.
+  SDL_StopTextInput();
   return std::unique_ptr<DesktopBackend>(new DesktopBackend());
 }
 
@@ -278,8 +280,12 @@ void DesktopBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       DeliverActivation(handle, false);
       break;
+    // Our own minimise and restore calls come back here too; only the
+    // desktop's are news.
+    case SDL_WINDOWEVENT_MINIMIZED:
+      if (!window->State().minimised) DeliverMinimise(handle);
+      break;
     case SDL_WINDOWEVENT_RESTORED:
-      // Our own restores come back here too; only the desktop's are news.
       if (window->State().minimised) DeliverRestore(handle);
       break;
     case SDL_WINDOWEVENT_CLOSE:

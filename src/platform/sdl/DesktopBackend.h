@@ -16,7 +16,8 @@ namespace platform {
 
 class DesktopBackend final : public Backend {
  public:
-  // Starts SDL's video; null (and the reason in error) when there is no display.
+  // Starts SDL's video; null (and the reason in error) when there is no
+  // display. Reset the window system before the backend goes.
   static std::unique_ptr<DesktopBackend> Create(std::string* error);
   ~DesktopBackend() override;
 

@@ -82,7 +82,7 @@ MessageBoxWindow::MessageBoxWindow(MessageBoxKind kind, std::string_view titleSj
   std::string title = FromShiftJis(titleSjis);
   window_ = SDL_CreateWindow(title.c_str(), screen.left + (screen.Width() - layout_.width) / 2,
                              screen.top + (screen.Height() - layout_.height) / 2, layout_.width,
-                             layout_.height, SDL_WINDOW_HIDDEN);
+                             layout_.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALWAYS_ON_TOP);
   if (window_ == nullptr) return;
   Present();
   SDL_ShowWindow(window_);

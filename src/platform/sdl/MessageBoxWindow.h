@@ -3,7 +3,8 @@
 // with the title, the text, a mark for errors and warnings and one OK button.
 // It lives outside the core's window tree; the backend hands it the SDL
 // events of its window. A click on OK, Return, Space, Escape or the frame's
-// close button closes it.
+// close button closes it. It stays above every other window, a pinned pet
+// included, so that it is never hidden.
 #include <SDL.h>
 
 #include <string_view>
