@@ -6,6 +6,7 @@
 #include <X11/extensions/XTest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,6 +69,8 @@ bool XvfbDisplay::Start(std::string* error) {
   }
   server_ = fork();
   if (server_ == 0) {
+    // The server goes with the test, even when a time-out kills the test.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     close(pipeEnds[0]);
     std::string fd = std::to_string(pipeEnds[1]);
     execl(kXvfb, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
