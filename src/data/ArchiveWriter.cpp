@@ -1,10 +1,12 @@
 #include "data/ArchiveWriter.h"
 
+#include "data/ArchiveImage.h"
 #include "data/ButtonSkinArchive.h"
 #include "data/ByteWriter.h"
 #include "data/CharacterArchive.h"
 #include "data/FileBytes.h"
 #include "data/FrameSkinArchive.h"
+#include "data/IndexedImageBytes.h"
 #include "data/PixelRows.h"
 
 namespace {
@@ -23,9 +25,20 @@ bool CheckImage(const IndexedImage& image, std::size_t entry, std::string& error
   return false;
 }
 
+std::size_t ImageSize(const IndexedImage& image) {
+  return kArchiveImageHeaderSize + RowStride(image.width, 1) * image.height;
+}
+
+// Offsets are 32-bit: everything must lie in the first 4 GiB.
 bool CheckImages(const std::vector<IndexedImage>& images, std::string& error) {
+  std::uint64_t total = 0;
   for (std::size_t i = 0; i < images.size(); ++i) {
     if (!CheckImage(images[i], i, error)) return false;
+    total += ImageSize(images[i]);
+  }
+  if (total > 0xFFFF0000u) {
+    error = "images too large for one archive";
+    return false;
   }
   return true;
 }
@@ -50,33 +63,23 @@ bool CheckTexts(const std::array<std::string, N>& texts, std::size_t fieldSize, 
 }
 
 void WriteImage(ByteWriter& out, const IndexedImage& image) {
-  std::size_t stride = RowStride(image.width, 1);
   out.U32(0);
-  out.U32(static_cast<std::uint32_t>(stride * image.height));
+  out.U32(static_cast<std::uint32_t>(RowStride(image.width, 1) * image.height));
   out.I32(image.width);
   out.I32(image.height);
-  for (platform::Colour c : image.palette) {
-    out.U8(platform::BlueOf(c));
-    out.U8(platform::GreenOf(c));
-    out.U8(platform::RedOf(c));
-    out.U8(0);
-  }
-  for (int row = image.height - 1; row >= 0; --row) {
-    out.Bytes(
-        std::span(image.indices).subspan(static_cast<std::size_t>(row) * image.width, image.width));
-    out.Zeros(stride - image.width);
-  }
+  WritePaletteQuads(out, image.palette);
+  WriteIndexRowsBottomFirst(out, image);
 }
 
-std::size_t ImageSize(const IndexedImage& image) {
-  return 1040 + RowStride(image.width, 1) * image.height;
+FourBytes Tag(std::string_view tag) {
+  return {std::uint8_t(tag[0]), std::uint8_t(tag[1]), std::uint8_t(tag[2]), std::uint8_t(tag[3])};
 }
 
 // Header, table, reserved bytes, `specific`, then the images in entry order.
 std::vector<std::uint8_t> Assemble(const FourBytes& kind, const std::vector<IndexedImage>& images,
                                    std::span<const std::uint8_t> specific) {
   ByteWriter out;
-  out.Bytes(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>("PMBM"), 4));
+  out.Bytes(Tag(kArchiveMagic));
   out.Bytes(kind);
   out.I32(static_cast<std::int32_t>(images.size()));
   std::size_t offset = 12 + 4 * images.size() + 8 + specific.size();
@@ -88,10 +91,6 @@ std::vector<std::uint8_t> Assemble(const FourBytes& kind, const std::vector<Inde
   out.Bytes(specific);
   for (const IndexedImage& image : images) WriteImage(out, image);
   return std::move(out.Result());
-}
-
-FourBytes Tag(std::string_view tag) {
-  return {std::uint8_t(tag[0]), std::uint8_t(tag[1]), std::uint8_t(tag[2]), std::uint8_t(tag[3])};
 }
 
 std::vector<std::uint8_t> CharacterTables(const CharacterSource& source) {

@@ -3,6 +3,7 @@
 #include "data/BmpFile.h"
 #include "data/ByteWriter.h"
 #include "data/FileBytes.h"
+#include "data/IndexedImageBytes.h"
 #include "data/PixelRows.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "data/DecodeStatus.h"
+#include "app/GameState.h"  // kAnimationCount: the game's ten animation ids
 #include "data/ImageArchive.h"
 
 constexpr int kFormCount = 24;
 constexpr int kFormNameCount = 25;  // the 24 forms, then the ran-away name
 constexpr std::size_t kFormNameSize = 25;
-constexpr int kAnimationCount = 10;
 constexpr int kMaxAnimationImages = 4;
 constexpr int kSpeechLineCount = 315;
 constexpr int kLetterLineCount = 192;

@@ -9,11 +9,7 @@
 #include "data/BitmapLoader.h"
 #include "pet/PetState.h"
 
-// The archive tables and the game state both name the ten animations
-// kAnimationCount; hide the game state's copy of the same constant here.
-#define kAnimationCount kGameAnimationCount
 #include "app/GameState.h"
-#undef kAnimationCount
 
 CharacterData characterData;
 

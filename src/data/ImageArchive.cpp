@@ -14,12 +14,12 @@ DecodeStatus DecodeImageArchive(std::span<const std::uint8_t> file, ImageArchive
   archive = ImageArchive{};
   ByteReader in(file);
   std::span<const std::uint8_t> magic = in.Bytes(4);
+  FourBytes magicBytes{};
+  std::copy(magic.begin(), magic.end(), magicBytes.begin());
+  if (!in.Failed() && !EqualsTag(magicBytes, kArchiveMagic)) return {DataFault::BadMagic};
   std::span<const std::uint8_t> kind = in.Bytes(4);
   std::int32_t count = in.I32();
   if (in.Failed()) return {DataFault::ShortFile};
-  FourBytes magicBytes;
-  std::copy(magic.begin(), magic.end(), magicBytes.begin());
-  if (!EqualsTag(magicBytes, kArchiveMagic)) return {DataFault::BadMagic};
   if (count < 0) return {DataFault::CountTooSmall};
   if (!in.Has(static_cast<std::size_t>(count) * 4)) return {DataFault::ShortFile};
   std::copy(kind.begin(), kind.end(), archive.kind.begin());

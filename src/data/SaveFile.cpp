@@ -15,14 +15,8 @@
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"
 
-// The save record and the pet model both name the packed pet's size
-// kPackedPetSize; hide the save record's copy of the same constant here.
-#define kPackedPetSize kSaveRecordPetSize
 #include "data/SaveRecord.h"
-#undef kPackedPetSize
-#define kAnimationCount kGameAnimationCount
 #include "app/GameState.h"
-#undef kAnimationCount
 #include "pet/PetState.h"
 
 namespace {

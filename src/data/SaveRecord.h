@@ -7,10 +7,10 @@
 #include <span>
 
 #include "data/ImageArchive.h"
+#include "pet/PetState.h"  // kPackedPetSize
 
 constexpr std::size_t kSaveRecordSize = 48;
 constexpr std::size_t kCollectionSize = 24;
-constexpr std::size_t kPackedPetSize = 11;
 
 struct SaveRecord {
   FourBytes characterId{};

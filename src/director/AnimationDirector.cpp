@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/GameState.h"
-#include "director/CharacterTables.h"
+#include "data/CharacterData.h"
 #include "director/LifeEvents.h"
 #include "director/SpeechBalloon.h"
 #include "pet/GaugeArithmetic.h"
@@ -17,6 +17,9 @@ constexpr int kExhaustedStamina = 30;  // at or below this the pet lies exhauste
 constexpr int kLineChance = 75;        // percent of action animations that speak
 
 enum class ButtonMode { AllEnabled, DrinkOnly };
+
+// A fresh value of the program's generator modulo 100.
+int DrawPercent() { return platform::NextRandom() % 100; }
 
 std::uint32_t FormLine(std::uint32_t base, std::uint32_t perForm = 1) {
   return base + perForm * petState.form;
@@ -101,8 +104,6 @@ void HourlyChatter(int r) {
 }
 
 }  // namespace
-
-int DrawPercent() { return platform::NextRandom() % 100; }
 
 void StartAnimation(std::uint32_t id) {
   ClearBalloon();

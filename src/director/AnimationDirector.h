@@ -16,6 +16,3 @@ void CountdownStep();
 void UpdateAnimationState(int force);
 void RandomChatter();
 void MemoryModeSchedule();
-
-// A fresh value of the program's generator modulo 100.
-int DrawPercent();

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string>
 
-#include "app/GameState.h"
 #include "dialogs/CreditsScreen.h"
+#include "app/GameState.h"
+#include "data/CharacterData.h"
 #include "dialogs/LetterScreen.h"
 #include "dialogs/MessageBoxes.h"
 #include "director/AnimationDirector.h"
-#include "director/CharacterTables.h"
 #include "director/SpeechBalloon.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
@@ -29,6 +29,12 @@ std::string Format(const char* format, Args... args) {
   std::snprintf(text.data(), text.size(), format, args...);
   text.resize(static_cast<std::size_t>(length));
   return text;
+}
+
+// The form name as Shift-JIS text; an empty text for a number past the table.
+const char* FormNameText(int form) {
+  if (form < 0 || form >= static_cast<int>(characterData.formNames.size())) return "";
+  return characterData.formNames[form].data();
 }
 
 void Tell(const std::string& text) { ShowMessage(text.c_str(), appTitle); }
@@ -55,11 +61,6 @@ void EnterMemoryMode() {
 }
 
 }  // namespace
-
-const char* FormNameText(int form) {
-  if (form < 0 || form >= static_cast<int>(characterData.formNames.size())) return "";
-  return characterData.formNames[form].data();
-}
 
 void AnnounceEvolution() {
   gradeUpCommand = -1;

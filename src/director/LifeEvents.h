@@ -12,6 +12,3 @@ void RunAwayEvent();
 void FarewellSequence();
 // Asks first; on Yes a fresh pet.
 void StartOver();
-
-// The form name as Shift-JIS text; an empty text for a number past the table.
-const char* FormNameText(int form);

@@ -46,6 +46,11 @@ std::intptr_t TranslatePosition(std::intptr_t lParam, int dx, int dy) {
 
 }  // namespace
 
+CaptionStrip::~CaptionStrip() {
+  Release();
+  captionWindows.Remove(window);
+}
+
 CaptionStrip::TextPlacement CaptionStrip::PlaceText(int length, int centringWidth) {
   const int textWidth = length * (kCellWidth / 2);
   TextPlacement placement{};

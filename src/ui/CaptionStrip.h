@@ -18,7 +18,9 @@ class CaptionStrip {
   static constexpr int kMinimumGap = 36;
 
   CaptionStrip() = default;
-  ~CaptionStrip() { Release(); }
+  // Also forgets the window, as a dialog deletes its strip before the
+  // strip's window is destroyed.
+  ~CaptionStrip();
   CaptionStrip(const CaptionStrip&) = delete;
   CaptionStrip& operator=(const CaptionStrip&) = delete;
 

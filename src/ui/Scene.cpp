@@ -1,9 +1,9 @@
 #include "ui/Scene.h"
 
-#include "app/GameState.h"
 #include "data/FrameSkin.h"
+#include "app/GameState.h"
+#include "data/CharacterData.h"
 #include "director/AnimationIcon.h"
-#include "director/CharacterTables.h"
 #include "director/SpeechBalloon.h"
 #include "pet/PetState.h"
 

@@ -10,6 +10,11 @@ using platform::MessageKind;
 
 WindowRegistry<SkinButton> buttonWindows;
 
+SkinButton::~SkinButton() {
+  Release();
+  buttonWindows.Remove(window);
+}
+
 int SkinButton::Create(platform::WindowHandle parent, std::uint32_t /*instance*/, int commandId,
                        platform::Rect rectangle, const char* className,
                        std::span<const std::uint8_t> archive, int normalOffset, int pressedOffset,

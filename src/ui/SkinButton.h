@@ -20,7 +20,10 @@ class SkinButton {
   static constexpr int kNoImage = -1;
 
   SkinButton() = default;
-  ~SkinButton() { Release(); }
+  // Also forgets the window, so messages that reach it after the object is
+  // gone (a dialog deletes its buttons before their windows are destroyed)
+  // get default processing.
+  ~SkinButton();
   SkinButton(const SkinButton&) = delete;
   SkinButton& operator=(const SkinButton&) = delete;
 

@@ -92,6 +92,11 @@ TEST(CharacterArchive, LayoutFaultsAreReportedWithTheirEntry) {
       {"magic first byte", [](auto& f) { f[0] = 'X'; }, DataFault::BadMagic, -1},
       {"magic last byte", [](auto& f) { f[3] = 'm'; }, DataFault::BadMagic, -1},
       {"header cut", [](auto& f) { f.resize(11); }, DataFault::ShortFile, -1},
+      {"magic alone, wrong",
+       [](auto& f) {
+         f = {'P', 'M', 'B', 'X'};
+       },
+       DataFault::BadMagic, -1},
       {"table cut", [](auto& f) { f.resize(12 + 4 * 47); }, DataFault::ShortFile, -1},
       {"count 47", [](auto& f) { PutU32(f, 8, 47); }, DataFault::CountTooSmall, -1},
       {"count negative", [](auto& f) { PutU32(f, 8, 0xFFFFFFFF); }, DataFault::CountTooSmall, -1},

@@ -19,11 +19,7 @@
 #include "platform/core/ShiftJis.h"
 #include "platform/headless/HeadlessBackend.h"
 
-// The archive tables and the game state both name the ten animations
-// kAnimationCount.
-#define kAnimationCount kGameAnimationCount
 #include "app/GameState.h"
-#undef kAnimationCount
 
 struct ShownBox {
   platform::MessageBoxKind kind;

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "app/GameState.h"
+#include "data/CharacterData.h"
 #include "director/AnimationDirector.h"
-#include "director/CharacterTables.h"
 #include "director/CommandHandler.h"
 #include "director/DirectorFixture.h"
 #include "director/SpeechBalloon.h"
 #include "pet/PetState.h"
 #include "platform/core/Random.h"
+#include "ui/Scene.h"
 #include "ui/SkinButton.h"
 
 namespace director_testing {
@@ -114,7 +115,10 @@ TEST_F(AnimationDirectorTest, GradeUpPlaysJoyBeforeTheUpdate) {
   EXPECT_EQ(currentAnimation, kAnimationJoy);
   EXPECT_EQ(gradeUpPending, 0);
   EXPECT_EQ(CareButtonsEnabled(), kAllDisabled);
-  Ticks(kSequenceLengths[kAnimationJoy]);
+  Tick();  // the repaint that shows the joy animation's first frame
+  EXPECT_EQ(MainPixels().PixelAt(kPetAreaX + 2 + kIconSize - 1, kPetAreaY + 5 * (12 - 8)),
+            kTrainIconColour);
+  Ticks(kSequenceLengths[kAnimationJoy] - 1);
   EXPECT_EQ(currentAnimation, kAnimationIdle);
   EXPECT_EQ(CareButtonsEnabled(), kAllEnabled);
 }
@@ -233,6 +237,34 @@ TEST_F(AnimationDirectorTest, HourlyChatterByAnimation) {
   SeedForPercent(0);
   RandomChatter();
   EXPECT_EQ(balloonLine, -1);
+}
+
+TEST_F(AnimationDirectorTest, MemoryModeChatterByTick) {
+  memoryMode = 1;
+  petState.form = 4;
+  const struct {
+    int tick;
+    int animation;
+    int percent;
+    int line;
+  } cases[] = {
+      {5, kAnimationIdle, 59, 195 + 12 + 2},
+      {117, kAnimationIdle, 0, 195 + 12},
+      {5, kAnimationIdle, 60, -1},
+      {40, kAnimationExhausted, 89, 36 + 4},
+      {115, kAnimationAsleep, 89, 267 + 8 + 1},
+      {40, kAnimationAsleep, 90, -1},
+      {0, kAnimationIdle, 0, -1},
+      {5, kAnimationAsleep, 0, -1},
+  };
+  for (const auto& c : cases) {
+    ClearBalloon();
+    currentAnimation = c.animation;
+    petState.tickCount = c.tick;
+    SeedForPercent(c.percent);
+    RandomChatter();
+    EXPECT_EQ(balloonLine, c.line) << c.tick << " " << c.animation << " r " << c.percent;
+  }
 }
 
 TEST_F(AnimationDirectorTest, MemoryModeReplaysOnItsSchedule) {

@@ -4,11 +4,11 @@
 
 #include <cstdio>
 
-#include "app/GameState.h"
 #include "data/FrameSkin.h"
+#include "app/GameState.h"
+#include "data/CharacterData.h"
 #include "dialogs/OpenDialogs.h"
 #include "director/AnimationDirector.h"
-#include "director/CharacterTables.h"
 #include "director/CommandHandler.h"
 #include "director/FixtureArchives.h"
 #include "director/LifeEvents.h"
@@ -56,6 +56,11 @@ void ResetEverything() {
 }
 
 }  // namespace
+
+std::string Flat(std::string text) {
+  std::erase(text, '\n');
+  return text;
+}
 
 DirectorTest::DirectorTest() {
   ResetEverything();
@@ -131,6 +136,7 @@ void DirectorTest::AnswerDialogs(int count, int command) {
       for (const std::string& text : open.back().texts) {
         seen.texts.push_back(platform::FromShiftJis(text));
       }
+      seen.form = petState.form;
       seenDialogs.push_back(seen);
       platform::PostMessage(open.back().window, platform::MessageKind::Command,
                             static_cast<std::uintptr_t>(command), 0);

@@ -41,7 +41,11 @@ inline constexpr int kSequenceLengths[10] = {30, 10, 11, 4, 12, 13, 4, 14, 15, 4
 // A dialog as the test saw it, and how the test answered it.
 struct SeenDialog {
   std::vector<std::string> texts;  // UTF-8
+  int form = 0;                    // the pet's form while the dialog was open
 };
+
+// A message as SeenTexts gives it: its lines joined.
+std::string Flat(std::string text);
 
 class DirectorTest : public ::testing::Test {
  protected:
@@ -59,7 +63,8 @@ class DirectorTest : public ::testing::Test {
   // The next `count` dialogs get `command` (1 OK, 6 Yes, 7 No); each one's texts
   // are kept in seenDialogs.
   void AnswerDialogs(int count, int command);
-  // All texts of the dialogs seen so far, one string per dialog.
+  // All texts of the dialogs seen so far, one string per dialog, the text
+  // slots joined (a box lays out each line of its message in a slot of its own).
   std::vector<std::string> SeenTexts() const;
 
   // The composed picture of the main window.

@@ -2,10 +2,10 @@
 #include <cstring>
 #include <string>
 
-#include "app/GameState.h"
 #include "data/FrameSkin.h"
+#include "app/GameState.h"
+#include "data/CharacterData.h"
 #include "director/AnimationIcon.h"
-#include "director/CharacterTables.h"
 #include "director/DirectorFixture.h"
 #include "director/SpeechBalloon.h"
 #include "pet/PetState.h"

@@ -171,6 +171,18 @@ TEST_F(SkinButtonTest, DisabledButtonStillNoticesHoverButNeverPresses) {
   EXPECT_EQ(Look(), kHover);  // Enable leaves the hover flag as it was
 }
 
+TEST_F(SkinButtonTest, WindowOutlivingItsButtonGetsDefaultProcessing) {
+  auto* doomed = new SkinButton;
+  CreateButton(*doomed, 1, 1);
+  const WindowHandle window = doomed->window;
+  delete doomed;
+  desktop.MoveMouse(ButtonOnScreen());
+  desktop.Click(ButtonOnScreen());
+  EXPECT_TRUE(ParentLog().empty());
+  EXPECT_EQ(platform::DestroyWindow(window), 1);
+  EXPECT_EQ(buttonWindows.Find(window), nullptr);
+}
+
 TEST_F(SkinButtonTest, RegionKeepsPixelsInsideBothTheirRowAndColumnSpans) {
   // Row 1 encloses a hole, column 3 is opaque only in row 0, and row 2's only
   // opaque pixel is at x 0, which its extent (0, 0) cannot tell from none.

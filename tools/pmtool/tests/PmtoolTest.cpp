@@ -208,3 +208,45 @@ TEST_F(Pmtool, TrueColourPicturesAreQuantisedWithIndexZeroForTransparency) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 3-colour palette PNG, which libpng stores with fewer than 8 bits a pixel.
+void WriteSmallPalettePng(const std::string& path, const std::vector<std::uint8_t>& indices) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = 5;
+  image.height = 2;
+  image.format = PNG_FORMAT_RGB_COLORMAP;
+  image.colormap_entries = 3;
+  const std::uint8_t colours[9] = {9, 9, 9, 200, 10, 20, 30, 40, 50};
+  ASSERT_NE(png_image_write_to_file(&image, path.c_str(), 0, indices.data(), 0, colours), 0);
+}
+
+TEST_F(Pmtool, PackThenExtractGivesBackPicturesAndTexts) {
+  const std::vector<std::uint8_t> indices = {0, 1, 2, 1, 0, 2, 2, 1, 1, 0};
+  WriteSmallPalettePng(Path("p.png"), indices);
+  WriteText("names.txt", "リカ\nミニリカ\n");
+  WriteText("speech.txt", "おはよう\\nございます\n\n３行目\n");
+  std::string manifest = "kind character\nid RIKA\nnames names.txt\nspeech speech.txt\n";
+  for (int a = 0; a < kAnimationCount; ++a)
+    manifest += "animation " + std::to_string(a) + " 0 1 0\n";
+  for (int i = 0; i < 48; ++i) manifest += "image p.png\n";
+  WriteText("manifest.txt", manifest);
+  std::string error;
+  ASSERT_EQ(PackArchive(Path("manifest.txt"), Path("Rika.pm"), error), 1) << error;
+  ASSERT_EQ(ExtractArchive(Path("Rika.pm"), Path("out"), error), 1) << error;
+
+  PngPicture png;
+  ASSERT_EQ(ReadPng(Path("out/image_047.png"), png, error), 1) << error;
+  EXPECT_EQ(png.indices, indices);
+  EXPECT_EQ(png.palette[1], platform::MakeColour(200, 10, 20));
+  EXPECT_EQ(png.palette[2], platform::MakeColour(30, 40, 50));
+  std::stringstream speech, names;
+  speech << std::ifstream(Path("out/speech.txt")).rdbuf();
+  names << std::ifstream(Path("out/names.txt")).rdbuf();
+  EXPECT_EQ(speech.str(), "おはよう\\nございます\n\n３行目\n" + std::string(312, '\n'));
+  EXPECT_EQ(names.str(), "リカ\nミニリカ\n" + std::string(23, '\n'));
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// What makes each of リカ's 24 forms look like itself: size, hair, outfit,
+// colours and accessories. One drawer turns these into every picture.
+#include "Rgb.h"
+
+namespace art {
+
+enum class HairStyle { Bob, Short, Long, Twintails, Ponytail, SideTail, Bun, Messy };
+enum class Headwear {
+  None,
+  Bow,
+  Headband,
+  Cap,
+  Beret,
+  Mortarboard,
+  Tiara,
+  Crown,
+  StarClip,
+  Flower,
+  Sweatband,
+  Laurel
+};
+enum class Neckwear { None, Ribbon, Tie, Medal, SailorCollar };
+enum class Lower { Skirt, Shorts, Dress, Gown };
+enum class Temper { Cheerful, Sulky, Dizzy };
+
+struct FormLook {
+  int stage = 0;  // 0 toddler .. 5 final: the figure grows with it
+  HairStyle hairStyle = HairStyle::Bob;
+  Rgb hair;
+  Rgb top;     // shirt or dress
+  Rgb bottom;  // skirt or shorts
+  Rgb trim;    // hems, collars, stripes
+  Rgb accent;  // headwear, ties, hair ties
+  Rgb shoes;
+  int sleeves = 1;  // 0 none, 1 short, 2 long
+  Lower lower = Lower::Skirt;
+  Headwear headwear = Headwear::None;
+  Neckwear neckwear = Neckwear::None;
+  bool glasses = false;
+  bool coat = false;  // an open coat in trim colour over the top
+  bool cape = false;  // a cape in accent colour behind her
+  bool bandage = false;
+  Temper temper = Temper::Cheerful;
+  Rgb tile;  // background of her collection picture
+};
+
+// Form 0 to 23.
+const FormLook& LookOfForm(int form);
+
+}  // namespace art

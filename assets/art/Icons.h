@@ -1,0 +1,23 @@
+#pragma once
+// The little pictures that say what a button or a gauge is about, each drawn
+// centred on (cx, cy).
+#include "Picture.h"
+
+namespace art {
+
+void DrawDumbbellIcon(Picture& p, int cx, int cy);
+void DrawBookIcon(Picture& p, int cx, int cy);
+void DrawHeartIcon(Picture& p, int cx, int cy);
+void DrawPraiseIcon(Picture& p, int cx, int cy);  // a flower-ringed star: "well done"
+void DrawCupIcon(Picture& p, int cx, int cy);
+void DrawSaveIcon(Picture& p, int cx, int cy);
+void DrawRestartIcon(Picture& p, int cx, int cy);
+void DrawAlbumIcon(Picture& p, int cx, int cy);
+void DrawStatusIcon(Picture& p, int cx, int cy);
+void DrawMinimiseIcon(Picture& p, int cx, int cy);
+void DrawPinIcon(Picture& p, int cx, int cy);
+void DrawCloseIcon(Picture& p, int cx, int cy);
+void DrawSmallHeartIcon(Picture& p, int cx, int cy);
+void DrawAngerIcon(Picture& p, int cx, int cy);
+
+}  // namespace art

@@ -1,0 +1,27 @@
+#include "dialogs/CreditsScreen.h"
+
+#include "app/GameState.h"
+#include "data/FrameSkin.h"
+#include "dialogs/DialogSkin.h"
+#include "dialogs/MakerSettings.h"
+#include "platform/core/ShiftJis.h"
+
+namespace {
+
+constexpr platform::Rect kCreditsRect{0, 0, 200, 180};
+
+}  // namespace
+
+int ShowCredits() {
+  std::unique_ptr<DialogWindow> dialog = NewLayoutScreen(kCreditsRect, 1);
+  if (!dialog) return -1;
+  SetSkinnedCaption(*dialog, appTitle);
+  // The big line's shadow in its own colour makes it one pixel heavier.
+  dialog->AddText(platform::Sjis("おしまい。"), 20, 36, skinColours[4], skinColours[4], 36, 1);
+  dialog->AddText("Produced by", 64, 96, skinColours[4], kNoShadow, 12, 1);
+  dialog->AddText(platform::Sjis(kMakerName), 76, 112, skinColours[4], kNoShadow, 12, 1);
+  std::FILE* frame = OpenDialogArchive(kFrameSkinName);
+  if (frame == nullptr) return -1;
+  AddOkButton(*dialog, frame);
+  return RunAndDestroy(std::move(dialog));
+}

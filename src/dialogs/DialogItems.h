@@ -1,0 +1,57 @@
+#pragma once
+// The slots a dialog fills while it is being built: texts, buttons, pictures.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+#include "data/Sprite.h"
+#include "platform/core/Geometry.h"
+
+class SkinButton;
+
+enum class DialogMode : std::int32_t { Message = 0, Question = 1, Layout = 2 };
+
+// Where AddButton puts a button; any value past RightOfCentre keeps the rectangle's place.
+enum class ButtonPlacement : std::int32_t {
+  Centre = 0,
+  LeftOfCentre = 1,
+  RightOfCentre = 2,
+  AsGiven = 3,
+};
+
+// A shadow colour that draws no shadow (Layout mode only).
+inline constexpr platform::Colour kNoShadow = 0xffff;
+
+struct DialogText {
+  std::unique_ptr<char[]> text;  // zero-terminated Shift-JIS; null marks a free slot
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  platform::Colour colour = 0;
+  platform::Colour shadowColour = 0;
+  std::int32_t fontHeight = 0;  // Layout mode only
+  std::int32_t bold = 0;        // Layout mode only
+};
+
+struct DialogButton {
+  std::unique_ptr<SkinButton> button;  // null marks a free slot
+  std::int32_t commandId = 0;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  ButtonPlacement placement = ButtonPlacement::Centre;
+  const char* className = nullptr;  // borrowed
+  std::FILE* archive = nullptr;     // handed over; the dialog closes it
+  std::int32_t normalOffset = -1;
+  std::int32_t pressedOffset = -1;
+  std::int32_t hoverOffset = -1;
+  std::int32_t disabledOffset = -1;
+};
+
+struct DialogImage {
+  Sprite sprite;                 // its bitmaps are the dialog's once loaded
+  std::FILE* archive = nullptr;  // handed over; null marks a free slot
+  std::int32_t offset = 0;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+};

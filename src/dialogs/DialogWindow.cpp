@@ -1,0 +1,229 @@
+#include "dialogs/DialogWindow.h"
+
+#include <algorithm>
+#include <new>
+#include <set>
+
+#include "data/BitmapLoader.h"
+#include "dialogs/BoxMessageLayout.h"
+#include "platform/core/Fonts.h"
+#include "platform/core/ModalDialog.h"
+#include "ui/CaptionStrip.h"
+#include "ui/SkinButton.h"
+#include "ui/TextCopy.h"
+
+namespace {
+
+// The template's first size; every dialog sets its own at initialisation.
+constexpr int kTemplateWidth = 280;
+constexpr int kTemplateHeight = 152;
+constexpr int kCaptionInset = 3;
+constexpr int kCaptionBottom = 19;
+constexpr int kButtonRowGap = 6;
+constexpr int kButtonSideGap = 12;
+
+template <typename Slots, typename IsFree>
+int FirstFreeSlot(const Slots& slots, IsFree isFree) {
+  for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
+    if (isFree(slots[i])) return i;
+  }
+  return -1;
+}
+
+platform::Point PlaceButton(ButtonPlacement placement, const platform::Rect& rect, int dialogWidth,
+                            int dialogHeight) {
+  int w = rect.Width();
+  int h = rect.Height();
+  int rowY = dialogHeight - h - kButtonRowGap;
+  switch (placement) {
+    case ButtonPlacement::Centre:
+      return {dialogWidth / 2 - w / 2, rowY};
+    case ButtonPlacement::LeftOfCentre:
+      return {dialogWidth / 2 - w - kButtonSideGap, rowY};
+    case ButtonPlacement::RightOfCentre:
+      return {dialogWidth / 2 + kButtonSideGap, rowY};
+    default:
+      return {rect.left, rect.top};
+  }
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow() { Reset(); }
+
+DialogWindow::~DialogWindow() { Release(); }
+
+void DialogWindow::Reset() {
+  Release();
+  window = 0;
+  owner = 0;
+  instance = 0;
+  templateId = 0;
+  x = y = width = height = 0;
+  mode = DialogMode::Message;
+  captionTimerId = -1;
+  captionTimerPeriod = -1;
+  backgroundColour = 0;
+  centre = 0;
+  bold = 0;
+  backgroundTile = Sprite{};
+}
+
+int DialogWindow::Setup(platform::WindowHandle ownerWindow, std::uint32_t moduleInstance,
+                        int dialogTemplate, const platform::Rect* rect, DialogMode dialogMode,
+                        int boldFont) {
+  Reset();
+  owner = ownerWindow;
+  instance = moduleInstance;
+  templateId = dialogTemplate;
+  mode = dialogMode;
+  bold = boldFont;
+  if (rect != nullptr) {
+    x = rect->left;
+    y = rect->top;
+    width = rect->Width();
+    height = rect->Height();
+  } else if (mode == DialogMode::Layout) {
+    return 0;
+  }
+  if (x == 0 && y == 0) centre = 1;
+  return 1;
+}
+
+int DialogWindow::SetBackground(const Sprite& tile, platform::Colour colour) {
+  if (tile.colour == 0) return 0;
+  backgroundTile = tile;
+  backgroundColour = colour;
+  return 1;
+}
+
+int DialogWindow::AddText(const char* text, int textX, int textY, platform::Colour colour,
+                          platform::Colour shadowColour, int fontHeight, int boldText) {
+  if (text == nullptr) return 0;
+  if (mode == DialogMode::Layout) {
+    return AddLayoutText(text, textX, textY, colour, shadowColour, fontHeight, boldText);
+  }
+  return AddBoxMessage(text, colour, shadowColour);
+}
+
+int DialogWindow::AddLayoutText(const char* text, int textX, int textY, platform::Colour colour,
+                                platform::Colour shadowColour, int fontHeight, int boldText) {
+  int slot = FirstFreeSlot(texts, [](const DialogText& t) { return !t.text; });
+  if (slot < 0) return 0;
+  TextCopy copy = CopyText(text);
+  if (!copy) return 0;
+  texts[slot] =
+      DialogText{std::move(copy), textX, textY, colour, shadowColour, fontHeight, boldText};
+  return 1;
+}
+
+int DialogWindow::AddBoxMessage(const char* text, platform::Colour colour,
+                                platform::Colour shadowColour) {
+  if (texts[0].text) return 0;  // a box holds one message
+  BoxMessageLayout layout = LayOutBoxMessage(text);
+  std::size_t kept = std::min<std::size_t>(layout.lines.size(), texts.size());
+  for (std::size_t k = 0; k < kept; ++k) {
+    const BoxLine& line = layout.lines[k];
+    TextCopy copy = CopyText(line.text.c_str());
+    if (!copy) continue;
+    texts[k] = DialogText{std::move(copy), line.x, line.y, colour, shadowColour, 0, 0};
+  }
+  width = layout.width;
+  height = layout.height;
+  return 1;
+}
+
+int DialogWindow::SetCaption(const char* text, int hintCommand, int jitter, int marquee,
+                             int timerId, int timerPeriod) {
+  if (text == nullptr) return 0;
+  if (caption) {
+    caption->Release();
+    caption.reset();
+    captionText.clear();
+  }
+  std::unique_ptr<CaptionStrip> strip(new (std::nothrow) CaptionStrip());
+  if (!strip) return 0;
+  platform::Rect band{kCaptionInset, kCaptionInset, width - kCaptionInset, kCaptionBottom};
+  strip->Setup(band, text, hintCommand, jitter, marquee, nullptr);
+  caption = std::move(strip);
+  captionText = text;
+  captionTimerId = timerId;
+  captionTimerPeriod = timerPeriod;
+  return 1;
+}
+
+int DialogWindow::SetCaptionColours(platform::Colour base, platform::Colour text,
+                                    platform::Colour shadow) {
+  if (!caption) return 0;
+  caption->SetColours(base, text, shadow);
+  return 1;
+}
+
+int DialogWindow::AddButton(int commandId, ButtonPlacement placement, const platform::Rect& rect,
+                            const char* className, std::FILE* archive, int normalOffset,
+                            int pressedOffset, int hoverOffset, int disabledOffset) {
+  int slot = FirstFreeSlot(buttons, [](const DialogButton& b) { return !b.button; });
+  if (slot < 0) return 0;
+  std::unique_ptr<SkinButton> button(new (std::nothrow) SkinButton());
+  if (!button) return 0;
+  platform::Point place = PlaceButton(placement, rect, width, height);
+  buttons[slot] = DialogButton{std::move(button), commandId,   place.x,       place.y, rect.Width(),
+                               rect.Height(),     placement,   className,     archive, normalOffset,
+                               pressedOffset,     hoverOffset, disabledOffset};
+  return 1;
+}
+
+int DialogWindow::AddImage(std::FILE* archive, int offset, int imageX, int imageY) {
+  int slot = FirstFreeSlot(images, [](const DialogImage& i) { return i.archive == nullptr; });
+  if (slot < 0) return 0;
+  images[slot].sprite = Sprite{};
+  images[slot].archive = archive;
+  images[slot].offset = offset;
+  images[slot].x = imageX;
+  images[slot].y = imageY;
+  return 1;
+}
+
+int DialogWindow::Run() {
+  // The program's one dialog resource: a visible popup that sizes itself.
+  platform::RegisterDialogTemplate(kDialogTemplateId, kTemplateWidth, kTemplateHeight, true);
+  return static_cast<int>(platform::RunDialog(templateId, owner, &DialogWindow::DialogProc, this));
+}
+
+int DialogWindow::Release() {
+  canvas.Release();
+  platform::DeleteFont(boxFont);
+  platform::DeleteFont(itemFont);
+  boxFont = 0;
+  itemFont = 0;
+  if (caption) {
+    caption->Release();
+    caption.reset();
+  }
+  captionText.clear();
+  for (DialogText& text : texts) text = DialogText{};
+  for (DialogButton& button : buttons) {
+    if (button.button) button.button->Release();
+    button.button.reset();
+  }
+  CloseArchives();
+  for (DialogButton& button : buttons) button = DialogButton{};
+  for (DialogImage& image : images) {
+    BitmapLoader::FreeSprite(&image.sprite);
+    image = DialogImage{};
+  }
+  return 1;
+}
+
+void DialogWindow::CloseArchives() {
+  std::set<std::FILE*> open;
+  for (DialogButton& button : buttons) {
+    if (button.archive != nullptr) open.insert(button.archive);
+    button.archive = nullptr;
+  }
+  for (DialogImage& image : images) {
+    if (image.archive != nullptr) open.insert(image.archive);
+    image.archive = nullptr;
+  }
+  for (std::FILE* file : open) std::fclose(file);
+}

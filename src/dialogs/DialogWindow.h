@@ -1,0 +1,111 @@
+#pragma once
+// The skinned modal dialog behind every message, question and screen: a
+// frameless popup with a caption strip for a title bar, a tiled background in
+// a three-ring bevel, skin buttons, texts and pictures from image archives.
+//
+//   DialogWindow dialog;                       // usually on the heap
+//   dialog.Setup(mainWindow, appInstance, kDialogTemplateId, &rect, DialogMode::Layout, 1);
+//   dialog.SetBackground(dialogTile, skinColours[3]);
+//   dialog.AddText(...); dialog.SetCaption(...); dialog.AddButton(...); dialog.AddImage(...);
+//   int result = dialog.Run();                 // 1, 6 or 7; -1 when it cannot be shown
+//
+// Builders return 1, or 0 (changing nothing) when they fail. In the box modes
+// AddText comes before SetCaption and AddButton: it fixes the box's size.
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "data/Sprite.h"
+#include "dialogs/DialogItems.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/Message.h"
+#include "ui/Canvas.h"
+
+class CaptionStrip;
+
+inline constexpr int kDialogTemplateId = 105;
+inline constexpr int kDialogSlotCount = 256;
+// The commands that end a dialog: OK, Yes, No.
+inline constexpr int kDialogOk = 1;
+inline constexpr int kDialogYes = 6;
+inline constexpr int kDialogNo = 7;
+
+class DialogWindow {
+ public:
+  DialogWindow();
+  ~DialogWindow();
+  DialogWindow(const DialogWindow&) = delete;
+  DialogWindow& operator=(const DialogWindow&) = delete;
+
+  void Reset();
+  // rect null: the box modes take their size from AddText; Layout mode fails.
+  int Setup(platform::WindowHandle owner, std::uint32_t instance, int templateId,
+            const platform::Rect* rect, DialogMode mode, int bold);
+  int SetBackground(const Sprite& tile, platform::Colour colour);
+  int AddText(const char* text, int x, int y, platform::Colour colour,
+              platform::Colour shadowColour, int fontHeight, int bold);
+  int SetCaption(const char* text, int hintCommand, int jitter, int marquee, int timerId,
+                 int timerPeriod);
+  int SetCaptionColours(platform::Colour base, platform::Colour text, platform::Colour shadow);
+  int AddButton(int commandId, ButtonPlacement placement, const platform::Rect& rect,
+                const char* className, std::FILE* archive, int normalOffset, int pressedOffset,
+                int hoverOffset, int disabledOffset);
+  int AddImage(std::FILE* archive, int offset, int x, int y);
+  int Run();
+  // Frees everything the dialog owns, closes archives it still holds; harmless twice.
+  int Release();
+
+  // The one procedure of every dialog window.
+  static std::intptr_t DialogProc(platform::WindowHandle window, platform::MessageKind kind,
+                                  std::uintptr_t wParam, std::intptr_t lParam);
+
+  // Read by the screens' tests and the scripted driver's view of open dialogs.
+  platform::WindowHandle window = 0;
+  platform::WindowHandle owner = 0;
+  std::uint32_t instance = 0;
+  std::int32_t templateId = 0;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  DialogMode mode = DialogMode::Message;
+  std::int32_t captionTimerId = -1;
+  std::int32_t captionTimerPeriod = -1;
+  platform::Colour backgroundColour = 0;
+  platform::FontHandle boxFont = 0;
+  platform::FontHandle itemFont = 0;
+  std::int32_t centre = 0;
+  std::int32_t bold = 0;
+  Canvas canvas;
+  std::unique_ptr<CaptionStrip> caption;
+  std::string captionText;  // what the strip shows, kept for the driver's view
+  std::array<DialogText, kDialogSlotCount> texts;
+  std::array<DialogButton, kDialogSlotCount> buttons;
+  std::array<DialogImage, kDialogSlotCount> images;
+  Sprite backgroundTile;
+
+ private:
+  int AddLayoutText(const char* text, int x, int y, platform::Colour colour,
+                    platform::Colour shadowColour, int fontHeight, int bold);
+  int AddBoxMessage(const char* text, platform::Colour colour, platform::Colour shadowColour);
+
+  // Message handling, in DialogWindowEvents.cpp.
+  void HandleMessage(platform::MessageKind kind, std::uintptr_t wParam, std::intptr_t lParam);
+  void Initialise(platform::WindowHandle dialogWindow);
+  void CreateButtons();
+  void LoadPictures();
+  void CloseArchives();
+  void PlaceOnScreen();
+  void Paint();
+  void PaintBackground();
+  void PaintBevel();
+  void PaintTexts();
+  void PaintLayoutTexts();
+  void PaintBoxTexts();
+  void StartDrag(std::intptr_t lParam);
+  void Drag(std::intptr_t lParam);
+  void EndDrag();
+  void ResetButtonLooks();
+};

@@ -1,0 +1,58 @@
+#include "dialogs/GreetingScreen.h"
+
+#include "app/GameState.h"
+#include "data/CharacterData.h"
+#include "data/FrameSkin.h"
+#include "dialogs/DialogSkin.h"
+#include "platform/core/ShiftJis.h"
+
+namespace {
+
+using platform::Sjis;
+
+constexpr platform::Rect kGreetingRect{0, 0, 224, 272};
+constexpr unsigned kLifeDays = 20;
+constexpr int kTextX = 16;
+constexpr int kPraiseAnimation = 5;
+
+void AddGreetingTexts(DialogWindow& dialog) {
+  const char* petName = characterData.formNames[0].data();
+  const std::string lines[] = {
+      FormatText(Sjis("『%s』を"), appTitle),
+      Sjis("起動していただき、"),
+      Sjis("まことにありがとうございます。"),
+      FormatText(Sjis("これからぽむ時間で%u日間、"), kLifeDays),
+      FormatText(Sjis("%sを思いっきり"), petName),
+      Sjis("かわいがってあげてください。"),
+  };
+  const int ys[] = {32, 48, 64, 180, 196, 212};
+  for (int i = 0; i < 6; ++i) {
+    dialog.AddText(lines[i].c_str(), kTextX, ys[i], skinColours[4], skinColours[5], 12, 1);
+  }
+}
+
+// The first picture of form 0's praise animation.
+void AddGreetingPicture(DialogWindow& dialog, std::FILE* character) {
+  std::size_t entry = characterData.FrameEntry(0, kPraiseAnimation, 0);
+  if (entry >= characterData.imageOffsets.size()) {
+    std::fclose(character);
+    return;
+  }
+  dialog.AddImage(character, static_cast<int>(characterData.imageOffsets[entry]), 64, 80);
+}
+
+}  // namespace
+
+int ShowGreeting() {
+  std::unique_ptr<DialogWindow> dialog = NewLayoutScreen(kGreetingRect, 1);
+  if (!dialog) return -1;
+  SetSkinnedCaption(*dialog, Sjis("Orvalen からごあいさつ"));
+  AddGreetingTexts(*dialog);
+  ScreenArchives archives;
+  if (!OpenFrameAndCharacter(archives)) return -1;
+  std::FILE* frame = archives.frame;
+  std::FILE* character = archives.character;
+  AddGreetingPicture(*dialog, character);
+  AddOkButton(*dialog, frame);
+  return RunAndDestroy(std::move(dialog));
+}

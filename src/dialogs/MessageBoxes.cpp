@@ -1,0 +1,35 @@
+#include "dialogs/MessageBoxes.h"
+
+#include "app/GameState.h"
+#include "data/FrameSkin.h"
+#include "dialogs/DialogSkin.h"
+
+namespace {
+
+int ShowBox(const char* text, const char* title, DialogMode mode) {
+  std::unique_ptr<DialogWindow> dialog = NewDialogWindow();
+  if (!dialog) return -1;
+  std::FILE* frame = OpenDialogArchive(kFrameSkinName);
+  if (frame == nullptr) return -1;
+  dialog->Setup(mainWindow, appInstance, kDialogTemplateId, nullptr, mode, 1);
+  ApplyFrameSkin(*dialog);
+  // Place, height and weight are the box's own: it lays the text out itself.
+  dialog->AddText(text, 16, 16, skinColours[4], skinColours[5], 12, 0);
+  SetSkinnedCaption(*dialog, title);
+  if (mode == DialogMode::Question) {
+    AddYesNoButtons(*dialog, frame);
+  } else {
+    AddOkButton(*dialog, frame);
+  }
+  return RunAndDestroy(std::move(dialog));
+}
+
+}  // namespace
+
+int ShowMessage(const char* text, const char* title) {
+  return ShowBox(text, title, DialogMode::Message);
+}
+
+int AskYesNo(const char* text, const char* title) {
+  return ShowBox(text, title, DialogMode::Question);
+}

@@ -1,0 +1,145 @@
+#include "dialogs/StatusScreen.h"
+
+#include <array>
+
+#include "app/GameState.h"
+#include "data/CharacterData.h"
+#include "data/FrameSkin.h"
+#include "dialogs/DialogSkin.h"
+#include "dialogs/MakerSettings.h"
+#include "dialogs/StatusTables.h"
+#include "pet/PetState.h"
+#include "platform/core/ShiftJis.h"
+
+namespace {
+
+using platform::Sjis;
+
+constexpr platform::Rect kStatusRect{0, 0, 256, 336};
+constexpr int kCentreX = 120;
+// Half the 6-pixel cell of a byte in the 12-pixel font: centred on x 120.
+constexpr int kHalfCell = 3;
+constexpr int kLabelX = 28;
+constexpr int kWordX = 112;
+constexpr int kMarkX = 88;
+constexpr int kFontHeight = 12;
+constexpr int kNoticeFontHeight = 10;
+constexpr platform::Colour kNavy = platform::MakeColour(0, 0, 128);
+
+int GaugeClass(std::uint8_t value) {
+  if (petState.form == kRanAwayForm) return 0;
+  if (value <= 30) return 1;
+  if (value < 50) return 2;
+  if (value < 70) return 3;
+  if (value < 90) return 4;
+  return 5;
+}
+
+const char* PetName() { return characterData.formNames[0].data(); }
+
+const char* FormName(int form) {
+  if (form < 0 || form >= static_cast<int>(characterData.formNames.size())) return "";
+  return characterData.formNames[form].data();
+}
+
+int CentredX(const std::string& text) {
+  return kCentreX - kHalfCell * static_cast<int>(text.size());
+}
+
+class StatusTexts {
+ public:
+  explicit StatusTexts(DialogWindow& dialog) : dialog_(dialog) {}
+
+  void Add(const std::string& text, int x, int y, platform::Colour colour,
+           platform::Colour shadow) {
+    dialog_.AddText(text.c_str(), x, y, colour, shadow, kFontHeight, 1);
+  }
+
+  void AddGauge(const char* labelUtf8, int y, const char* wordUtf8, platform::Colour colour) {
+    Add(Sjis(labelUtf8), kLabelX, y, skinColours[6], skinColours[7]);
+    Add(Sjis(wordUtf8), kWordX, y, colour, skinColours[7]);
+  }
+
+  // The label holds 14 bytes before the word, so the word lines up with the
+  // gauge words; the mark sits among the spaces, its own colour as shadow.
+  void AddGrade(const char* labelFormatUtf8, int y, const std::array<const char*, 9>& words,
+                std::uint8_t value) {
+    int grade = PetState::Grade(value);
+    Add(FormatText(Sjis(labelFormatUtf8), Sjis(words[grade])), kLabelX, y, skinColours[6],
+        skinColours[7]);
+    Add(Sjis(GradeMarks[grade]), kMarkX, y, GradeColours[grade], GradeColours[grade]);
+  }
+
+  void AddNotice(const char* text, int x, int y, platform::Colour colour) {
+    dialog_.AddText(text, x, y, colour, kNoShadow, kNoticeFontHeight, 0);
+  }
+
+ private:
+  DialogWindow& dialog_;
+};
+
+void AddStatusTexts(DialogWindow& dialog) {
+  StatusTexts texts(dialog);
+  std::string title = StatusTitle();
+  texts.Add(title, CentredX(title), 39, skinColours[6], kNoShadow);
+  std::string form = FormatText(Sjis("－ %s －"), FormName(petState.form));
+  texts.Add(form, CentredX(form), 62, skinColours[6], skinColours[7]);
+
+  texts.AddGauge("たいりょく", 86, StaminaWords[StaminaClass()], GaugeColours[StaminaClass()]);
+  texts.AddGauge("おなか", 104, FullnessWords[FullnessClass()], GaugeColours[FullnessClass()]);
+  texts.AddGauge("きぶん", 122, MoodWords[MoodClass()], MoodColours[MoodClass()]);
+
+  texts.AddGrade("ちから        %s", 146, StrengthWords, petState.strength);
+  texts.AddGrade("あたま        %s", 164, BrainsWords, petState.brains);
+  texts.AddGrade("みりょく      %s", 182, CharmWords, petState.charm);
+  texts.AddGrade("しんあい      %s", 200, AffectionWords, petState.affection);
+
+  texts.AddNotice(Sjis(kRightsNoticeFirstLine), 20, 244, 0);
+  texts.AddNotice(Sjis(kRightsNoticeSecondLine), 20, 256, 0);
+  texts.AddNotice(Sjis(kMakerWebAddress), 72, 269, kNavy);
+}
+
+// Four by four, row by row, under the texts.
+void AddStatusPanel(DialogWindow& dialog, std::FILE* frame) {
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      dialog.AddImage(frame, static_cast<int>(statusPanelImages[4 * row + column]),
+                      16 + 56 * column, 32 + 64 * row);
+    }
+  }
+}
+
+}  // namespace
+
+int StaminaClass() { return GaugeClass(petState.stamina); }
+
+int FullnessClass() { return GaugeClass(petState.fullness); }
+
+int MoodClass() {
+  if (petState.form == kRanAwayForm) return 0;
+  if (petState.addicted) return 5;
+  std::uint8_t mood = petState.mood;
+  if (mood <= 80) return 1;
+  if (mood <= 110) return 2;
+  if (mood <= 140) return 3;
+  if (mood < 230) return 4;
+  return 5;
+}
+
+std::string StatusTitle() {
+  if (petState.clockRunning)
+    return FormatText(Sjis("%s の きろく %2d日目"), PetName(), petState.day + 1);
+  return FormatText(Sjis("%s の 思い出"), PetName());
+}
+
+int ShowStatusScreen() {
+  std::unique_ptr<DialogWindow> dialog = NewLayoutScreen(kStatusRect, 1);
+  if (!dialog) return -1;
+  SetSkinnedCaption(*dialog, Sjis("ぽむる情報"));
+  AddStatusTexts(*dialog);
+  std::FILE* frame = OpenDialogArchive(kFrameSkinName);
+  if (frame == nullptr) return -1;
+  AddStatusPanel(*dialog, frame);
+  AddOkButton(*dialog, frame);
+  return RunAndDestroy(std::move(dialog));
+}

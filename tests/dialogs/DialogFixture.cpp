@@ -1,0 +1,157 @@
+#include "dialogs/DialogFixture.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/GameState.h"
+#include "data/ArchiveWriter.h"
+#include "data/CharacterArchive.h"
+#include "data/CharacterData.h"
+#include "data/FrameSkin.h"
+#include "dialogs/OpenDialogs.h"
+#include "pet/PetState.h"
+#include "platform/core/MessageLoop.h"
+#include "platform/core/ShiftJis.h"
+#include "platform/core/Window.h"
+
+namespace dialogs_test {
+namespace {
+
+IndexedImage Solid(int width, int height, platform::Colour colour) {
+  IndexedImage image;
+  image.width = width;
+  image.height = height;
+  image.palette[1] = colour;
+  image.indices.assign(static_cast<std::size_t>(width) * height, 1);
+  return image;
+}
+
+void WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+CharacterSource SmallCharacter() {
+  CharacterSource source;
+  source.characterId = {'R', 'I', 'K', 'A'};
+  for (int e = 0; e < kCharacterImages; ++e) {
+    source.images.push_back(Solid(e + 1, 3, platform::MakeColour(200, e, 50)));
+  }
+  source.formNames[0] = platform::ToShiftJis(kPetNameUtf8);
+  for (int f = 1; f < kFormNameCount; ++f) source.formNames[f] = "F" + std::to_string(f);
+  source.formNames[kRanAwayForm] = "Gone";
+  for (int a = 0; a < kAnimationCount; ++a) {
+    source.animations[a] = AnimationSource{a % kImagesPerForm, 1, {0}};
+  }
+  source.animations[0] = AnimationSource{0, 3, {0, 1, 2}};
+  source.animations[1] = AnimationSource{0, 2, {0, 1}};
+  for (int r = 0; r < kLetterLineCount; ++r) source.letterLines[r] = "L" + std::to_string(r);
+  return source;
+}
+
+}  // namespace
+
+platform::Colour SkinColour(int index) {
+  if (index == 3) return platform::MakeColour(100, 150, 200);
+  return platform::MakeColour(10 + index, 20 + index, 30 + index);
+}
+
+DialogTest::DialogTest() {
+  previousFolder = std::filesystem::current_path().string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "dialogs-XXXXXX").string();
+  folder = mkdtemp(pattern.data());
+  std::filesystem::current_path(folder);
+
+  ResetGameState();
+  petState.Init();
+  platform::RegisterWindowClass("TestMainWnd", 0, platform::DefaultWindowProc);
+  mainWindow = platform::CreateWindow("TestMainWnd", "main",
+                                      platform::style::kPopup | platform::style::kVisible, 0, 0,
+                                      200, 200, 0, nullptr);
+  WriteFrameSkin();
+  WriteCharacter();
+  LoadArchives();
+}
+
+DialogTest::~DialogTest() {
+  platform::ResetWindowSystem();
+  ReleaseCharacterData();
+  ReleaseFrameSkin();
+  ResetGameState();
+  std::filesystem::current_path(previousFolder);
+  std::filesystem::remove_all(folder);
+}
+
+void DialogTest::WriteFrameSkin() {
+  FrameSkinSource source;
+  for (int e = 0; e < kFrameSkinEntryCount; ++e) {
+    source.images.push_back(Solid(8, 8, platform::MakeColour(e * 6, 90, 120)));
+  }
+  source.images[1] = Solid(8, 8, kTileColour);
+  for (int e = 12; e <= 20; ++e)
+    source.images[e] = Solid(48, 32, platform::MakeColour(e * 10, 30, 60));
+  for (int i = 0; i < kSkinColourCount; ++i) source.colours[i] = SkinColour(i);
+  std::string error;
+  ASSERT_EQ(WriteFrameSkinArchive(source, kFrameSkinName, error), 1) << error;
+}
+
+void DialogTest::WriteCharacter() {
+  std::string error;
+  ASSERT_EQ(BuildCharacterArchive(SmallCharacter(), characterBytes, error), 1) << error;
+  WriteBytes(kCharacterArchiveName, characterBytes);
+}
+
+void DialogTest::PatchLetterRecord(int record, const std::vector<std::uint8_t>& bytes) {
+  CharacterArchive decoded;
+  ASSERT_TRUE(DecodeCharacterArchive(characterBytes, decoded).Ok());
+  std::size_t at = decoded.letterLinesOffset + 32u * static_cast<std::size_t>(record);
+  std::fill(characterBytes.begin() + at, characterBytes.begin() + at + 32, 0);
+  std::copy(bytes.begin(), bytes.end(), characterBytes.begin() + at);
+  WriteBytes(kCharacterArchiveName, characterBytes);
+}
+
+void DialogTest::LoadArchives() {
+  ASSERT_EQ(LoadFrameSkin(), 1);
+  ASSERT_EQ(LoadCharacterArchive(), 1);
+}
+
+void DialogTest::RemoveFile(const char* name) { std::filesystem::remove(name); }
+
+int DialogTest::RunShown(const std::function<int()>& show,
+                         const std::function<void(DialogWindow&)>& look, int endCommand) {
+  desktop.WhenIdle([this, look, endCommand] {
+    DialogWindow& dialog = TopDialog();
+    look(dialog);
+    platform::PostMessage(dialog.window, platform::MessageKind::Command,
+                          static_cast<std::uintptr_t>(endCommand), 0);
+  });
+  return show();
+}
+
+platform::Point DialogTest::OnScreen(const DialogWindow& dialog, int x, int y) {
+  return platform::Point{dialog.x + x, dialog.y + y};
+}
+
+DialogWindow& DialogTest::TopDialog() {
+  EXPECT_FALSE(openDialogs.empty());
+  return *openDialogs.back().dialog;
+}
+
+int DialogTest::OpenFileCount() const {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    (void)entry;
+    ++count;
+  }
+  return count;
+}
+
+std::string DialogTest::LastMessageBoxText() const {
+  if (desktop.MessageBoxes().empty()) return "";
+  return platform::FromShiftJis(desktop.MessageBoxes().back().text);
+}
+
+}  // namespace dialogs_test

@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include "app/GameState.h"
+#include "data/FrameSkin.h"
+#include "dialogs/DialogFixture.h"
+#include "dialogs/DialogWindow.h"
+#include "dialogs/MessageBoxes.h"
+#include "dialogs/OpenDialogs.h"
+#include "platform/core/Input.h"
+#include "platform/core/MessageLoop.h"
+#include "platform/core/ShiftJis.h"
+#include "platform/core/Timers.h"
+#include "platform/core/Window.h"
+#include "ui/CaptionStrip.h"
+#include "ui/SkinButton.h"
+
+namespace dialogs_test {
+namespace {
+
+using platform::Sjis;
+
+platform::Point ChildOrigin(const DialogWindow& dialog, platform::WindowHandle child) {
+  platform::Rect r = platform::GetWindowRect(child);
+  return platform::Point{r.left - dialog.x, r.top - dialog.y};
+}
+
+struct BoxCase {
+  const char* name;
+  const char* textUtf8;
+  bool question;
+  int width;
+  int height;
+  int textX;
+  std::vector<platform::Point> buttons;
+};
+
+class BoxGeometryTest : public DialogTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(BoxGeometryTest, SizeTextAndButtons) {
+  const BoxCase& c = GetParam();
+  auto show = [&] {
+    return c.question ? AskYesNo(Sjis(c.textUtf8), appTitle)
+                      : ShowMessage(Sjis(c.textUtf8), appTitle);
+  };
+  RunShown(show, [&](DialogWindow& dialog) {
+    EXPECT_EQ(dialog.width, c.width);
+    EXPECT_EQ(dialog.height, c.height);
+    // Centred on the 1024 x 768 screen.
+    EXPECT_EQ(platform::GetWindowRect(dialog.window),
+              (platform::Rect{512 - c.width / 2, 384 - c.height / 2, 512 - c.width / 2 + c.width,
+                              384 - c.height / 2 + c.height}));
+    EXPECT_EQ(dialog.texts[0].x, c.textX);
+    EXPECT_EQ(dialog.texts[0].y, 31);
+    for (std::size_t i = 0; i < c.buttons.size(); ++i) {
+      ASSERT_TRUE(dialog.buttons[i].button);
+      EXPECT_EQ(ChildOrigin(dialog, dialog.buttons[i].button->window), c.buttons[i]) << i;
+      EXPECT_EQ(platform::GetWindowRect(dialog.buttons[i].button->window).Width(), 48);
+    }
+    EXPECT_FALSE(dialog.buttons[c.buttons.size()].button);
+    ASSERT_TRUE(dialog.caption);
+    platform::Rect strip = platform::GetWindowRect(dialog.caption->window);
+    EXPECT_EQ(ChildOrigin(dialog, dialog.caption->window), (platform::Point{3, 3}));
+    EXPECT_EQ(strip.Width(), c.width - 6);
+    EXPECT_EQ(strip.Height(), 16);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxGeometryTest,
+    ::testing::Values(
+        BoxCase{"Saved", "セーブしました。", false, 192, 96, 44, {{72, 58}}},
+        BoxCase{"StartOver", "始めからやり直しますか？", true, 192, 96, 18, {{36, 58}, {108, 58}}},
+        BoxCase{"TwoLines", "一行目\n二行目", false, 192, 103, 77, {{72, 65}}},
+        BoxCase{"WideQuestion",
+                "0123456789012345678901234567890123456789",
+                true,
+                284,
+                96,
+                12,
+                {{82, 58}, {154, 58}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogTest, ABoxHoldsOneMessage) {
+  DialogWindow dialog;
+  ASSERT_EQ(dialog.Setup(mainWindow, 0, kDialogTemplateId, nullptr, DialogMode::Message, 1), 1);
+  EXPECT_EQ(dialog.AddText("first", 0, 0, 1, 2, 12, 0), 1);
+  EXPECT_EQ(dialog.AddText("second\nlonger line of text here", 0, 0, 1, 2, 12, 0), 0);
+  EXPECT_STREQ(dialog.texts[0].text.get(), "first");
+  EXPECT_FALSE(dialog.texts[1].text);
+  EXPECT_EQ(dialog.height, 96);
+  EXPECT_EQ(dialog.AddText(nullptr, 0, 0, 1, 2, 12, 0), 0);
+}
+
+TEST_F(DialogTest, LinesPastTheLastSlotAreDropped) {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "a\n";
+  DialogWindow dialog;
+  dialog.Setup(mainWindow, 0, kDialogTemplateId, nullptr, DialogMode::Question, 1);
+  EXPECT_EQ(dialog.AddText(text.c_str(), 0, 0, 1, 2, 12, 0), 1);
+  EXPECT_TRUE(dialog.texts[255].text);
+  EXPECT_EQ(dialog.texts[255].y, 31 + 14 * 255);
+  EXPECT_EQ(dialog.height, 480);
+}
+
+TEST_F(DialogTest, ADialogNeverShownClosesTheArchivesHandedToIt) {
+  int filesBefore = OpenFileCount();
+  {
+    DialogWindow dialog;
+    platform::Rect rect{0, 0, 100, 100};
+    dialog.Setup(mainWindow, 0, kDialogTemplateId, &rect, DialogMode::Layout, 0);
+    std::FILE* frame = std::fopen("Frame.pm", "rb");
+    dialog.AddImage(frame, static_cast<int>(letterImage), 0, 0);
+    dialog.AddButton(kDialogOk, ButtonPlacement::Centre, platform::Rect{0, 0, 48, 32}, "BtnOKWnd",
+                     frame, static_cast<int>(okButtonImages[0]),
+                     static_cast<int>(okButtonImages[1]), -1, -1);
+    EXPECT_EQ(OpenFileCount(), filesBefore + 1);
+  }
+  EXPECT_EQ(OpenFileCount(), filesBefore);
+}
+
+TEST_F(DialogTest, LayoutTextsWithAndWithoutShadow) {
+  const platform::Colour red = platform::MakeColour(255, 0, 0);
+  const platform::Colour green = platform::MakeColour(0, 255, 0);
+  auto countColour = [](const platform::Surface& pixels, platform::Rect area, platform::Colour c) {
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) n += pixels.PixelAt(x, y) == c;
+    }
+    return n;
+  };
+  DialogWindow dialog;
+  platform::Rect rect{0, 0, 200, 120};
+  dialog.Setup(mainWindow, 0, kDialogTemplateId, &rect, DialogMode::Layout, 0);
+  dialog.AddText(Sjis("■■"), 20, 30, red, green, 16, 1);
+  dialog.AddText(Sjis("■■"), 20, 70, red, kNoShadow, 12, 0);
+  RunShown(
+      [&] { return dialog.Run(); },
+      [&](DialogWindow& shown) {
+        platform::Surface pixels = desktop.WindowPixels(shown.window);
+        platform::Rect shadowed{10, 25, 80, 55};
+        platform::Rect plain{10, 65, 80, 95};
+        EXPECT_GT(countColour(pixels, shadowed, red), 20);
+        EXPECT_GT(countColour(pixels, shadowed, green), 0);
+        EXPECT_GT(countColour(pixels, plain, red), 20);
+        EXPECT_EQ(countColour(pixels, plain, green), 0);
+        // Each text in its own height: the 16-pixel one covers more rows.
+        auto inkRows = [&](platform::Rect area) {
+          int rows = 0;
+          for (int y = area.top; y < area.bottom; ++y) {
+            rows += countColour(pixels, platform::Rect{area.left, y, area.right, y + 1}, red) > 0;
+          }
+          return rows;
+        };
+        EXPECT_GT(inkRows(shadowed), inkRows(plain));
+      });
+}
+
+TEST_F(DialogTest, LayoutNeedsARectangleAndAZeroCornerCentres) {
+  DialogWindow dialog;
+  EXPECT_EQ(dialog.Setup(mainWindow, 0, kDialogTemplateId, nullptr, DialogMode::Layout, 0), 0);
+  platform::Rect placed{10, 20, 110, 120};
+  EXPECT_EQ(dialog.Setup(mainWindow, 0, kDialogTemplateId, &placed, DialogMode::Layout, 0), 1);
+  EXPECT_EQ(dialog.centre, 0);
+  EXPECT_EQ(dialog.width, 100);
+  platform::Rect corner{0, 0, 50, 60};
+  dialog.Setup(mainWindow, 0, kDialogTemplateId, &corner, DialogMode::Layout, 0);
+  EXPECT_EQ(dialog.centre, 1);
+}
+
+TEST_F(DialogTest, OnlyOkYesAndNoEndADialog) {
+  for (int command : {kDialogOk, kDialogYes, kDialogNo}) {
+    desktop.WhenIdle([&] {
+      // Cancel (Escape's command) and an unknown command change nothing.
+      platform::PostMessage(TopDialog().window, platform::MessageKind::Command, 2, 0);
+      platform::PostMessage(TopDialog().window, platform::MessageKind::Command, 300, 0);
+    });
+    desktop.WhenIdle([&] {
+      ASSERT_EQ(openDialogs.size(), 1u);
+      platform::PostMessage(TopDialog().window, platform::MessageKind::Command,
+                            static_cast<std::uintptr_t>(command), 0);
+    });
+    EXPECT_EQ(AskYesNo(Sjis("はい？"), appTitle), command);
+    EXPECT_TRUE(openDialogs.empty());
+  }
+}
+
+TEST_F(DialogTest, ReturnKeyEndsAQuestionWithOk) {
+  desktop.WhenIdle([&] { desktop.InjectKey(platform::key::kReturn); });
+  EXPECT_EQ(AskYesNo(Sjis("はい？"), appTitle), kDialogOk);
+}
+
+TEST_F(DialogTest, CaptionBandEndsAtRow19) {
+  platform::Point start;
+  desktop.WhenIdle([&] {
+    desktop.InjectMouseButton(OnScreen(TopDialog(), 50, 20), platform::MouseButton::Left, true);
+  });
+  desktop.WhenIdle([&] {
+    EXPECT_EQ(platform::GetCapture(), 0u);
+    desktop.InjectMouseButton(OnScreen(TopDialog(), 50, 20), platform::MouseButton::Left, false);
+    start = platform::Point{TopDialog().x, TopDialog().y};
+    desktop.InjectMouseButton(OnScreen(TopDialog(), 50, 19), platform::MouseButton::Left, true);
+  });
+  desktop.WhenIdle([&] {
+    EXPECT_EQ(platform::GetCapture(), TopDialog().window);
+    desktop.InjectMouseMove(platform::Point{start.x + 80, start.y + 59});
+  });
+  desktop.WhenIdle([&] {
+    platform::Rect r = platform::GetWindowRect(TopDialog().window);
+    EXPECT_EQ(r.left, start.x + 30);
+    EXPECT_EQ(r.top, start.y + 40);
+    EXPECT_EQ(r.Width(), TopDialog().width);
+    desktop.InjectMouseButton(platform::Point{start.x + 80, start.y + 59},
+                              platform::MouseButton::Left, false);
+  });
+  desktop.WhenIdle([&] {
+    EXPECT_EQ(platform::GetCapture(), 0u);
+    platform::PostMessage(TopDialog().window, platform::MessageKind::Command, kDialogOk, 0);
+  });
+  EXPECT_EQ(ShowMessage(Sjis("動かしてね"), appTitle), kDialogOk);
+}
+
+TEST_F(DialogTest, OneHoverLookAtATime) {
+  auto buttonCentre = [&](int slot) {
+    const DialogButton& b = TopDialog().buttons[slot];
+    return OnScreen(TopDialog(), b.x + b.width / 2, b.y + b.height / 2);
+  };
+  desktop.WhenIdle([&] { desktop.InjectMouseMove(buttonCentre(0)); });
+  desktop.WhenIdle([&] {
+    EXPECT_EQ(TopDialog().buttons[0].button->hover, 1);
+    desktop.InjectMouseMove(buttonCentre(1));
+  });
+  desktop.WhenIdle([&] {
+    EXPECT_EQ(TopDialog().buttons[0].button->hover, 0);
+    EXPECT_EQ(TopDialog().buttons[1].button->hover, 1);
+    desktop.InjectMouseMove(OnScreen(TopDialog(), 10, 40));
+  });
+  desktop.WhenIdle([&] {
+    EXPECT_EQ(TopDialog().buttons[1].button->hover, 0);
+    desktop.InjectClick(buttonCentre(1));
+  });
+  EXPECT_EQ(AskYesNo(Sjis("どっち？"), appTitle), kDialogNo);
+}
+
+TEST_F(DialogTest, BevelRingsFromTheBackgroundColour) {
+  // Background (100, 150, 200): light rings +40, +80, +120 and dark rings
+  // -120, -80, -40, each channel clamped to 0..255.
+  RunShown([] { return ShowMessage(Sjis("枠"), appTitle); },
+           [&](DialogWindow& dialog) {
+             platform::Surface pixels = desktop.WindowPixels(dialog.window);
+             int right = dialog.width - 1;
+             int bottom = dialog.height - 1;
+             using platform::MakeColour;
+             EXPECT_EQ(pixels.PixelAt(right, 0), MakeColour(140, 190, 240));
+             EXPECT_EQ(pixels.PixelAt(0, 50), MakeColour(140, 190, 240));
+             EXPECT_EQ(pixels.PixelAt(1, 50), MakeColour(180, 230, 255));
+             EXPECT_EQ(pixels.PixelAt(2, 50), MakeColour(220, 255, 255));
+             EXPECT_EQ(pixels.PixelAt(0, bottom), MakeColour(0, 30, 80));
+             EXPECT_EQ(pixels.PixelAt(right, 50), MakeColour(0, 30, 80));
+             EXPECT_EQ(pixels.PixelAt(right - 1, 50), MakeColour(20, 70, 120));
+             EXPECT_EQ(pixels.PixelAt(50, bottom - 2), MakeColour(60, 110, 160));
+             EXPECT_EQ(pixels.PixelAt(3, 50), kTileColour);
+           });
+}
+
+TEST_F(DialogTest, WithoutATileTheDialogIsBlackInGreyRings) {
+  DialogWindow dialog;
+  platform::Rect rect{0, 0, 100, 80};
+  dialog.Setup(mainWindow, 0, kDialogTemplateId, &rect, DialogMode::Layout, 0);
+  Sprite noTile;
+  EXPECT_EQ(dialog.SetBackground(noTile, platform::MakeColour(100, 150, 200)), 0);
+  RunShown([&] { return dialog.Run(); },
+           [&](DialogWindow& shown) {
+             platform::Surface pixels = desktop.WindowPixels(shown.window);
+             EXPECT_EQ(pixels.PixelAt(99, 0), platform::MakeColour(40, 40, 40));
+             EXPECT_EQ(pixels.PixelAt(1, 40), platform::MakeColour(80, 80, 80));
+             EXPECT_EQ(pixels.PixelAt(2, 40), platform::MakeColour(120, 120, 120));
+             EXPECT_EQ(pixels.PixelAt(99, 79), 0u);
+             EXPECT_EQ(pixels.PixelAt(97, 40), 0u);
+             EXPECT_EQ(pixels.PixelAt(50, 40), 0u);
+           });
+}
+
+// The main window's procedure for the nesting test: its first tick asks a
+// question on top of the open message.
+int ticks = 0;
+int questionResult = 0;
+std::intptr_t TickingMainProc(platform::WindowHandle w, platform::MessageKind kind,
+                              std::uintptr_t wParam, std::intptr_t lParam) {
+  if (kind == platform::MessageKind::Timer && ++ticks == 1) {
+    questionResult = AskYesNo(Sjis("もうひとつ？"), appTitle);
+  }
+  return platform::DefaultWindowProc(w, kind, wParam, lParam);
+}
+
+TEST_F(DialogTest, AQuestionOpensOverAnOpenDialogWhileTheGameTicks) {
+  ticks = 0;
+  questionResult = 0;
+  platform::RegisterWindowClass("TickingMainWnd", 0, TickingMainProc);
+  mainWindow = platform::CreateWindow("TickingMainWnd", "main",
+                                      platform::style::kPopup | platform::style::kVisible, 0, 0,
+                                      200, 200, 0, nullptr);
+  desktop.WhenIdle([&] {
+    platform::SetTimer(mainWindow, 100, 200);
+    desktop.LetTimePass(200);
+  });
+  int ticksUnderQuestion = 0;
+  desktop.WhenIdle([&] {
+    std::vector<OpenDialogView> views = ViewOpenDialogs();
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(platform::FromShiftJis(views[0].texts[0]), "下のメッセージ");
+    EXPECT_EQ(views[0].buttonClasses, (std::vector<std::string>{"BtnOKWnd"}));
+    EXPECT_EQ(platform::FromShiftJis(views[1].caption), "リカのぽむる");
+    EXPECT_EQ(views[1].buttonClasses, (std::vector<std::string>{"BtnYesWnd", "BtnNoWnd"}));
+    ticksUnderQuestion = ticks;
+    desktop.LetTimePass(600);
+  });
+  desktop.WhenIdle([&] {
+    EXPECT_EQ(ticks, ticksUnderQuestion + 3);
+    platform::PostMessage(TopDialog().window, platform::MessageKind::Command, kDialogYes, 0);
+  });
+  desktop.WhenIdle([&] {
+    ASSERT_EQ(openDialogs.size(), 1u);
+    platform::KillTimer(mainWindow, 100);
+    platform::PostMessage(TopDialog().window, platform::MessageKind::Command, kDialogOk, 0);
+  });
+  EXPECT_EQ(ShowMessage(Sjis("下のメッセージ"), appTitle), kDialogOk);
+  EXPECT_EQ(questionResult, kDialogYes);
+  EXPECT_TRUE(openDialogs.empty());
+}
+
+}  // namespace
+}  // namespace dialogs_test

@@ -1,0 +1,152 @@
+// What each of the main window's commands does.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/GameState.h"
+#include "data/CharacterData.h"
+#include "director/CommandHandler.h"
+#include "director/CommandIds.h"
+#include "director/DirectorFixture.h"
+#include "director/SpeechBalloon.h"
+#include "pet/PetState.h"
+#include "platform/core/Message.h"
+#include "platform/core/MessageLoop.h"
+#include "platform/core/Timers.h"
+#include "platform/core/Window.h"
+#include "ui/ButtonSkin.h"
+
+namespace director_testing {
+namespace {
+
+constexpr int kOk = 1;
+constexpr int kYes = 6;
+constexpr int kNo = 7;
+const std::vector<int> kAllDisabled = {0, 0, 0, 0, 0};
+
+class CommandHandlerTest : public DirectorTest {
+ protected:
+  // Gives every main button a hover and pressed look, as a click leaves them.
+  static void LeaveLooks() {
+    for (SkinButton* button : MainButtons()) button->hover = button->pressed = 1;
+  }
+  static bool AnyLookLeft() {
+    for (SkinButton* button : MainButtons()) {
+      if (button->hover || button->pressed) return true;
+    }
+    return false;
+  }
+  static bool SaveExists() { return std::filesystem::exists("SaveData.dat"); }
+};
+
+TEST_F(CommandHandlerTest, CareCommandsStartTheirAnimationAndAct) {
+  const struct {
+    int command;
+    int animation;
+  } cases[] = {{kCommandCharm, kAnimationCharm},
+               {kCommandDrink, kAnimationDrink},
+               {kCommandPraise, kAnimationPraise},
+               {kCommandStudy, kAnimationStudy},
+               {kCommandTrain, kAnimationTrain}};
+  for (const auto& c : cases) {
+    SetCareButtons(1, 1);
+    const auto gauges = [] {
+      return std::vector<int>{petState.brains,   petState.strength, petState.charm,
+                              petState.fullness, petState.stamina,  petState.mood,
+                              petState.affection};
+    };
+    const std::vector<int> before = gauges();
+    HandleCommand(static_cast<std::uintptr_t>(c.command), 1);
+    EXPECT_EQ(currentAnimation, c.animation) << c.command;
+    EXPECT_EQ(frameIndex, 0);
+    EXPECT_EQ(CareButtonsEnabled(), kAllDisabled) << c.command;
+    EXPECT_NE(gauges(), before) << c.command << " acted";
+  }
+  // The high word of wParam is the notification code, not part of the id.
+  HandleCommand(0x10000u | kCommandTrain, 1);
+  EXPECT_EQ(currentAnimation, kAnimationTrain);
+}
+
+TEST_F(CommandHandlerTest, SaveConfirmsAndResetsTheLooks) {
+  LeaveLooks();
+  AnswerDialogs(1, kOk);
+  HandleCommand(kCommandSave, 1);
+  EXPECT_TRUE(SaveExists());
+  EXPECT_EQ(SeenTexts(), std::vector<std::string>{"セーブしました。"});
+  EXPECT_FALSE(AnyLookLeft());
+}
+
+TEST_F(CommandHandlerTest, FailedSaveWarnsWithoutConfirming) {
+  std::filesystem::create_directory("SaveData.dat");  // cannot be opened as a file
+  HandleCommand(kCommandSave, 1);
+  EXPECT_TRUE(SeenTexts().empty());
+  EXPECT_EQ(desktop.MessageBoxes().size(), 1u);
+}
+
+TEST_F(CommandHandlerTest, ScreensOpenAndLeaveNoLooks) {
+  for (int command : {kCommandStatus, kCommandCollection}) {
+    seenDialogs.clear();
+    LeaveLooks();
+    AnswerDialogs(1, kOk);
+    HandleCommand(static_cast<std::uintptr_t>(command), 1);
+    EXPECT_EQ(seenDialogs.size(), 1u) << command;
+    EXPECT_FALSE(AnyLookLeft()) << command;
+  }
+}
+
+TEST_F(CommandHandlerTest, StartOverAsksFirst) {
+  petState.day = 5;
+  LeaveLooks();
+  AnswerDialogs(1, kNo);
+  HandleCommand(kCommandStartOver, 1);
+  EXPECT_EQ(petState.day, 5);
+  EXPECT_FALSE(AnyLookLeft());
+  AnswerDialogs(1, kYes);
+  HandleCommand(kCommandStartOver, 1);
+  EXPECT_EQ(petState.day, 0);
+  EXPECT_EQ(balloonLine, 1);
+}
+
+TEST_F(CommandHandlerTest, MinimiseAndStayOnTop) {
+  LeaveLooks();
+  HandleCommand(kCommandMinimise, 1);
+  EXPECT_FALSE(AnyLookLeft());
+  desktop.RunUntilIdle();
+  EXPECT_TRUE(platform::IsMinimised(mainWindow));
+  platform::ShowWindow(mainWindow, platform::ShowCommand::Restore);
+
+  const platform::Rect place = platform::GetWindowRect(mainWindow);
+  HandleCommand(kCommandStayOnTop, 1);
+  EXPECT_TRUE(platform::IsTopMost(mainWindow));
+  EXPECT_EQ(stayOnTop, 1);
+  HandleCommand(kCommandStayOnTop, 0);
+  EXPECT_FALSE(platform::IsTopMost(mainWindow));
+  EXPECT_EQ(stayOnTop, 0);
+  EXPECT_EQ(platform::GetWindowRect(mainWindow), place);
+}
+
+TEST_F(CommandHandlerTest, ExitAsksAboutSavingAndAlwaysCloses) {
+  for (int answer : {kNo, kYes}) {
+    SCOPED_TRACE(answer);
+    if (!platform::IsWindow(mainWindow)) {
+      mainWindow = platform::CreateWindow("DirectorTestMainWnd", "main",
+                                          platform::style::kPopup | platform::style::kVisible, 48,
+                                          32, 200, 200, 0, nullptr);
+    }
+    seenDialogs.clear();
+    platform::SetTimer(mainWindow, kGameTimerId, 200);
+    AnswerDialogs(1, answer);
+    HandleCommand(kCommandExit, 1);
+    EXPECT_EQ(SeenTexts(), std::vector<std::string>{"終了する前にセーブしますか？"});
+    EXPECT_FALSE(platform::IsWindowVisible(mainWindow));
+    EXPECT_EQ(platform::KillTimer(mainWindow, kGameTimerId), 0) << "the tick was stopped";
+    EXPECT_EQ(SaveExists(), answer == kYes);
+    desktop.RunUntilIdle();
+    EXPECT_FALSE(platform::IsWindow(mainWindow));
+  }
+}
+
+}  // namespace
+}  // namespace director_testing

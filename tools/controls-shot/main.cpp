@@ -1,0 +1,135 @@
+// pomuru-controls-shot OUT.png [--hover=X,Y] [--pinned] [--care-off]
+//
+// Draws the main window's caption strip and twelve buttons on the headless
+// desktop, a second after they were created, and writes the window as a PNG.
+// Skins come from "Frame.pm" and "Button.pm" in the working folder; without a
+// "Button.pm" a plain placeholder skin is used.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "PlaceholderButtonSkin.h"
+#include "app/GameState.h"
+#include "data/FrameSkin.h"
+#include "platform/core/Painting.h"
+#include "platform/core/Region.h"
+#include "platform/core/Window.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "ui/ButtonSkin.h"
+
+namespace {
+
+constexpr int kWindowSide = 200;
+constexpr platform::Point kWindowPlace{40, 40};
+constexpr platform::Colour kBackground = 0x604840;
+
+struct Options {
+  std::string output;
+  bool hover = false;
+  platform::Point hoverPoint;
+  bool pinned = false;
+  bool careOff = false;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind("--hover=", 0) == 0) {
+      options.hover =
+          std::sscanf(arg.c_str() + 8, "%d,%d", &options.hoverPoint.x, &options.hoverPoint.y) == 2;
+      if (!options.hover) return false;
+    } else if (arg == "--pinned") {
+      options.pinned = true;
+    } else if (arg == "--care-off") {
+      options.careOff = true;
+    } else if (options.output.empty() && arg.rfind("--", 0) != 0) {
+      options.output = std::filesystem::absolute(arg).string();
+    } else {
+      return false;
+    }
+  }
+  return !options.output.empty();
+}
+
+std::intptr_t ShotWindowProc(platform::WindowHandle window, platform::MessageKind kind,
+                             std::uintptr_t wParam, std::intptr_t lParam) {
+  if (kind == platform::MessageKind::MouseMove) ResetAllButtons();
+  return platform::DefaultWindowProc(window, kind, wParam, lParam);
+}
+
+void LoadColours() {
+  if (std::filesystem::exists(kFrameSkinName) && LoadFrameSkin() == 1) return;
+  skinColours[0] = 0x660000;
+  skinColours[1] = 0xFFFFFF;
+  skinColours[2] = 0x555555;
+}
+
+// Moves to a temporary folder holding a placeholder "Button.pm" when the
+// working folder has none.
+bool EnsureButtonSkin(std::filesystem::path& placeholderFolder) {
+  if (std::filesystem::exists("Button.pm")) return true;
+  placeholderFolder = std::filesystem::temp_directory_path() /
+                      ("pomuru-controls-shot-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(placeholderFolder);
+  std::filesystem::current_path(placeholderFolder);
+  std::string error;
+  if (WritePlaceholderButtonSkin("Button.pm", error) == 1) return true;
+  std::fprintf(stderr, "pomuru-controls-shot: %s\n", error.c_str());
+  return false;
+}
+
+platform::WindowHandle CreateShotWindow() {
+  platform::RegisterWindowClass("ControlsShotWnd", 0, ShotWindowProc);
+  const platform::WindowHandle window = platform::CreateWindow(
+      "ControlsShotWnd", appTitle, platform::style::kPopup | platform::style::kVisible,
+      kWindowPlace.x, kWindowPlace.y, kWindowSide, kWindowSide, 0, nullptr);
+  platform::SetWindowRegion(
+      window, platform::Region::RoundRect({0, 0, kWindowSide + 1, kWindowSide + 1}, 32, 32), false);
+  platform::GetWindowContext(window).FillRect({0, 0, kWindowSide, kWindowSide}, kBackground);
+  return window;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fprintf(stderr,
+                 "usage: pomuru-controls-shot OUT.png [--hover=X,Y] [--pinned] "
+                 "[--care-off]\n");
+    return 2;
+  }
+  platform::HeadlessBackend desktop;
+  const std::filesystem::path startFolder = std::filesystem::current_path();
+  LoadColours();
+  std::filesystem::path placeholderFolder;
+  if (!EnsureButtonSkin(placeholderFolder)) return 1;
+
+  mainWindow = CreateShotWindow();
+  stayOnTop = options.pinned ? 1 : 0;
+  const int loaded = LoadButtonSkin();
+  std::filesystem::current_path(startFolder);
+  if (!placeholderFolder.empty()) std::filesystem::remove_all(placeholderFolder);
+  if (loaded == 0) {
+    std::fprintf(stderr, "pomuru-controls-shot: the button skin could not be loaded\n");
+    return 1;
+  }
+  if (options.careOff) SetCareButtons(0, 0);
+  desktop.RunUntilIdle();
+  if (options.hover) {
+    desktop.MoveMouse(
+        {kWindowPlace.x + options.hoverPoint.x, kWindowPlace.y + options.hoverPoint.y});
+  }
+  desktop.AdvanceTime(1000);
+  const int written = desktop.WriteWindowPng(mainWindow, options.output);
+  ReleaseButtonSkin();
+  ReleaseFrameSkin();
+  if (written == 0) {
+    std::fprintf(stderr, "pomuru-controls-shot: cannot write %s\n", options.output.c_str());
+    return 1;
+  }
+  return 0;
+}
