@@ -103,11 +103,23 @@ std::optional<ShownWindow> FindShown(PrivateXServer& x,
   return std::nullopt;
 }
 
+// The first matching window once it has stayed in one place for 200 ms: a
+// box is placed after it appears, and a click must not land before that.
 std::optional<ShownWindow> WaitForWindow(PrivateXServer& x,
                                          const std::function<bool(const ShownWindow&)>& match) {
-  std::optional<ShownWindow> found;
-  WaitFor([&] { return (found = FindShown(x, match)).has_value(); }, 5000);
-  return found;
+  std::optional<ShownWindow> settled;
+  std::optional<ShownWindow> last;
+  int stableFor = 0;
+  WaitFor(
+      [&] {
+        const std::optional<ShownWindow> now = FindShown(x, match);
+        stableFor = now && last && now->rect == last->rect ? stableFor + 1 : 0;
+        last = now;
+        if (stableFor >= 10) settled = now;
+        return settled.has_value();
+      },
+      5000);
+  return settled;
 }
 
 std::uint32_t ToScreenPixel(platform::Colour colour) {
