@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <memory>
 #include <string>
 
 #include "app/ErrorReport.h"
@@ -42,10 +43,11 @@ std::FILE* OpenDataFile(const char* name, const char* mode, int reportMissing) {
 
 int ReadDataFile(const char* name, std::vector<std::uint8_t>& bytes) {
   // Read-only: an installed program's folder is not writable.
-  std::FILE* file = OpenDataFile(name, "rb", 1);
+  // Closed also when the read runs out of memory and unwinds.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenDataFile(name, "rb", 1), std::fclose);
   if (file == nullptr) return 0;
-  int read = ReadAllBytes(file, bytes);
-  std::fclose(file);
+  int read = ReadAllBytes(file.get(), bytes);
+  file.reset();
   if (!read) ReportMissing(name);
   return read;
 }

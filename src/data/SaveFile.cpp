@@ -38,12 +38,10 @@ bool SaveFileIsReadOnly() {
 
 SaveRecord CurrentRecord() {
   platform::Rect window = platform::GetWindowRect(mainWindow);
-  windowX = window.left;
-  windowY = window.top;
   SaveRecord record;
   record.characterId = characterData.characterId;
-  record.windowX = windowX;
-  record.windowY = windowY;
+  record.windowX = window.left;
+  record.windowY = window.top;
   record.stayOnTop = static_cast<std::uint8_t>(stayOnTop);
   std::copy(collection.begin(), collection.end(), record.collection.begin());
   petState.Pack(record.packedPet);
@@ -72,11 +70,14 @@ int ReplaceSaveFile(std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 int SaveGame() {
-  std::array<std::uint8_t, kSaveRecordSize> bytes = CurrentRecord().Encode();
-  if (!ReplaceSaveFile(bytes)) {
+  SaveRecord record = CurrentRecord();
+  if (!ReplaceSaveFile(record.Encode())) {
     ShowWarning(platform::Sjis(kSaveFailedText), kSaveFileName, kSaveFileName);
     return 0;
   }
+  // A save that could not be written leaves the remembered place as it was.
+  windowX = record.windowX;
+  windowY = record.windowY;
   return 1;
 }
 
@@ -85,7 +86,9 @@ int LoadGame() {
   if (file == nullptr) return 0;
   std::array<std::uint8_t, kSaveRecordSize> bytes{};
   std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+  bool unreadable = std::ferror(file) != 0;  // a folder of that name opens, but does not read
   std::fclose(file);
+  if (unreadable) return 0;
   SaveRecord record = SaveRecord::Decode(std::span(bytes.data(), got));
   windowX = record.windowX;
   windowY = record.windowY;
