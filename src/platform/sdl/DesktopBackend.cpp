@@ -92,6 +92,8 @@ Uint32 WindowIdOf(const SDL_Event& event) {
 
 std::unique_ptr<DesktopBackend> DesktopBackend::Create(std::string* error) {
   SetHintsBeforeVideo();
+  // Before SDL opens the display: SDL's own handler then passes errors on to ours.
+  ToleratePassingX11Errors();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     if (error != nullptr) *error = SDL_GetError();
     return nullptr;

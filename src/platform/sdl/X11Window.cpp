@@ -62,4 +62,14 @@ void RaiseX11Window(SDL_Window* window) {
   XFlush(target.display);
 }
 
+namespace {
+
+// Requests race with window destruction (SDL's own ones included); a refused one
+// is harmless, so it is dropped instead of ending the process.
+int IgnoreX11Error(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+void ToleratePassingX11Errors() { XSetErrorHandler(IgnoreX11Error); }
+
 }  // namespace platform
