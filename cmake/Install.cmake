@@ -12,7 +12,7 @@ endforeach()
 if(TARGET pomuru_assets)
   install(FILES
     ${POMURU_DATA_DIR}/Rika.pm ${POMURU_DATA_DIR}/Frame.pm ${POMURU_DATA_DIR}/Button.pm
-    ${POMURU_DATA_DIR}/Back.bmp
+    ${POMURU_DATA_DIR}/Back.bmp ${POMURU_DATA_DIR}/WindowIcon.png
     DESTINATION share/pomuru)
   foreach(size 32 64)
     install(FILES ${POMURU_DATA_DIR}/Icon${size}.png

@@ -2,7 +2,7 @@
 #   -P CheckInstall.cmake
 # Installs the build into a temporary prefix and checks that every file is in
 # its place and works from there.
-set(data_files Rika.pm Frame.pm Button.pm Back.bmp)
+set(data_files Rika.pm Frame.pm Button.pm Back.bmp WindowIcon.png)
 foreach(file ${data_files} Icon32.png Icon64.png)
   if(NOT EXISTS ${DATA_DIR}/${file})
     message("SKIPPED: the build has no ${file} yet")
@@ -18,6 +18,9 @@ endmacro()
 function(run_checked what)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL 0)
+    if(scratch)
+      file(REMOVE_RECURSE ${scratch})
+    endif()
     message(FATAL_ERROR "${what} failed (${status}):\n${out}\n${err}")
   endif()
   set(run_output "${out}" PARENT_SCOPE)
