@@ -1,5 +1,5 @@
 #pragma once
-// Data files live in the working folder and are opened by bare name.
+// Data files are opened by bare name from the data folder (see DataFolders.h).
 #include <cstdint>
 #include <cstdio>
 #include <new>
