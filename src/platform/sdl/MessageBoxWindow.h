@@ -11,15 +11,17 @@
 
 #include "platform/core/Backend.h"
 #include "platform/core/Surface.h"
+#include "platform/sdl/DisplayScale.h"
 #include "platform/sdl/MessageBoxLayout.h"
 
 namespace platform {
 
 class MessageBoxWindow {
  public:
-  // Centred on the screen.
+  // Centred on the screen (game pixels), drawn in game pixels and shown at
+  // the scale.
   MessageBoxWindow(MessageBoxKind kind, std::string_view titleSjis, std::string_view textSjis,
-                   Rect screen);
+                   Rect screen, DisplayScale scale);
   ~MessageBoxWindow();
   MessageBoxWindow(const MessageBoxWindow&) = delete;
   MessageBoxWindow& operator=(const MessageBoxWindow&) = delete;
@@ -38,6 +40,7 @@ class MessageBoxWindow {
   void HandleButton(const SDL_MouseButtonEvent& event);
   void Close();
 
+  DisplayScale scale_;
   MessageBoxLayout layout_;
   Surface picture_;
   SDL_Window* window_ = nullptr;
