@@ -55,6 +55,15 @@ TEST(SaveAndRestore, FinishedSaveOpensInMemoryViewing) {
   const std::string caption = viewing["caption"]["text"];
   EXPECT_EQ(caption.find("日目"), std::string::npos) << caption;
 
+  // From tick 70 of the hour the idle pet replays one of its animations.
+  sim.Send(Ticks(74));
+  const nlohmann::json replay = sim.Dump();
+  EXPECT_EQ(replay["pet"]["tickCount"], 75);
+  const int replayed = replay["game"]["currentAnimation"];
+  EXPECT_TRUE(replayed == 1 || replayed == 2 || replayed == 3 || replayed == 5 || replayed == 6 ||
+              replayed == 7 || replayed == 8)
+      << replayed;
+
   // The hours still turn; the days do not.
   sim.Send(Ticks(225 * 31));
   const nlohmann::json later = sim.Dump();
