@@ -1,0 +1,168 @@
+#include "LabDriver.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "WindowLookup.h"
+#include "app/GameState.h"
+#include "app/ProgramEntry.h"
+#include "data/CharacterData.h"
+#include "pet/PetState.h"
+#include "platform/core/MessageLoop.h"
+#include "platform/core/ShiftJis.h"
+#include "platform/core/Window.h"
+#include "ui/ButtonSkin.h"
+
+namespace {
+
+constexpr int kTickMs = 200;
+constexpr std::int64_t kTicksPerLife = 135000;
+// Start over can stretch a life; twice its length ends the run as unfinished.
+constexpr std::int64_t kTickLimitPerLife = 2 * kTicksPerLife;
+
+// By LabButton.
+const SkinButton* const kButtons[kLabButtonCount] = {&trainButton,  &studyButton, &charmButton,
+                                                     &praiseButton, &drinkButton, &startOverButton};
+
+void ClickWindow(platform::HeadlessBackend& backend, platform::WindowHandle window) {
+  const platform::Point centre = WindowCentreOnScreen(window);
+  backend.InjectMouseMove(centre);
+  backend.InjectClick(centre);
+}
+
+}  // namespace
+
+LabDriver::LabDriver(platform::HeadlessBackend& backend, const Strategy& strategy,
+                     std::uint32_t seed)
+    : backend_(backend),
+      player_(strategy, seed),
+      seed_(seed),
+      newLivesLeft_(strategy.newLivesToPlay),
+      tickLimit_(kTickLimitPerLife * (strategy.newLivesToPlay + 1)) {}
+
+RunResult LabDriver::Run() {
+  const auto start = std::chrono::steady_clock::now();
+  ScheduleStep();
+  ProgramOptions options;
+  options.randomSeed = seed_;
+  RunProgram(options);
+  result_.ticks = tick_;
+  result_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return result_;
+}
+
+void LabDriver::ScheduleStep() {
+  backend_.WhenIdle([this] { Step(); });
+}
+
+void LabDriver::Step() {
+  result_.started = true;
+  WatchFarewell();
+  if (AnswerOpenDialog()) {
+    ScheduleStep();
+    return;
+  }
+  NoteLifeEnds();
+  if (!ended_ && tick_ >= tickLimit_) EndLife(LifeEnd::Unfinished, petState.form);
+  if (ended_) {
+    EndRun();
+    return;
+  }
+  PlayTick();
+  ScheduleStep();
+}
+
+// Yes/No is only ever the start-over question: no time passes while a box is open.
+bool LabDriver::AnswerOpenDialog() {
+  const bool yes = player_.strategy().startOverAnswerYes;
+  for (const char* className : {yes ? "BtnYesWnd" : "BtnNoWnd", "BtnOKWnd"}) {
+    if (platform::WindowHandle button = TopmostShowingWindowOfClass(className)) {
+      ClickWindow(backend_, button);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The farewell holds the final form in announcedForm while its boxes show.
+void LabDriver::WatchFarewell() {
+  if (petState.form != kWentHomeForm) return;
+  farewellRunning_ = true;
+  farewellForm_ = petState.announcedForm;
+}
+
+void LabDriver::NoteLifeEnds() {
+  if (farewellRunning_ && petState.form != kWentHomeForm) {
+    farewellRunning_ = false;
+    if (memoryMode == 1) {
+      EndLife(LifeEnd::MemoryMode, farewellForm_);
+    } else if (newLivesLeft_ > 0) {
+      --newLivesLeft_;
+      result_.lives.push_back({LifeEnd::NewLife, farewellForm_});
+    } else {
+      EndLife(LifeEnd::NewLife, farewellForm_);
+    }
+  } else if (petState.form == kRanAwayForm) {
+    EndLife(LifeEnd::RanAway, petState.announcedForm);
+  }
+}
+
+void LabDriver::EndLife(LifeEnd end, int finalForm) {
+  result_.lives.push_back({end, finalForm});
+  ended_ = true;
+}
+
+void LabDriver::PlayTick() {
+  const PetReading reading = Read();
+  bool careEnabled = false;
+  for (int i = 0; i < kCareButtonCount; ++i) careEnabled = careEnabled || reading.enabled[i];
+  if (careEnabled) {
+    if (const auto button = player_.Choose(reading, tick_)) Press(*button);
+  }
+  backend_.LetTimePass(kTickMs);
+  ++tick_;
+}
+
+PetReading LabDriver::Read() const {
+  PetReading reading;
+  auto set = [&reading](Term term, int value) {
+    reading.values[static_cast<std::size_t>(term)] = value;
+  };
+  set(Term::Brains, petState.brains);
+  set(Term::Strength, petState.strength);
+  set(Term::Charm, petState.charm);
+  set(Term::Fullness, petState.fullness);
+  set(Term::Stamina, petState.stamina);
+  set(Term::Mood, petState.mood);
+  set(Term::Affection, petState.affection);
+  set(Term::Day, petState.day);
+  set(Term::Hour, petState.hour);
+  set(Term::Form, petState.form);
+  set(Term::Addicted, petState.addicted);
+  set(Term::Life, static_cast<int>(result_.lives.size()) + 1);
+  for (int i = 0; i < kLabButtonCount; ++i) {
+    reading.enabled[i] = platform::IsWindowEnabled(kButtons[i]->window);
+  }
+  return reading;
+}
+
+void LabDriver::Press(LabButton button) {
+  ClickWindow(backend_, kButtons[static_cast<int>(button)]->window);
+}
+
+// Closing the main window ends the program the ordinary way: its loop sees the
+// quit and RunProgram returns.
+void LabDriver::EndRun() {
+  for (int form = 0; form < kLabFormCount; ++form) {
+    result_.reached[form] = collection[form] == collectionMarks[form];
+  }
+  for (int i = 0; i <= kLabFormCount; ++i) {
+    result_.formNames[i] = platform::FromShiftJis(characterData.formNames[i].data());
+  }
+  platform::PostMessage(mainWindow, platform::MessageKind::Close, 0, 0);
+  backend_.WhenIdle([] {
+    std::fputs("pomuru-lab: the program did not end when its window closed\n", stderr);
+    std::_Exit(3);
+  });
+}

@@ -1,0 +1,149 @@
+#include "RunPool.h"
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "LabDriver.h"
+#include "app/LocalClock.h"
+#include "data/CharacterData.h"
+#include "data/FrameSkin.h"
+#include "platform/core/InstanceLock.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kNoonMinute = 12 * 60;
+constexpr const char* kButtonSkinName = "Button.pm";
+
+struct RunningChild {
+  pid_t pid = -1;
+  int output = -1;
+  std::size_t job = 0;
+  std::string folder;
+  std::string report;
+};
+
+std::string MakeRunFolder() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern =
+      std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/pomuru-lab-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern;
+}
+
+bool CopyDataFiles(const std::string& from, const std::string& to) {
+  for (const char* name :
+       {kCharacterArchiveName, kFrameSkinName, kButtonSkinName, kPetAreaBackgroundName}) {
+    std::error_code error;
+    fs::copy_file(fs::path(from) / name, fs::path(to) / name, error);
+    if (error) return false;
+  }
+  return true;
+}
+
+void WriteAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+    if (wrote <= 0) return;
+    done += static_cast<std::size_t>(wrote);
+  }
+}
+
+// In the child: the whole run, then its report; never returns.
+[[noreturn]] void RunChild(const RunJob& job, const std::string& dataFolder,
+                           const std::string& folder, int output) {
+  RunResult result;
+  std::error_code error;
+  if (CopyDataFiles(dataFolder, folder)) fs::current_path(folder, error);
+  if (!error && fs::current_path(error) == fs::path(folder)) {
+    platform::SetInstanceLockFolder(folder);
+    UseVirtualTimeOfDay(kNoonMinute);
+    platform::HeadlessBackend backend;
+    LabDriver driver(backend, *job.strategy, job.seed);
+    result = driver.Run();
+  }
+  WriteAll(output, FormatRunResult(result));
+  close(output);
+  _exit(0);
+}
+
+bool Start(const std::vector<RunJob>& jobs, std::size_t index, const std::string& dataFolder,
+           RunningChild& child) {
+  child.job = index;
+  child.folder = MakeRunFolder();
+  int pipeEnds[2];
+  if (child.folder.empty() || pipe(pipeEnds) != 0) return false;
+  child.pid = fork();
+  if (child.pid == 0) {
+    close(pipeEnds[0]);
+    RunChild(jobs[index], dataFolder, child.folder, pipeEnds[1]);
+  }
+  close(pipeEnds[1]);
+  child.output = pipeEnds[0];
+  return child.pid > 0;
+}
+
+// Reads what is there; true at the end of the child's output.
+bool ReadSome(RunningChild& child) {
+  char buffer[4096];
+  const ssize_t got = read(child.output, buffer, sizeof buffer);
+  if (got > 0) {
+    child.report.append(buffer, static_cast<std::size_t>(got));
+    return false;
+  }
+  return true;
+}
+
+RunResult Collect(RunningChild& child) {
+  close(child.output);
+  int status = 0;
+  if (child.pid > 0) waitpid(child.pid, &status, 0);
+  std::error_code error;
+  if (!child.folder.empty()) fs::remove_all(child.folder, error);
+  RunResult result;
+  if (child.pid <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      ParseRunResult(child.report, result) == 0) {
+    return RunResult{};
+  }
+  return result;
+}
+
+void WaitForOutput(std::vector<RunningChild>& running, std::vector<RunResult>& results) {
+  std::vector<pollfd> watched;
+  for (const RunningChild& child : running) watched.push_back({child.output, POLLIN, 0});
+  if (poll(watched.data(), watched.size(), -1) < 0) return;
+  for (std::size_t i = running.size(); i-- > 0;) {
+    if (watched[i].revents == 0 || !ReadSome(running[i])) continue;
+    results[running[i].job] = Collect(running[i]);
+    running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+}  // namespace
+
+std::vector<RunResult> RunJobs(const std::vector<RunJob>& jobs, const std::string& dataFolder,
+                               int parallel) {
+  std::vector<RunResult> results(jobs.size());
+  std::vector<RunningChild> running;
+  std::size_t next = 0;
+  while (next < jobs.size() || !running.empty()) {
+    while (next < jobs.size() && static_cast<int>(running.size()) < parallel) {
+      RunningChild child;
+      if (Start(jobs, next, dataFolder, child)) {
+        running.push_back(child);
+      } else {
+        results[next] = Collect(child);
+      }
+      ++next;
+    }
+    if (!running.empty()) WaitForOutput(running, results);
+  }
+  return results;
+}
