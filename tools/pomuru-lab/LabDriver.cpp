@@ -20,6 +20,8 @@ constexpr int kTickMs = 200;
 constexpr std::int64_t kTicksPerLife = 135000;
 // Start over can stretch a life; twice its length ends the run as unfinished.
 constexpr std::int64_t kTickLimitPerLife = 2 * kTicksPerLife;
+// The farewell shows six boxes in a row; far more means a box does not close.
+constexpr int kMostAnswersInARow = 50;
 
 // By LabButton.
 const SkinButton* const kButtons[kLabButtonCount] = {&trainButton,  &studyButton, &charmButton,
@@ -60,9 +62,11 @@ void LabDriver::Step() {
   result_.started = true;
   WatchFarewell();
   if (AnswerOpenDialog()) {
+    if (++answersInARow_ > kMostAnswersInARow) Abandon("a box does not close");
     ScheduleStep();
     return;
   }
+  answersInARow_ = 0;
   NoteLifeEnds();
   if (!ended_ && tick_ >= tickLimit_) EndLife(LifeEnd::Unfinished, petState.form);
   if (ended_) {
@@ -120,6 +124,10 @@ void LabDriver::PlayTick() {
   if (careEnabled) {
     if (const auto button = player_.Choose(reading, tick_)) Press(*button);
   }
+  PassOneTick();
+}
+
+void LabDriver::PassOneTick() {
   backend_.LetTimePass(kTickMs);
   ++tick_;
 }
@@ -151,6 +159,13 @@ void LabDriver::Press(LabButton button) {
   ClickWindow(backend_, kButtons[static_cast<int>(button)]->window);
 }
 
+// Inside a modal loop the program cannot be ended the ordinary way; the lab
+// counts a run that gives no report as failed.
+void LabDriver::Abandon(const char* why) {
+  std::fprintf(stderr, "pomuru-lab: %s; the run is abandoned\n", why);
+  std::_Exit(3);
+}
+
 // Closing the main window ends the program the ordinary way: its loop sees the
 // quit and RunProgram returns.
 void LabDriver::EndRun() {
@@ -161,8 +176,5 @@ void LabDriver::EndRun() {
     result_.formNames[i] = platform::FromShiftJis(characterData.formNames[i].data());
   }
   platform::PostMessage(mainWindow, platform::MessageKind::Close, 0, 0);
-  backend_.WhenIdle([] {
-    std::fputs("pomuru-lab: the program did not end when its window closed\n", stderr);
-    std::_Exit(3);
-  });
+  backend_.WhenIdle([] { Abandon("the program did not end when its window closed"); });
 }

@@ -27,9 +27,11 @@ class LabDriver {
   void NoteLifeEnds();
   void EndLife(LifeEnd end, int finalForm);
   void PlayTick();
+  void PassOneTick();
   PetReading Read() const;
   void Press(LabButton button);
   void EndRun();
+  [[noreturn]] static void Abandon(const char* why);
 
   platform::HeadlessBackend& backend_;
   Player player_;
@@ -37,6 +39,7 @@ class LabDriver {
   int newLivesLeft_;
   std::int64_t tickLimit_;
   std::int64_t tick_ = 0;
+  int answersInARow_ = 0;
   bool farewellRunning_ = false;
   int farewellForm_ = 0;
   bool ended_ = false;

@@ -61,8 +61,9 @@ void WriteAll(int fd, const std::string& text) {
                            const std::string& folder, int output) {
   RunResult result;
   std::error_code error;
-  if (CopyDataFiles(dataFolder, folder)) fs::current_path(folder, error);
-  if (!error && fs::current_path(error) == fs::path(folder)) {
+  const bool copied = CopyDataFiles(dataFolder, folder);
+  if (copied) fs::current_path(folder, error);
+  if (copied && !error) {
     platform::SetInstanceLockFolder(folder);
     UseVirtualTimeOfDay(kNoonMinute);
     platform::HeadlessBackend backend;
