@@ -1,0 +1,45 @@
+#include "app/LocalClock.h"
+
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "app/GameState.h"
+#include "pet/CaptionClockLine.h"
+#include "pet/PetState.h"
+#include "platform/core/Backend.h"
+#include "ui/ButtonSkin.h"
+
+namespace {
+
+constexpr int kMinutesPerDay = 24 * 60;
+constexpr std::int64_t kMsPerMinute = 60 * 1000;
+
+std::optional<int> virtualStartMinute;
+
+TimeOfDay LocalTimeOfDay() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return TimeOfDay{local.tm_hour, local.tm_min};
+}
+
+TimeOfDay VirtualTimeOfDay(int startMinute) {
+  const std::int64_t elapsed = platform::TheBackend().NowMs() / kMsPerMinute;
+  const int minute = static_cast<int>((startMinute + elapsed) % kMinutesPerDay);
+  return TimeOfDay{minute / 60, minute % 60};
+}
+
+}  // namespace
+
+void UseVirtualTimeOfDay(int startMinute) { virtualStartMinute = startMinute; }
+
+TimeOfDay CurrentTimeOfDay() {
+  return virtualStartMinute ? VirtualTimeOfDay(*virtualStartMinute) : LocalTimeOfDay();
+}
+
+void RefreshCaptionClock() {
+  const TimeOfDay time = CurrentTimeOfDay();
+  const std::string line = BuildCaptionClockLine(petState, appTitle, time.hour, time.minute);
+  mainCaptionStrip.SetText(line.c_str());
+}

@@ -1,0 +1,192 @@
+#include "app/MainWindow.h"
+
+#include "app/GameState.h"
+#include "app/GameTick.h"
+#include "app/StartUp.h"
+#include "director/CommandHandler.h"
+#include "director/CommandIds.h"
+#include "platform/core/Input.h"
+#include "platform/core/MessageLoop.h"
+#include "platform/core/Painting.h"
+#include "platform/core/ShiftJis.h"
+#include "platform/core/Window.h"
+#include "ui/ButtonSkin.h"
+#include "ui/Scene.h"
+#include "ui/SkinButton.h"
+
+using platform::MessageKind;
+using platform::Point;
+using platform::WindowHandle;
+
+std::int32_t hintVisible = 0;
+std::int32_t hintCountdown = 0;
+std::int32_t cursorOutside = 0;
+std::int32_t dragOffsetX = 0;
+std::int32_t dragOffsetY = 0;
+
+namespace {
+
+constexpr std::int32_t kHintTicks = 10;
+// The caption strip in client coordinates, both ends included.
+constexpr int kDragLeft = 5;
+constexpr int kDragRight = 195;
+constexpr int kDragTop = 16;
+constexpr int kDragBottom = 36;
+
+bool InDragArea(int x, int y) {
+  return x >= kDragLeft && x <= kDragRight && y >= kDragTop && y <= kDragBottom;
+}
+
+void RepaintFromPaintMessage(WindowHandle window) {
+  platform::BeginPaint(window);
+  RepaintScene();
+  platform::EndPaint(window);
+}
+
+void OnTimer(WindowHandle window) {
+  const platform::Rect rect = platform::GetWindowRect(window);
+  const Point cursor = platform::GetCursorPos();
+  if (rect.Contains(cursor)) {
+    cursorOutside = 0;
+  } else if (cursorOutside == 0) {
+    ResetAllButtons();
+    cursorOutside = 1;
+  }
+  GameTick();
+  if (hintVisible == 1) {
+    --hintCountdown;
+    if (hintCountdown < 0) {
+      mainCaptionStrip.ClearHint();
+      hintCountdown = 0;
+    }
+  }
+}
+
+void DragWindow(WindowHandle window, std::intptr_t lParam) {
+  const Point client{platform::SignedLowWord(lParam), platform::SignedHighWord(lParam)};
+  const Point screen = platform::ClientToScreen(window, client);
+  const int left = screen.x - dragOffsetX - platform::GetSystemMetric(platform::Metric::FrameWidth);
+  const int top = screen.y - dragOffsetY -
+                  platform::GetSystemMetric(platform::Metric::FrameHeight) -
+                  platform::GetSystemMetric(platform::Metric::CaptionHeight);
+  platform::PlaceWindow(window, platform::ZPlace::Keep, left, top, 0, 0, platform::place::kNoSize);
+}
+
+void ShowOrClearHint(std::uintptr_t wParam) {
+  if (const char* hint = HintText(wParam)) {
+    mainCaptionStrip.ShowHint(hint, 1, 0);
+    hintVisible = 1;
+    hintCountdown = kHintTicks;
+  } else if (hintVisible == 1) {
+    mainCaptionStrip.ClearHint();
+    hintVisible = 0;
+  }
+}
+
+void OnMouseMove(WindowHandle window, std::uintptr_t wParam, std::intptr_t lParam) {
+  ResetAllButtons();
+  if (platform::GetCapture() == window) DragWindow(window, lParam);
+  ShowOrClearHint(wParam);
+}
+
+void OnLeftButtonDown(WindowHandle window, std::intptr_t lParam) {
+  const int x = platform::LowWord(lParam);
+  const int y = platform::HighWord(lParam);
+  if (!InDragArea(x, y)) return;
+  platform::SetCapture(window);
+  dragOffsetX = x;
+  dragOffsetY = y;
+}
+
+void OnKeyDown(WindowHandle window, std::uintptr_t key) {
+  if (key != platform::key::kSpace) return;
+  platform::PostMessage(window, MessageKind::SystemCommand,
+                        static_cast<std::uintptr_t>(platform::SystemCommand::Minimise), 0);
+}
+
+void Handle(WindowHandle window, MessageKind kind, std::uintptr_t wParam, std::intptr_t lParam) {
+  switch (kind) {
+    case MessageKind::Destroy:
+      Shutdown();
+      break;
+    case MessageKind::Paint:
+      RepaintFromPaintMessage(window);
+      break;
+    case MessageKind::Size:
+    case MessageKind::NonClientPaint:
+      RepaintScene();
+      break;
+    case MessageKind::Activate:
+      mainCaptionStrip.SetActive(wParam);
+      break;
+    case MessageKind::KeyDown:
+      OnKeyDown(window, wParam);
+      break;
+    case MessageKind::Command:
+      HandleCommand(wParam, lParam);
+      break;
+    case MessageKind::Timer:
+      OnTimer(window);
+      break;
+    case MessageKind::MouseMove:
+      OnMouseMove(window, wParam, lParam);
+      break;
+    case MessageKind::LeftButtonDown:
+      OnLeftButtonDown(window, lParam);
+      break;
+    case MessageKind::LeftButtonUp:
+      if (platform::GetCapture() == window) platform::ReleaseCapture();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void ResetMainWindowState() {
+  hintVisible = 0;
+  hintCountdown = 0;
+  cursorOutside = 0;
+  dragOffsetX = 0;
+  dragOffsetY = 0;
+}
+
+const char* HintText(std::uintptr_t wParam) {
+  switch (wParam) {
+    case kCommandCharm:
+      return platform::Sjis("ゆうわくする");
+    case kCommandDrink:
+      return platform::Sjis("のむ");
+    case kCommandPraise:
+      return platform::Sjis("ほめる");
+    case kCommandStudy:
+      return platform::Sjis("おべんきょう");
+    case kCommandTrain:
+      return platform::Sjis("トレーニング");
+    case kCommandStatus:
+      return platform::Sjis("情報を見る");
+    case kCommandSave:
+      return platform::Sjis("セーブする");
+    case kCommandStartOver:
+      return platform::Sjis("始めからやり直す");
+    case kCommandCollection:
+      return platform::Sjis("コレクションを見る");
+    case kCommandExit:
+      return platform::Sjis("終了する");
+    case kCommandMinimise:
+      return platform::Sjis("最小化する");
+    case kCommandStayOnTop:
+      return stayOnTop == 1 ? platform::Sjis("常駐を解除する") : platform::Sjis("画面に常駐する");
+    case kCommandMainCaption:
+      return platform::Sjis("移動する");
+    default:
+      return nullptr;
+  }
+}
+
+std::intptr_t MainWindowProc(WindowHandle window, MessageKind kind, std::uintptr_t wParam,
+                             std::intptr_t lParam) {
+  Handle(window, kind, wParam, lParam);
+  return platform::DefaultWindowProc(window, kind, wParam, lParam);
+}

@@ -1,0 +1,58 @@
+#include "app/ProgramEntry.h"
+
+#include "app/GameState.h"
+#include "app/MainWindow.h"
+#include "app/StartUp.h"
+#include "platform/core/InstanceLock.h"
+#include "platform/core/MessageLoop.h"
+#include "platform/core/Timers.h"
+#include "platform/core/Window.h"
+
+namespace {
+
+constexpr const char* kInstanceLockName = "PomuRikaInst";
+constexpr int kClientSide = 200;
+// There are no module handles here; any non-zero value marks the program's.
+constexpr std::uint32_t kProgramInstance = 1;
+
+int CreateMainWindow() {
+  const int width = kClientSide + 2 * platform::GetSystemMetric(platform::Metric::FrameWidth);
+  const int height = kClientSide + 2 * platform::GetSystemMetric(platform::Metric::FrameHeight) +
+                     platform::GetSystemMetric(platform::Metric::CaptionHeight);
+  mainWindow = platform::CreateWindow(kMainWindowClass, appTitle, platform::style::kPopup,
+                                      platform::kDefaultPosition, platform::kDefaultPosition, width,
+                                      height, 0, nullptr);
+  appInstance = kProgramInstance;
+  return mainWindow != 0 ? 1 : 0;
+}
+
+void PlaceAndShowMainWindow() {
+  const platform::ZPlace z = stayOnTop == 1 ? platform::ZPlace::TopMost : platform::ZPlace::Top;
+  platform::PlaceWindow(mainWindow, z, windowX, windowY, 0, 0, platform::place::kNoSize);
+  platform::ShowWindow(mainWindow, platform::ShowCommand::Show);
+  platform::UpdateWindow(mainWindow);
+}
+
+int RunMessageLoop() {
+  platform::Message message;
+  while (platform::GetMessage(message)) platform::DispatchMessage(message);
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+int RunProgram(const ProgramOptions& options) {
+  // A second copy leaves without a word; the first keeps running undisturbed.
+  if (platform::AcquireInstanceLock(kInstanceLockName) == 0) return 0;
+  if (platform::RegisterWindowClass(kMainWindowClass, platform::classStyle::kDoubleClicks,
+                                    MainWindowProc) == 0) {
+    return 0;
+  }
+  if (CreateMainWindow() == 0) return 0;
+  if (StartUp(options.randomSeed.value_or(platform::TickCount())) == 0) {
+    Shutdown();
+    return 0;
+  }
+  PlaceAndShowMainWindow();
+  return RunMessageLoop();
+}

@@ -1,0 +1,123 @@
+#include "app/StartUp.h"
+
+#include <algorithm>
+
+#include "app/ErrorReport.h"
+#include "app/LocalClock.h"
+#include "data/BitmapLoader.h"
+#include "data/FrameSkin.h"
+#include "data/SaveFile.h"
+#include "dialogs/GreetingScreen.h"
+#include "director/AnimationDirector.h"
+#include "director/CharacterTables.h"  // the game state and the character tables
+#include "director/CommandIds.h"
+#include "director/SpeechBalloon.h"
+#include "pet/PetState.h"
+#include "platform/core/MessageLoop.h"
+#include "platform/core/Random.h"
+#include "platform/core/Region.h"
+#include "platform/core/ShiftJis.h"
+#include "platform/core/Timers.h"
+#include "platform/core/Window.h"
+#include "ui/ButtonSkin.h"
+#include "ui/Scene.h"
+#include "ui/SkinButton.h"
+
+namespace {
+
+constexpr int kClientSide = 200;
+constexpr int kCornerEllipse = 32;
+constexpr int kGameTimerPeriodMs = 200;
+// windowRegion only records that the region was set: the window owns it.
+constexpr std::uint32_t kRegionSet = 1;
+
+void SetStartValues() {
+  collection.fill(0);
+  windowX = kDefaultWindowX;
+  windowY = kDefaultWindowY;
+  stayOnTop = 0;
+}
+
+int LoadDataAndControls() {
+  if (ShapeMainWindow() == 0) return 0;
+  if (LoadFrameSkin() == 0) return 0;
+  if (LoadCharacterArchive() == 0) return 0;
+  petState.Init();
+  LoadGame();  // a missing or foreign save leaves the fresh state
+  if (LoadButtonSkin() == 0) return 0;
+  // The strip took its first clock line from the wall clock; use ours.
+  RefreshCaptionClock();
+  return InitSceneAndTimer();
+}
+
+// A saved place right of or below the screen cannot be reached; a negative
+// one still shows part of the window and stays.
+void CheckPositionOnScreen() {
+  if (windowX >= platform::GetSystemMetric(platform::Metric::ScreenWidth) ||
+      windowY >= platform::GetSystemMetric(platform::Metric::ScreenHeight)) {
+    windowX = kDefaultWindowX;
+    windowY = kDefaultWindowY;
+  }
+}
+
+void EnterMemoryModeIfFinished() {
+  if (petState.finished == 0) return;
+  SetCareButtons(0, 1);
+  petState.clockRunning = 0;
+  memoryMode = 1;
+}
+
+void ShowFirstScene() {
+  if (petState.loadedFromSave == 0) {
+    ShowGreeting();
+    StartAnimation(kAnimationPraise);
+    SayLine(0, 0);
+  } else {
+    UpdateAnimationState(1);
+  }
+}
+
+}  // namespace
+
+int StartUp(std::uint32_t randomSeed) {
+  platform::SeedRandom(randomSeed);
+  SetStartValues();
+  int result = LoadDataAndControls();
+  if (result == 0) ShowError(platform::Sjis("%sの起動を\n中止します。"), appTitle);
+  CheckPositionOnScreen();
+  return result;
+}
+
+int ShapeMainWindow() {
+  const platform::Rect client = platform::GetClientRect(mainWindow);
+  const int left = client.left + platform::GetSystemMetric(platform::Metric::FrameWidth);
+  const int top = client.top + platform::GetSystemMetric(platform::Metric::FrameHeight) +
+                  platform::GetSystemMetric(platform::Metric::CaptionHeight);
+  const platform::Region region = platform::Region::RoundRect(
+      {left, top, left + kClientSide + 1, top + kClientSide + 1}, kCornerEllipse, kCornerEllipse);
+  if (platform::SetWindowRegion(mainWindow, region, true) == 0) {
+    ShowWarning("%s", platform::Sjis("ウィンドウ領域の設定に\n失敗しました。"));
+    return 0;
+  }
+  windowRegion = kRegionSet;
+  return 1;
+}
+
+int InitSceneAndTimer() {
+  EnterMemoryModeIfFinished();
+  if (CreateSceneCanvases() == 0) {
+    ShowWarning("%s", platform::Sjis("描画デバイスの設定に\n失敗しました。"));
+    return 0;
+  }
+  LoadPetAreaBackground();  // without it the scene draws no background
+  ShowFirstScene();
+  platform::SetTimer(mainWindow, kGameTimerId, kGameTimerPeriodMs);
+  return 1;
+}
+
+void Shutdown() {
+  platform::KillTimer(mainWindow, kGameTimerId);
+  ReleaseFrameSkin();
+  ReleaseCharacterData();
+  platform::PostQuitMessage(0);
+}

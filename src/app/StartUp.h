@@ -1,0 +1,19 @@
+#pragma once
+// Start-up and shutdown of the program: the data files, the controls, the
+// scene and the game timer; and, at the end, the loaded pictures and tables.
+#include <cstdint>
+
+// Runs the whole start-up with the random generator seeded by randomSeed.
+// 1, or 0 after the cause's warning and the error box were shown. Either way
+// the saved position is checked against the screen.
+int StartUp(std::uint32_t randomSeed);
+
+// Cuts the main window to its rounded 200 x 200 shape. 1 / 0 (warned).
+int ShapeMainWindow();
+
+// Canvases, background, first scene and the game timer. 1 / 0 (warned).
+int InitSceneAndTimer();
+
+// Stops the timer, frees the loaded pictures and tables and posts the quit
+// message. On window destruction, and after a failed start-up.
+void Shutdown();

@@ -1,0 +1,24 @@
+// pomuru: the program on the real desktop.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/ProgramEntry.h"
+#include "platform/core/Backend.h"
+#include "platform/core/Window.h"
+#include "platform/sdl/DesktopBackend.h"
+
+int main() {
+  std::string error;
+  std::unique_ptr<platform::Backend> desktop = platform::CreateDesktopBackend(&error);
+  if (!desktop) {
+    std::fprintf(stderr, "pomuru: no desktop to run on: %s\n", error.c_str());
+    return 1;
+  }
+  platform::SetBackend(desktop.get());
+  const int exitCode = RunProgram(ProgramOptions{});
+  // The windows go while the desktop they live on still exists.
+  platform::ResetWindowSystem();
+  platform::SetBackend(nullptr);
+  return exitCode;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The real desktop: SDL2 on X11. One borderless SDL window per top-level
+// window, shaped with XShape; input and window events go up to the core
+// through Input.h; the loop sleeps in SDL until the next event or deadline.
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/Backend.h"
+#include "platform/sdl/DesktopWindow.h"
+#include "platform/sdl/MessageBoxWindow.h"
+
+namespace platform {
+
+class DesktopBackend final : public Backend {
+ public:
+  // Starts SDL's video; null (and the reason in error) when there is no display.
+  static std::unique_ptr<DesktopBackend> Create(std::string* error);
+  ~DesktopBackend() override;
+
+  std::int64_t NowMs() override;
+  void WaitForEvents(std::int64_t deadlineMs) override;
+  int ScreenWidth() override;
+  int ScreenHeight() override;
+  void TopLevelCreated(WindowHandle window, const TopLevelState& state) override;
+  void TopLevelChanged(WindowHandle window, const TopLevelState& state) override;
+  void TopLevelRaised(WindowHandle window) override;
+  void TopLevelDestroyed(WindowHandle window) override;
+  void Present(WindowHandle window, const Surface& picture, Rect changed,
+               const Region* shape) override;
+  Point CursorPosition() override;
+  void SetMouseCapture(bool on) override;
+  int OpenMessageBox(MessageBoxKind kind, std::string_view titleSjis,
+                     std::string_view textSjis) override;
+  bool MessageBoxOpen(int id) override;
+
+ private:
+  DesktopBackend() = default;
+
+  DesktopWindow* Find(WindowHandle window);
+  DesktopWindow* FindBySdlId(Uint32 sdlId);
+  MessageBoxWindow* BoxBySdlId(Uint32 sdlId);
+  SDL_Window* OwnerSdl(const TopLevelState& state);
+  Rect ScreenBounds();
+  void Restack();
+  void ForgetClosedBoxes();
+
+  bool WaitForFirstEvent(SDL_Event& event, std::int64_t deadlineMs);
+  void HandleEvent(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  void HandleMotion(const SDL_MouseMotionEvent& event);
+  void HandleButton(const SDL_MouseButtonEvent& event);
+  void HandleKey(const SDL_KeyboardEvent& event);
+  void DeliverPendingMotion();
+
+  std::map<WindowHandle, std::unique_ptr<DesktopWindow>> windows_;
+  std::map<int, std::unique_ptr<MessageBoxWindow>> boxes_;
+  int nextBoxId_ = 1;
+  bool captureOn_ = false;
+  bool motionPending_ = false;
+  bool motionFromPointer_ = false;
+  Point pendingMotion_;
+};
+
+// The entry point the program's main uses.
+std::unique_ptr<Backend> CreateDesktopBackend(std::string* error);
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+// The system message box on the desktop: a normal framed window of its own
+// with the title, the text, a mark for errors and warnings and one OK button.
+// It lives outside the core's window tree; the backend hands it the SDL
+// events of its window. A click on OK, Return, Space, Escape or the frame's
+// close button closes it.
+#include <SDL.h>
+
+#include <string_view>
+
+#include "platform/core/Backend.h"
+#include "platform/core/Surface.h"
+#include "platform/sdl/MessageBoxLayout.h"
+
+namespace platform {
+
+class MessageBoxWindow {
+ public:
+  // Centred on the screen.
+  MessageBoxWindow(MessageBoxKind kind, std::string_view titleSjis, std::string_view textSjis,
+                   Rect screen);
+  ~MessageBoxWindow();
+  MessageBoxWindow(const MessageBoxWindow&) = delete;
+  MessageBoxWindow& operator=(const MessageBoxWindow&) = delete;
+
+  bool IsOpen() const { return window_ != nullptr; }
+  bool Owns(Uint32 sdlWindowId) const;
+  SDL_Window* Sdl() const { return window_; }
+
+  void Handle(const SDL_Event& event);
+
+ private:
+  void Draw(MessageBoxKind kind, FontHandle font);
+  void Present();
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  void HandleKey(const SDL_KeyboardEvent& event);
+  void HandleButton(const SDL_MouseButtonEvent& event);
+  void Close();
+
+  MessageBoxLayout layout_;
+  Surface picture_;
+  SDL_Window* window_ = nullptr;
+  bool pressedOnButton_ = false;
+};
+
+}  // namespace platform

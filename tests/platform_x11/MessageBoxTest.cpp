@@ -1,0 +1,76 @@
+// The system message box on a real X server, and its layout.
+#include "DesktopFixture.h"
+#include "platform/core/Fonts.h"
+#include "platform/core/ShiftJis.h"
+#include "platform/sdl/MessageBoxLayout.h"
+
+namespace platform::testing {
+namespace {
+
+constexpr const char* kTitle = "リカのぽむる 警告";
+constexpr const char* kText = "ウィンドウ領域の設定に\n失敗しました。";
+
+Point Centre(Rect r) { return Point{r.left + r.Width() / 2, r.top + r.Height() / 2}; }
+Point Offset(Point p, Point by) { return Point{p.x + by.x, p.y + by.y}; }
+
+TEST_F(DesktopTest, MessageBoxAppearsWithItsMarkAndClosesOnAnOkClick) {
+  std::string title = ToShiftJis(kTitle);
+  std::string text = ToShiftJis(kText);
+  int box = backend_->OpenMessageBox(MessageBoxKind::Warning, title, text);
+  ASSERT_NE(box, 0);
+  Point at;
+  ASSERT_TRUE(RunUntil([&] { return display_.FindWindow(kTitle, &at); }));
+
+  FontHandle font = CreateFont(kMessageBoxTextHeight, kFontWeightNormal);
+  MessageBoxLayout layout = LayOutMessageBox(MessageBoxKind::Warning, text, font);
+  DeleteFont(font);
+  Point markEdge = Offset(Point{layout.mark.left + 4, Centre(layout.mark).y}, at);
+  EXPECT_TRUE(RunUntil([&] { return display_.ScreenPixel(markEdge) == 0xF0BE14; }))
+      << "no warning mark; pixel " << std::hex << display_.ScreenPixel(markEdge);
+  EXPECT_TRUE(backend_->MessageBoxOpen(box));
+
+  // Beside the button the box stays open.
+  display_.Click(Offset(Point{layout.okButton.left - 10, layout.okButton.top}, at));
+  RunUntil([] { return false; }, 300);
+  EXPECT_TRUE(backend_->MessageBoxOpen(box));
+
+  display_.Click(Offset(Centre(layout.okButton), at));
+  EXPECT_TRUE(RunUntil([&] { return !backend_->MessageBoxOpen(box); }));
+  EXPECT_TRUE(RunUntil([&] { return !display_.FindWindow(kTitle, &at); }));
+}
+
+TEST(MessageBoxLayoutTest, SplitsTheTextAtLineFeedsOnly) {
+  struct Case {
+    const char* utf8;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"ファイル Frame.pm が\n壊れています。", {"ファイル Frame.pm が", "壊れています。"}},
+      {"一行\r\n\n", {"一行", "", ""}},
+      {"", {""}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> expected;
+    for (const std::string& line : c.lines) expected.push_back(ToShiftJis(line));
+    EXPECT_EQ(SplitLines(ToShiftJis(c.utf8)), expected) << c.utf8;
+  }
+}
+
+TEST(MessageBoxLayoutTest, ButtonSitsBelowTheTextAndTheBoxFitsTheWidestLine) {
+  std::string wide(80, 'x');
+  MessageBoxLayout plain = LayOutMessageBox(MessageBoxKind::Plain, "a\nb\nc", 0);
+  MessageBoxLayout warning = LayOutMessageBox(MessageBoxKind::Warning, wide, 0);
+
+  EXPECT_TRUE(plain.mark.IsEmpty());
+  EXPECT_EQ(plain.lines.size(), 3u);
+  EXPECT_GE(plain.okButton.top, plain.textOrigin.y + 3 * plain.lineHeight);
+  EXPECT_LE(plain.okButton.bottom, plain.height);
+  EXPECT_EQ(plain.okButton.left + plain.okButton.right, plain.width);  // centred
+
+  EXPECT_FALSE(warning.mark.IsEmpty());
+  EXPECT_GE(warning.textOrigin.x, warning.mark.right);
+  EXPECT_GE(warning.width, warning.textOrigin.x + 80 * kMessageBoxTextHeight / 2);
+}
+
+}  // namespace
+}  // namespace platform::testing

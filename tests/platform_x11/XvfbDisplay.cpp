@@ -1,0 +1,146 @@
+#include "XvfbDisplay.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace platform::testing {
+namespace {
+
+constexpr const char* kXvfb = "/usr/bin/Xvfb";
+constexpr int kStartTimeoutMs = 10000;
+
+// The display number Xvfb writes once it accepts connections, or "".
+std::string ReadDisplayNumber(int fd) {
+  std::string number;
+  pollfd waiting{fd, POLLIN, 0};
+  char c = 0;
+  while (poll(&waiting, 1, kStartTimeoutMs) == 1 && read(fd, &c, 1) == 1 && c != '\n') {
+    number.push_back(c);
+  }
+  return number;
+}
+
+std::string UtfTitle(Display* display, ::Window window) {
+  Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+  Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, name, 0, 1024, False, utf8, &type, &format, &count,
+                         &after, &data) != Success ||
+      data == nullptr) {
+    return {};
+  }
+  std::string title(reinterpret_cast<char*>(data), count);
+  XFree(data);
+  return title;
+}
+
+}  // namespace
+
+bool XvfbDisplay::IsInstalled() { return access(kXvfb, X_OK) == 0; }
+
+XvfbDisplay::~XvfbDisplay() {
+  if (connection_ != nullptr) XCloseDisplay(connection_);
+  if (server_ > 0) {
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+}
+
+// Xvfb picks a free display number itself and writes it to the pipe, so
+// tests running side by side never race for one.
+bool XvfbDisplay::Start(std::string* error) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) {
+    *error = "no pipe";
+    return false;
+  }
+  server_ = fork();
+  if (server_ == 0) {
+    close(pipeEnds[0]);
+    std::string fd = std::to_string(pipeEnds[1]);
+    execl(kXvfb, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+          "tcp", "-wr", "-noreset", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipeEnds[1]);
+  std::string number = ReadDisplayNumber(pipeEnds[0]);
+  close(pipeEnds[0]);
+  if (server_ < 0 || number.empty()) {
+    *error = "Xvfb did not report a display";
+    return false;
+  }
+  std::string display = ":" + number;
+  connection_ = XOpenDisplay(display.c_str());
+  if (connection_ == nullptr) {
+    *error = "cannot open display " + display;
+    return false;
+  }
+  setenv("DISPLAY", display.c_str(), 1);
+  return true;
+}
+
+std::uint32_t XvfbDisplay::ScreenPixel(Point p) {
+  XImage* image =
+      XGetImage(connection_, DefaultRootWindow(connection_), p.x, p.y, 1, 1, AllPlanes, ZPixmap);
+  if (image == nullptr) return 0xFFFFFFFFu;
+  auto pixel = static_cast<std::uint32_t>(XGetPixel(image, 0, 0)) & 0xFFFFFFu;
+  XDestroyImage(image);
+  return pixel;
+}
+
+void XvfbDisplay::Click(Point p) {
+  MoveTo(p);
+  PressLeft(true);
+  PressLeft(false);
+}
+
+void XvfbDisplay::MoveTo(Point p) {
+  XTestFakeMotionEvent(connection_, -1, p.x, p.y, CurrentTime);
+  XFlush(connection_);
+}
+
+void XvfbDisplay::PressLeft(bool down) {
+  XTestFakeButtonEvent(connection_, 1, down ? True : False, CurrentTime);
+  XFlush(connection_);
+}
+
+void XvfbDisplay::TypeKey(unsigned long keySymbol) {
+  KeyCode code = XKeysymToKeycode(connection_, keySymbol);
+  XTestFakeKeyEvent(connection_, code, True, CurrentTime);
+  XTestFakeKeyEvent(connection_, code, False, CurrentTime);
+  XFlush(connection_);
+}
+
+bool XvfbDisplay::FindWindow(const std::string& titleUtf8, Point* topLeft) {
+  ::Window root = DefaultRootWindow(connection_);
+  ::Window parent = 0;
+  ::Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(connection_, root, &root, &parent, &children, &count)) return false;
+  bool found = false;
+  for (unsigned int i = 0; i < count && !found; ++i) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(connection_, children[i], &attributes) ||
+        attributes.map_state != IsViewable || UtfTitle(connection_, children[i]) != titleUtf8) {
+      continue;
+    }
+    *topLeft = Point{attributes.x, attributes.y};
+    found = true;
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,75 @@
+#include "SimOptions.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: pomuru-sim [--data DIR] [--seed N] [--clock HH:MM] [SCRIPT]\n";
+
+std::optional<int> ParseClock(const std::string& text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string::npos) return std::nullopt;
+  const auto hour = ParseCount(text.substr(0, colon), 23);
+  const auto minute = ParseCount(text.substr(colon + 1), 59);
+  if (!hour || !minute) return std::nullopt;
+  return static_cast<int>(*hour * 60 + *minute);
+}
+
+bool Fail(const char* what, const std::string& value) {
+  std::fprintf(stderr, "pomuru-sim: bad %s '%s'\n%s", what, value.c_str(), kUsage);
+  return false;
+}
+
+bool TakeOption(const std::string& name, const std::string& value, SimOptions& options) {
+  if (name == "--data") {
+    options.dataFolder = value;
+    return true;
+  }
+  if (name == "--seed") {
+    const auto seed = ParseCount(value, 0xFFFFFFFFLL);
+    if (!seed) return Fail("seed", value);
+    options.seed = static_cast<std::uint32_t>(*seed);
+    return true;
+  }
+  if (name == "--clock") {
+    const auto minute = ParseClock(value);
+    if (!minute) return Fail("clock", value);
+    options.clockMinute = *minute;
+    return true;
+  }
+  return Fail("option", name);
+}
+
+}  // namespace
+
+std::optional<long long> ParseCount(const std::string& text, long long maximum) {
+  if (text.empty() || text.size() > 12) return std::nullopt;
+  long long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value > maximum) return std::nullopt;
+  return value;
+}
+
+std::optional<SimOptions> ParseSimOptions(int argc, char** argv) {
+  SimOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument.rfind("--", 0) == 0) {
+      if (i + 1 >= argc) {
+        Fail("option without a value", argument);
+        return std::nullopt;
+      }
+      if (!TakeOption(argument, argv[++i], options)) return std::nullopt;
+    } else if (!options.scriptPath) {
+      options.scriptPath = argument;
+    } else {
+      Fail("extra argument", argument);
+      return std::nullopt;
+    }
+  }
+  return options;
+}

@@ -1,0 +1,148 @@
+#include "StateDump.h"
+
+#include <cstring>
+
+#include "JsonWriter.h"
+#include "WindowLookup.h"
+#include "app/GameState.h"
+#include "dialogs/OpenDialogs.h"
+#include "director/SpeechBalloon.h"
+#include "pet/PetState.h"
+#include "platform/core/ShiftJis.h"
+#include "platform/core/Window.h"
+#include "ui/ButtonSkin.h"
+
+namespace {
+
+std::string Utf8(const char* sjis) {
+  return sjis != nullptr ? platform::FromShiftJis(sjis) : std::string();
+}
+
+std::string RowText(const BalloonRow& row) {
+  return platform::FromShiftJis(std::string(row.data(), strnlen(row.data(), row.size())));
+}
+
+void WritePet(JsonWriter& json) {
+  const PetState& pet = petState;
+  json.Key("pet").BeginObject();
+  json.Key("brains").Int(pet.brains).Key("strength").Int(pet.strength);
+  json.Key("charm").Int(pet.charm).Key("fullness").Int(pet.fullness);
+  json.Key("stamina").Int(pet.stamina).Key("mood").Int(pet.mood);
+  json.Key("day").Int(pet.day).Key("affection").Int(pet.affection);
+  json.Key("hour").Int(pet.hour).Key("form").Int(pet.form);
+  json.Key("announcedForm").Int(pet.announcedForm).Key("finished").Int(pet.finished);
+  json.Key("tickCount").Int(pet.tickCount).Key("clockRunning").Int(pet.clockRunning);
+  json.Key("loadedFromSave").Int(pet.loadedFromSave).Key("addicted").Int(pet.addicted);
+  json.EndObject();
+}
+
+void WriteGame(JsonWriter& json) {
+  json.Key("game").BeginObject();
+  json.Key("currentAnimation").Int(currentAnimation);
+  json.Key("animationCountdown").Int(animationCountdown);
+  json.Key("frameIndex").Int(frameIndex).Key("animationLength").Int(animationLength);
+  json.Key("gradeUpPending").Int(gradeUpPending).Key("gradeUpCommand").Int(gradeUpCommand);
+  json.Key("exhausted").Int(exhausted).Key("nightSleep").Int(nightSleep);
+  json.Key("nightDisturbed").Int(nightDisturbed).Key("memoryMode").Int(memoryMode);
+  json.Key("stayOnTop").Int(stayOnTop).Key("windowX").Int(windowX).Key("windowY").Int(windowY);
+  json.Key("collection").BeginArray();
+  for (std::uint8_t mark : collection) json.Int(mark);
+  json.EndArray();
+  json.EndObject();
+}
+
+void WriteBalloon(JsonWriter& json) {
+  json.Key("balloon").BeginObject();
+  json.Key("line").Int(balloonLine).Key("timer").Int(balloonTimer);
+  json.Key("twoLines").Int(balloonTwoLines);
+  json.Key("row1").String(RowText(balloonRow1)).Key("row2").String(RowText(balloonRow2));
+  json.EndObject();
+}
+
+void WriteCaption(JsonWriter& json) {
+  json.Key("caption").BeginObject();
+  json.Key("text").String(Utf8(mainCaptionStrip.mainText.get()));
+  json.Key("hint");
+  if (mainCaptionStrip.hintText) {
+    json.String(Utf8(mainCaptionStrip.hintText.get()));
+  } else {
+    json.Null();
+  }
+  json.EndObject();
+}
+
+// Buttons that were never created (a failed start) have no class to be named by.
+void WriteButtons(JsonWriter& json) {
+  json.Key("buttons").BeginObject();
+  for (const SkinButton* button : MainButtons()) {
+    const std::string className = WindowClassName(button->window);
+    if (className.empty()) continue;
+    json.Key(className).BeginObject();
+    json.Key("enabled").Bool(button->enabled != 0).Key("pressed").Bool(button->pressed != 0);
+    json.Key("hover").Bool(button->hover != 0).Key("toggled").Bool(button->toggled != 0);
+    json.EndObject();
+  }
+  json.EndObject();
+}
+
+void WriteWindow(JsonWriter& json) {
+  const bool exists = platform::IsWindow(mainWindow);
+  const platform::Rect rect = exists ? platform::GetWindowRect(mainWindow) : platform::Rect{};
+  json.Key("window").BeginObject();
+  json.Key("x").Int(exists ? rect.left : windowX).Key("y").Int(exists ? rect.top : windowY);
+  json.Key("visible").Bool(exists && platform::IsWindowVisible(mainWindow));
+  json.Key("minimised").Bool(exists && platform::IsMinimised(mainWindow));
+  json.Key("topMost").Bool(exists && platform::IsTopMost(mainWindow));
+  json.EndObject();
+}
+
+void WriteDialogs(JsonWriter& json) {
+  json.Key("dialogs").BeginArray();
+  for (const OpenDialogView& dialog : ViewOpenDialogs()) {
+    json.BeginObject();
+    json.Key("caption").String(platform::FromShiftJis(dialog.caption));
+    json.Key("texts").BeginArray();
+    for (const std::string& text : dialog.texts) json.String(platform::FromShiftJis(text));
+    json.EndArray();
+    json.Key("buttons").BeginArray();
+    for (const std::string& name : dialog.buttonClasses) json.String(name);
+    json.EndArray();
+    json.EndObject();
+  }
+  json.EndArray();
+}
+
+void WriteMessageBoxes(JsonWriter& json, std::span<const platform::RecordedMessageBox> boxes) {
+  json.Key("messageBoxes").BeginArray();
+  for (const platform::RecordedMessageBox& box : boxes) {
+    json.BeginObject();
+    json.Key("title").String(platform::FromShiftJis(box.title));
+    json.Key("text").String(platform::FromShiftJis(box.text));
+    json.EndObject();
+  }
+  json.EndArray();
+}
+
+}  // namespace
+
+std::string DumpState(const DumpInput& input) {
+  JsonWriter json;
+  json.BeginObject();
+  WritePet(json);
+  WriteGame(json);
+  WriteBalloon(json);
+  WriteCaption(json);
+  WriteButtons(json);
+  WriteWindow(json);
+  WriteDialogs(json);
+  WriteMessageBoxes(json, input.newMessageBoxes);
+  json.Key("exited").Bool(input.exitCode.has_value());
+  json.Key("exitCode");
+  if (input.exitCode) {
+    json.Int(*input.exitCode);
+  } else {
+    json.Null();
+  }
+  json.EndObject();
+  return json.Text();
+}

@@ -1,0 +1,43 @@
+#include "WindowLookup.h"
+
+#include <ranges>
+
+#include "platform/core/Window.h"
+#include "platform/core/WindowSystem.h"
+
+using platform::WindowHandle;
+using platform::WindowRecord;
+
+namespace {
+
+// A window's children lie above it, the last child on top.
+WindowHandle SearchFromTop(const WindowRecord& record, std::string_view className) {
+  if (!record.visible || record.dead) return 0;
+  for (WindowHandle child : std::views::reverse(record.children)) {
+    const WindowRecord* childRecord = platform::FindWindow(child);
+    if (childRecord == nullptr) continue;
+    if (WindowHandle found = SearchFromTop(*childRecord, className)) return found;
+  }
+  return record.windowClass.name == className ? record.handle : 0;
+}
+
+}  // namespace
+
+WindowHandle TopmostShowingWindowOfClass(std::string_view className) {
+  for (WindowHandle top : std::views::reverse(platform::System().topLevels)) {
+    const WindowRecord* record = platform::FindWindow(top);
+    if (record == nullptr || record->minimised) continue;
+    if (WindowHandle found = SearchFromTop(*record, className)) return found;
+  }
+  return 0;
+}
+
+std::string WindowClassName(WindowHandle window) {
+  const WindowRecord* record = platform::FindWindow(window);
+  return record != nullptr ? record->windowClass.name : std::string();
+}
+
+platform::Point WindowCentreOnScreen(WindowHandle window) {
+  const platform::Rect client = platform::GetClientRect(window);
+  return platform::ClientToScreen(window, {client.right / 2, client.bottom / 2});
+}

@@ -1,0 +1,55 @@
+// pomuru-sim: the program on a virtual screen and a virtual clock, driven by
+// a script; see Simulator.h and SimOptions.h.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "ScriptReader.h"
+#include "SimOptions.h"
+#include "Simulator.h"
+#include "app/LocalClock.h"
+#include "app/ProgramEntry.h"
+#include "platform/core/InstanceLock.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<SimOptions> options = ParseSimOptions(argc, argv);
+  if (!options) return 2;
+  const std::string startFolder = std::filesystem::current_path().string();
+
+  std::unique_ptr<std::FILE, FileCloser> scriptFile;
+  if (options->scriptPath) {
+    scriptFile.reset(std::fopen(options->scriptPath->c_str(), "r"));
+    if (!scriptFile) {
+      std::fprintf(stderr, "pomuru-sim: cannot read %s\n", options->scriptPath->c_str());
+      return 2;
+    }
+  }
+  std::error_code error;
+  std::filesystem::current_path(options->dataFolder, error);
+  if (error) {
+    std::fprintf(stderr, "pomuru-sim: cannot enter %s\n", options->dataFolder.c_str());
+    return 2;
+  }
+  // Runs on one data folder meet each other, never a desktop copy.
+  platform::SetInstanceLockFolder(std::filesystem::current_path().string());
+  UseVirtualTimeOfDay(options->clockMinute);
+
+  platform::HeadlessBackend backend;
+  ScriptReader script(scriptFile.get());
+  Simulator simulator(backend, script, startFolder);
+  ProgramOptions program;
+  program.randomSeed = options->seed;
+  return simulator.Run(program);
+}
