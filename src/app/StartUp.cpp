@@ -9,7 +9,8 @@
 #include "data/SaveFile.h"
 #include "dialogs/GreetingScreen.h"
 #include "director/AnimationDirector.h"
-#include "director/CharacterTables.h"  // the game state and the character tables
+#include "app/GameState.h"
+#include "data/CharacterData.h"
 #include "director/CommandIds.h"
 #include "director/SpeechBalloon.h"
 #include "pet/PetState.h"
