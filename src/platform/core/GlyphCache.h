@@ -3,7 +3,6 @@
 // character's Shift-JIS code. Grows with the distinct characters drawn, which
 // for this program's texts stays in the low thousands.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <tuple>
 
@@ -24,8 +23,15 @@ struct GlyphKey {
 
 class GlyphCache {
  public:
-  // The cached glyph, rendered by render on first use.
-  const MonoGlyph& Get(const GlyphKey& key, const std::function<MonoGlyph()>& render);
+  // The cached glyph, rendered by render on first use. A template, not a
+  // std::function: wrapping the caller's lambda allocated on every lookup,
+  // and lookups run for every character the caption strips draw.
+  template <typename Render>
+  const MonoGlyph& Get(const GlyphKey& key, Render&& render) {
+    auto it = glyphs_.find(key);
+    if (it == glyphs_.end()) it = glyphs_.emplace(key, render()).first;
+    return it->second;
+  }
   void Clear() { glyphs_.clear(); }
   std::size_t Size() const { return glyphs_.size(); }
 

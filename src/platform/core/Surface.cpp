@@ -207,23 +207,33 @@ void Surface::Line(Point from, Point to, Colour c, const Region& clip) {
                           boxes.data());
 }
 
+// Glyphs are a few dozen pixels of one colour: storing them straight into the
+// clip's rectangles costs a fraction of setting up a pixman composite (three
+// images and a mask) for every character, which dominated the caption strips.
 void Surface::DrawGlyph(const MonoGlyph& glyph, Point cellTopLeft, Colour c, const Region& clip) {
   if (glyph.width <= 0 || glyph.height <= 0 || pixels_.empty()) return;
   if (glyph.coverage.size() < static_cast<std::size_t>(glyph.width) * glyph.height) return;
-  AlphaMask alpha(glyph.width, glyph.height);
-  for (int y = 0; y < glyph.height; ++y) {
-    for (int x = 0; x < glyph.width; ++x) {
-      if (glyph.coverage[static_cast<std::size_t>(y) * glyph.width + x]) alpha.Set(x, y);
+  const Point origin{cellTopLeft.x + glyph.offsetX, cellTopLeft.y + glyph.offsetY};
+  const Rect glyphBox =
+      Intersection(Rect{origin.x, origin.y, origin.x + glyph.width, origin.y + glyph.height},
+                   Rect{0, 0, width_, height_});
+  if (glyphBox.IsEmpty()) return;
+  const std::uint32_t pixel = ColourToPixel(c);
+  int count = 0;
+  const pixman_box32_t* boxes = pixman_region32_rectangles(
+      const_cast<pixman_region32_t*>(static_cast<const pixman_region32_t*>(clip.Native())), &count);
+  for (int i = 0; i < count; ++i) {
+    const Rect part =
+        Intersection(glyphBox, Rect{boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
+    for (int y = part.top; y < part.bottom; ++y) {
+      const std::uint8_t* ink =
+          &glyph.coverage[static_cast<std::size_t>(y - origin.y) * glyph.width];
+      std::uint32_t* row = &pixels_[static_cast<std::size_t>(y) * Stride()];
+      for (int x = part.left; x < part.right; ++x) {
+        if (ink[x - origin.x]) row[x] = pixel;
+      }
     }
   }
-  const pixman_color_t colour = ToPixmanColour(c);
-  PixmanImage target = WrapTarget(*this, clip);
-  PixmanImage ink(pixman_image_create_solid_fill(&colour));
-  PixmanImage alphaImage = alpha.Image();
-  if (!target || !ink || !alphaImage) return;
-  CompositeOver(ink.get(), alphaImage.get(), target.get(), Point{0, 0},
-                Point{cellTopLeft.x + glyph.offsetX, cellTopLeft.y + glyph.offsetY}, glyph.width,
-                glyph.height);
 }
 
 }  // namespace platform
