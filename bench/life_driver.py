@@ -7,7 +7,11 @@ then No), feeds the pet when it is getting hungry and cares for it by day, so
 the pet lives its twenty days, evolves and goes home. When the life is over it
 ends the program through the exit button and declines the save question.
 
-Usage: life_driver.py POMURU_SIM DATA_DIR OUT_SCRIPT [SEED]
+With LIVES above 1 it goes on into the next life (a pet that went home into
+memory mode is started over) and prints the simulator's resident memory at the
+end of each life.
+
+Usage: life_driver.py POMURU_SIM DATA_DIR OUT_SCRIPT [SEED] [LIVES]
 """
 import json
 import subprocess
@@ -17,6 +21,7 @@ TICKS_PER_HOUR = 225
 LIFE_TICKS = 135_000
 CARE_ROTATION = ["BtnTrainWnd", "BtnStudyWnd", "BtnCharmWnd", "BtnPraiseWnd"]
 ANSWER_ORDER = ["BtnOKWnd", "BtnNoWnd", "BtnYesWnd"]
+START_OVER_ORDER = ["BtnYesWnd", "BtnOKWnd"]
 
 
 class Sim:
@@ -43,9 +48,9 @@ class Sim:
         return self.proc.wait()
 
 
-def answer_box(sim, dump):
+def answer_box(sim, dump, order=ANSWER_ORDER):
     buttons = dump["dialogs"][-1]["buttons"]
-    for name in ANSWER_ORDER:
+    for name in order:
         if name in buttons:
             sim.send("click " + name)
             return True
@@ -87,6 +92,23 @@ def play(sim):
         hour_number += 1
 
 
+def start_over(sim):
+    sim.send("click BtnNewWnd")
+    while True:
+        dump = sim.dump()
+        if not dump["dialogs"]:
+            return
+        answer_box(sim, dump, START_OVER_ORDER)
+
+
+def resident_kb(pid):
+    with open("/proc/%d/status" % pid) as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
 def close_program(sim):
     sim.send("click BtnExitWnd")
     for _ in range(5):
@@ -103,17 +125,28 @@ def close_program(sim):
 def main():
     binary, data, out = sys.argv[1:4]
     seed = int(sys.argv[4]) if len(sys.argv) > 4 else 1
+    lives = int(sys.argv[5]) if len(sys.argv) > 5 else 1
     sim = Sim(binary, data, seed)
-    last = play(sim)
+    ticks_before = 0
+    for life in range(1, lives + 1):
+        last = play(sim)
+        ticks = sum(int(line.split()[1]) for line in sim.sent if line.startswith("tick "))
+        pet = last["pet"]
+        print("life %d: %d ticks; then day %d, form %d, finished %d, affection %d;"
+              " collection %d; resident %d KB"
+              % (life, ticks - ticks_before, pet["day"], pet["form"], pet["finished"],
+                 pet["affection"], sum(1 for b in last["game"]["collection"] if b),
+                 resident_kb(sim.proc.pid)), flush=True)
+        ticks_before = ticks
+        if life < lives and pet["finished"] == 1:
+            start_over(sim)
     ended = close_program(sim)
     status = sim.finish()
-    ticks = sum(int(line.split()[1]) for line in sim.sent if line.startswith("tick "))
     with open(out, "w") as script:
         script.write("\n".join(sim.sent + ["dump"]) + "\n")
-    pet = last["pet"]
-    print("life: %d ticks; then day %d, form %d, finished %d, affection %d; collection %s; exit %s/%s"
-          % (ticks, pet["day"], pet["form"], pet["finished"], pet["affection"],
-             sum(1 for b in last["game"]["collection"] if b), ended["exitCode"], status))
+    print("ended with exit code %s, process status %s" % (ended["exitCode"], status))
+    if status != 0 or ended["exitCode"] != 0:
+        sys.exit(1)
 
 
 if __name__ == "__main__":
