@@ -56,8 +56,9 @@ for ((i = 1; i <= kills; i++)); do
   wait "$pid" 2>/dev/null || true
 
   after=$(record)
-  x=$(window_x "$after")
-  if [[ ${#after} -ne 96 || $(without_x "$after") != "$(without_x "$before")" ||
+  x=none
+  [[ ${#after} -eq 96 ]] && x=$(window_x "$after")
+  if [[ $x == none || $(without_x "$after") != "$(without_x "$before")" ||
         ($x -ne $x0 && $x -ne $((x0 + 10))) ]]; then
     echo "kill $i: SaveData.dat is neither the previous record nor the new one" >&2
     echo "  before: $before" >&2
