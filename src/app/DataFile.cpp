@@ -1,10 +1,9 @@
 #include "app/DataFile.h"
 
-#include <unistd.h>
-
-#include <climits>
+#include <memory>
 #include <string>
 
+#include "app/DataFolders.h"
 #include "app/ErrorReport.h"
 #include "data/FileBytes.h"
 #include "platform/core/ShiftJis.h"
@@ -18,10 +17,8 @@ constexpr const char* kMissingFileText =
 // The running program's own file name, which the missing-file text points to.
 const char* ExecutableName() {
   static const std::string name = [] {
-    char path[PATH_MAX];
-    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return std::string("pomuru");
-    std::string full(path, static_cast<std::size_t>(length));
+    std::string full = RunningExecutablePath(nullptr);
+    if (full.empty()) return std::string("pomuru");
     return full.substr(full.find_last_of('/') + 1);
   }();
   return name.c_str();
@@ -35,17 +32,19 @@ void ReportMissing(const char* name) {
 }  // namespace
 
 std::FILE* OpenDataFile(const char* name, const char* mode, int reportMissing) {
-  std::FILE* file = std::fopen(name, mode);
+  // The report names the bare file, wherever the data folder is.
+  std::FILE* file = std::fopen(dataFolders.DataPath(name).c_str(), mode);
   if (file == nullptr && reportMissing) ReportMissing(name);
   return file;
 }
 
 int ReadDataFile(const char* name, std::vector<std::uint8_t>& bytes) {
   // Read-only: an installed program's folder is not writable.
-  std::FILE* file = OpenDataFile(name, "rb", 1);
+  // Closed also when the read runs out of memory and unwinds.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenDataFile(name, "rb", 1), std::fclose);
   if (file == nullptr) return 0;
-  int read = ReadAllBytes(file, bytes);
-  std::fclose(file);
+  int read = ReadAllBytes(file.get(), bytes);
+  file.reset();
   if (!read) ReportMissing(name);
   return read;
 }

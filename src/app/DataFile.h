@@ -1,7 +1,8 @@
 #pragma once
-// Data files live in the working folder and are opened by bare name.
+// Data files are opened by bare name from the data folder (see DataFolders.h).
 #include <cstdint>
 #include <cstdio>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -18,12 +19,18 @@ std::FILE* OpenDataFile(const char* name, const char* mode, int reportMissing);
 int ReadDataFile(const char* name, std::vector<std::uint8_t>& bytes);
 
 // Reads an archive whole and decodes it with `decode`. 1, or 0 after the
-// missing-file or the damaged-file warning.
+// missing-file, the damaged-file or the out-of-memory warning.
 template <typename Archive>
 int ReadArchive(const char* name, std::vector<std::uint8_t>& bytes, Archive& archive,
                 DecodeStatus (*decode)(std::span<const std::uint8_t>, Archive&)) {
-  if (!ReadDataFile(name, bytes)) return 0;
-  if (decode(bytes, archive).Ok()) return 1;
+  try {
+    if (!ReadDataFile(name, bytes)) return 0;
+    if (decode(bytes, archive).Ok()) return 1;
+  } catch (const std::bad_alloc&) {
+    // The file or its tables do not fit in memory: a failed start, not a crash.
+    ShowNoMemoryFor(name);
+    return 0;
+  }
   ShowDamagedFile(name);
   return 0;
 }

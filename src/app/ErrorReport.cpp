@@ -13,6 +13,8 @@ namespace {
 constexpr std::size_t kTitleBufferSize = 256;
 constexpr std::size_t kTextBufferSize = 512;
 
+constexpr const char* kNoMemoryText = "%s 展開用メモリの\n確保に失敗しました。";
+
 struct BoxLook {
   const char* titleFormat;
   platform::MessageBoxKind kind;
@@ -55,3 +57,5 @@ void ShowError(const char* format, ...) {
 }
 
 void ShowDamagedFile(const char* name) { ShowWarning(platform::Sjis(kDamagedFileText), name); }
+
+void ShowNoMemoryFor(const char* name) { ShowWarning(platform::Sjis(kNoMemoryText), name); }

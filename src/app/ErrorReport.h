@@ -13,3 +13,5 @@ void ShowAppMessageBox(int kind, const char* text);
 
 // The damaged-file warning that archive readers show, naming the file.
 void ShowDamagedFile(const char* name);
+// The warning that an archive's tables do not fit in memory, naming the file.
+void ShowNoMemoryFor(const char* name);

@@ -1,16 +1,14 @@
 #include "app/StartUp.h"
 
-#include <algorithm>
-
 #include "app/ErrorReport.h"
+#include "app/GameState.h"
 #include "app/LocalClock.h"
 #include "data/BitmapLoader.h"
+#include "data/CharacterData.h"
 #include "data/FrameSkin.h"
 #include "data/SaveFile.h"
 #include "dialogs/GreetingScreen.h"
 #include "director/AnimationDirector.h"
-#include "app/GameState.h"
-#include "data/CharacterData.h"
 #include "director/CommandIds.h"
 #include "director/SpeechBalloon.h"
 #include "pet/PetState.h"

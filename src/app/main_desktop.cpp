@@ -3,12 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "app/DataFolders.h"
 #include "app/ProgramEntry.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Window.h"
 #include "platform/sdl/DesktopBackend.h"
 
-int main() {
+int main(int argc, char** argv) {
+  // Beside its data files it keeps everything there; installed, it reads its
+  // share folder and saves in the user's data folder.
+  ChooseDataFolders(argc > 0 ? argv[0] : nullptr);
   std::string error;
   std::unique_ptr<platform::Backend> desktop = platform::CreateDesktopBackend(&error);
   if (!desktop) {

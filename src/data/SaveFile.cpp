@@ -10,14 +10,14 @@
 #include <string>
 
 #include "app/DataFile.h"
+#include "app/DataFolders.h"
 #include "app/ErrorReport.h"
+#include "app/GameState.h"
 #include "data/CharacterData.h"
+#include "data/SaveRecord.h"
+#include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"
-
-#include "data/SaveRecord.h"
-#include "app/GameState.h"
-#include "pet/PetState.h"
 
 namespace {
 
@@ -25,25 +25,25 @@ constexpr const char* kSaveFailedText =
     "セーブデータファイル %s が開けません。\n\n＜ひとくちメモ＞\n%s が読み取り専用に\n"
     "なっているとセーブ処理が失敗します。\nプロパティで確認してください。";
 
+std::string SavePath() { return dataFolders.SavePath(kSaveFileName); }
+
 // The new save is written beside the old one and renamed over it.
-const std::string kSaveTempName = std::string(kSaveFileName) + ".new";
+std::string SaveTempPath() { return SavePath() + ".new"; }
 
 // A save marked read-only must not be replaced: rename would do it regardless.
-bool SaveFileIsReadOnly() {
+bool SaveFileIsReadOnly(const char* path) {
   struct stat info;
-  if (stat(kSaveFileName, &info) != 0) return false;  // none yet
+  if (stat(path, &info) != 0) return false;  // none yet
   bool noWriteBits = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-  return noWriteBits || access(kSaveFileName, W_OK) != 0;
+  return noWriteBits || access(path, W_OK) != 0;
 }
 
 SaveRecord CurrentRecord() {
   platform::Rect window = platform::GetWindowRect(mainWindow);
-  windowX = window.left;
-  windowY = window.top;
   SaveRecord record;
   record.characterId = characterData.characterId;
-  record.windowX = windowX;
-  record.windowY = windowY;
+  record.windowX = window.left;
+  record.windowY = window.top;
   record.stayOnTop = static_cast<std::uint8_t>(stayOnTop);
   std::copy(collection.begin(), collection.end(), record.collection.begin());
   petState.Pack(record.packedPet);
@@ -62,30 +62,36 @@ int WriteDurably(const char* name, std::span<const std::uint8_t> bytes) {
 }
 
 int ReplaceSaveFile(std::span<const std::uint8_t> bytes) {
-  if (SaveFileIsReadOnly()) return 0;
-  const char* temp = kSaveTempName.c_str();
-  if (WriteDurably(temp, bytes) && std::rename(temp, kSaveFileName) == 0) return 1;
-  std::remove(temp);
+  const std::string path = SavePath();
+  const std::string temp = SaveTempPath();
+  if (SaveFileIsReadOnly(path.c_str()) || !MakeSaveFolder()) return 0;
+  if (WriteDurably(temp.c_str(), bytes) && std::rename(temp.c_str(), path.c_str()) == 0) return 1;
+  std::remove(temp.c_str());
   return 0;
 }
 
 }  // namespace
 
 int SaveGame() {
-  std::array<std::uint8_t, kSaveRecordSize> bytes = CurrentRecord().Encode();
-  if (!ReplaceSaveFile(bytes)) {
+  SaveRecord record = CurrentRecord();
+  if (!ReplaceSaveFile(record.Encode())) {
     ShowWarning(platform::Sjis(kSaveFailedText), kSaveFileName, kSaveFileName);
     return 0;
   }
+  // A save that could not be written leaves the remembered place as it was.
+  windowX = record.windowX;
+  windowY = record.windowY;
   return 1;
 }
 
 int LoadGame() {
-  std::FILE* file = OpenDataFile(kSaveFileName, "rb", 0);
+  std::FILE* file = OpenDataFile(SavePath().c_str(), "rb", 0);
   if (file == nullptr) return 0;
   std::array<std::uint8_t, kSaveRecordSize> bytes{};
   std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+  bool unreadable = std::ferror(file) != 0;  // a folder of that name opens, but does not read
   std::fclose(file);
+  if (unreadable) return 0;
   SaveRecord record = SaveRecord::Decode(std::span(bytes.data(), got));
   windowX = record.windowX;
   windowY = record.windowY;

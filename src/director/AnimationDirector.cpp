@@ -174,6 +174,8 @@ void UpdateAnimationState(int force) {
     StartAnimation(kAnimationIdle);
   }
 
+  // A life that is over keeps its care buttons disabled: its gauges stand still.
+  if (memoryMode == 1) return;
   if (changed) {
     ApplyButtonMode(mode);
   } else if (force == 1 && petState.stamina > kExhaustedStamina) {

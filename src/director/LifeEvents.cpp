@@ -100,6 +100,7 @@ void StartOver() {
   petState.Reset();
   petState.tickCount = 0;
   petState.clockRunning = 1;
+  animationCountdown = -1;
   nightDisturbed = 0;
   exhausted = 0;
   memoryMode = 0;

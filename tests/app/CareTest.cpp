@@ -2,25 +2,10 @@
 // train click, grade-ups, exhaustion and night sleep.
 #include <gtest/gtest.h>
 
-#include "DataFolder.h"
 #include "DumpReading.h"
-#include "SimSession.h"
+#include "RestoredPet.h"
 
 namespace {
-
-std::string Ticks(int count) { return "tick " + std::to_string(count); }
-
-// A restored pet starts without greeting, in the animation its state calls for.
-struct RestoredPet {
-  explicit RestoredPet(const SavedPet& pet, std::vector<std::string> arguments = {}) {
-    SavedGame game;
-    game.pet = pet;
-    folder.WriteSave(game);
-    sim = std::make_unique<SimSession>(folder.Path(), arguments);
-  }
-  DataFolder folder;
-  std::unique_ptr<SimSession> sim;
-};
 
 TEST(Care, TrainClickPlaysItsAnimationSaysItsLineAndEnablesTheButtonsAtTheEnd) {
   RestoredPet run(SavedPet{}, {"--seed", "1"});

@@ -41,6 +41,17 @@ TEST_F(DataFileTest, MissingArchiveNamesTheFileThriceAndTheProgramOnce) {
   }
 }
 
+TEST_F(DataFileTest, ArchiveTooLargeForMemoryIsWarnedAboutByName) {
+  WriteFile("Frame.pm", BuildOrFail(SmallFrameSkin()));
+  std::vector<std::uint8_t> bytes;
+  FrameSkinArchive archive;
+  auto outOfMemory = [](std::span<const std::uint8_t>, FrameSkinArchive&) -> DecodeStatus {
+    throw std::bad_alloc();
+  };
+  EXPECT_EQ(ReadArchive("Frame.pm", bytes, archive, +outOfMemory), 0);
+  EXPECT_EQ(OnlyWarning(), "Frame.pm 展開用メモリの\n確保に失敗しました。");
+}
+
 TEST_F(DataFileTest, MissingFileWithoutReportShowsNothing) {
   EXPECT_EQ(OpenDataFile("SaveData.dat", "rb", 0), nullptr);
   EXPECT_TRUE(Boxes().empty());

@@ -119,16 +119,22 @@ TEST_F(SaveFileTest, ShortAndForeignFilesRestoreWhatTheyHold) {
   }
 }
 
-TEST_F(SaveFileTest, NoSaveFileIsANewGame) {
-  EXPECT_EQ(LoadGame(), 0);
-  EXPECT_EQ(windowX, kDefaultWindowX);
-  EXPECT_TRUE(Boxes().empty());
+TEST_F(SaveFileTest, NoReadableSaveFileIsANewGame) {
+  for (bool folder : {false, true}) {
+    SCOPED_TRACE(folder ? "a folder named SaveData.dat" : "no save file");
+    if (folder) std::filesystem::create_directory("SaveData.dat");
+    EXPECT_EQ(LoadGame(), 0);
+    EXPECT_EQ(windowX, kDefaultWindowX);
+    EXPECT_EQ(windowY, kDefaultWindowY);
+    EXPECT_TRUE(Boxes().empty());
+  }
 }
 
 TEST_F(SaveFileTest, FailedWriteKeepsTheOldSave) {
   ASSERT_EQ(SaveGame(), 1);
   std::vector<std::uint8_t> old = ReadFile("SaveData.dat");
   PlayedState();
+  platform::MoveWindow(mainWindow, 300, 200, 200, 200);  // dragged since
 
   // Files may grow to 20 bytes only: the new save fails part way, like a full disk.
   rlimit previous{};
@@ -143,6 +149,8 @@ TEST_F(SaveFileTest, FailedWriteKeepsTheOldSave) {
 
   EXPECT_EQ(saved, 0);
   EXPECT_EQ(OnlyWarning(), kSaveWarning);
+  EXPECT_EQ(windowX, 120);  // as the good save left it, not the window's new place
+  EXPECT_EQ(windowY, -64);
   EXPECT_EQ(ReadFile("SaveData.dat"), old);
   EXPECT_FALSE(std::filesystem::exists("SaveData.dat.new"));
 }
@@ -152,6 +160,8 @@ TEST_F(SaveFileTest, ReadOnlySaveIsWarnedAndKept) {
   MakeReadOnly("SaveData.dat");
   EXPECT_EQ(SaveGame(), 0);
   EXPECT_EQ(OnlyWarning(), kSaveWarning);
+  EXPECT_EQ(windowX, kDefaultWindowX);
+  EXPECT_EQ(windowY, kDefaultWindowY);
   EXPECT_EQ(ReadFile("SaveData.dat"), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 

@@ -280,6 +280,22 @@ TEST_F(DialogTest, WithoutATileTheDialogIsBlackInGreyRings) {
            });
 }
 
+TEST_F(DialogTest, ATileWithoutSizeLeavesTheBackgroundBlackAndPaintingEnds) {
+  for (platform::Point size : {platform::Point{0, 8}, platform::Point{8, 0}}) {
+    Sprite tile = dialogTile;
+    tile.width = size.x;
+    tile.height = size.y;
+    DialogWindow dialog;
+    platform::Rect rect{0, 0, 100, 80};
+    dialog.Setup(mainWindow, 0, kDialogTemplateId, &rect, DialogMode::Layout, 0);
+    ASSERT_EQ(dialog.SetBackground(tile, platform::MakeColour(100, 150, 200)), 1);
+    RunShown([&] { return dialog.Run(); },
+             [&](DialogWindow& shown) {
+               EXPECT_EQ(desktop.WindowPixels(shown.window).PixelAt(50, 40), 0u);
+             });
+  }
+}
+
 // The main window's procedure for the nesting test: its first tick asks a
 // question on top of the open message.
 int ticks = 0;

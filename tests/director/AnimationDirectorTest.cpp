@@ -142,6 +142,29 @@ TEST_F(AnimationDirectorTest, ExhaustionOnlyRestartsWhenForced) {
   EXPECT_EQ(CareButtonsEnabled(), kAllEnabled);
 }
 
+TEST_F(AnimationDirectorTest, MemoryModeKeepsTheCareButtonsDisabled) {
+  memoryMode = 1;
+  petState.clockRunning = 0;
+  const struct {
+    int stamina;
+    int exhaustedBefore;
+    int animation;
+  } cases[] = {
+      {20, 0, kAnimationExhausted},  // would be drink-only in a living pet
+      {50, 1, kAnimationIdle},       // would be all enabled
+  };
+  for (const auto& c : cases) {
+    SetCareButtons(0, 1);
+    StartAnimation(kAnimationIdle);
+    petState.stamina = static_cast<std::uint8_t>(c.stamina);
+    exhausted = c.exhaustedBefore;
+    UpdateAnimationState(0);
+    EXPECT_EQ(currentAnimation, c.animation) << c.stamina;
+    EXPECT_EQ(exhausted, c.exhaustedBefore == 0 ? 1 : 0) << c.stamina;
+    EXPECT_EQ(CareButtonsEnabled(), kAllDisabled) << c.stamina;
+  }
+}
+
 TEST_F(AnimationDirectorTest, DrinkWhileExhaustedChoosesItsLineBeforeDrinking) {
   petState.stamina = 20;
   petState.fullness = 10;  // grade 1 before drinking

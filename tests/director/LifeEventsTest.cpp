@@ -84,15 +84,22 @@ TEST_F(LifeEventsTest, RunAwayNamesTheLastAnnouncedForm) {
 }
 
 TEST_F(LifeEventsTest, StarvingPetRunsAwayWhenAffectionIsGone) {
-  petState.fullness = 0;
-  petState.affection = 1;
-  petState.tickCount = 0;
-  UpdateAnimationState(0);
-  EXPECT_EQ(petState.affection, 0);
-  EXPECT_EQ(petState.form, kStartingForm);
-  AnswerDialogs(1, kOk);
-  UpdateAnimationState(0);
-  EXPECT_EQ(petState.form, kRanAwayForm);
+  // Also after the life ended: the unforced update still runs in memory mode.
+  for (int memory : {0, 1}) {
+    petState = PetState{};
+    memoryMode = memory;
+    petState.clockRunning = memory == 1 ? 0 : 1;
+    petState.form = 6;
+    petState.fullness = 0;
+    petState.affection = 1;
+    petState.tickCount = 0;
+    UpdateAnimationState(0);
+    EXPECT_EQ(petState.affection, 0) << memory;
+    EXPECT_EQ(petState.form, 6) << memory;
+    AnswerDialogs(1, kOk);
+    UpdateAnimationState(0);
+    EXPECT_EQ(petState.form, kRanAwayForm) << memory;
+  }
 }
 
 class FarewellTest : public DirectorTest {

@@ -1,8 +1,11 @@
 #pragma once
 // The real desktop backend on a private Xvfb server, and a loop that runs
-// the window system until a condition holds or a deadline passes.
+// the window system until a condition holds or a deadline passes. The backend
+// runs at scale 1 unless a fixture asks for another; ScaledDesktopTest runs
+// its cases at scales 1, 2 and 3 through POMURU_SCALE, as a user would.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,8 +25,11 @@ class DesktopTest : public ::testing::Test {
     if (!XvfbDisplay::IsInstalled()) GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
     std::string error;
     ASSERT_TRUE(display_.Start(&error)) << error;
+    // Pinned, so that the tests do not follow the environment they run in.
+    setenv("POMURU_SCALE", std::to_string(scale_).c_str(), 1);
     backend_ = DesktopBackend::Create(&error);
     ASSERT_NE(backend_, nullptr) << error;
+    ASSERT_EQ(backend_->Scale().Factor(), scale_);
     SetBackend(backend_.get());
   }
 
@@ -47,8 +53,36 @@ class DesktopTest : public ::testing::Test {
     }
   }
 
+  // One of the scale x scale screen pixels that show the game pixel at p
+  // (game screen coordinates); within runs from 0 to scale - 1.
+  Point OnScreen(Point p, Point within = {}) const {
+    return Point{p.x * scale_ + within.x, p.y * scale_ + within.y};
+  }
+
+  // Whether every screen pixel of the game pixel at p is 0xRRGGBB.
+  bool GamePixelShows(Point p, std::uint32_t pixel) {
+    for (int y = 0; y < scale_; ++y) {
+      for (int x = 0; x < scale_; ++x) {
+        if (display_.ScreenPixel(OnScreen(p, Point{x, y})) != pixel) return false;
+      }
+    }
+    return true;
+  }
+
+  int scale_ = 1;  // set before SetUp
   XvfbDisplay display_;
   std::unique_ptr<DesktopBackend> backend_;
 };
+
+class ScaledDesktopTest : public DesktopTest, public ::testing::WithParamInterface<int> {
+ protected:
+  ScaledDesktopTest() { scale_ = GetParam(); }
+};
+
+constexpr int kScales[] = {1, 2, 3};
+
+inline std::string ScaleName(const ::testing::TestParamInfo<int>& info) {
+  return "Scale" + std::to_string(info.param);
+}
 
 }  // namespace platform::testing

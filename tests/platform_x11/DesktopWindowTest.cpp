@@ -1,5 +1,5 @@
 // A shaped top-level window with a child on a real X server: what the screen
-// shows, and where a click lands.
+// shows, and where a click lands, at each display scale.
 #include <map>
 #include <vector>
 
@@ -16,7 +16,7 @@ namespace {
 constexpr std::uint32_t kDesktopWhite = 0xFFFFFF;
 constexpr Colour kParentColour = MakeColour(0x20, 0x40, 0xC0);
 constexpr Colour kChildColour = MakeColour(0xE0, 0x30, 0x10);
-constexpr Point kWindowAt{100, 80};
+constexpr Point kWindowAt{20, 16};          // on the screen at scale 3 too
 constexpr Rect kChildRect{50, 60, 90, 90};  // in the parent's client area
 
 struct Press {
@@ -55,7 +55,7 @@ std::intptr_t PaintingProc(WindowHandle window, MessageKind kind, std::uintptr_t
 }
 
 // The pixel colour on the screen for a game colour.
-std::uint32_t OnScreen(Colour c) {
+std::uint32_t ScreenColour(Colour c) {
   return (static_cast<std::uint32_t>(RedOf(c)) << 16) |
          (static_cast<std::uint32_t>(GreenOf(c)) << 8) | static_cast<std::uint32_t>(BlueOf(c));
 }
@@ -82,19 +82,27 @@ class ShapedWindowTest : public DesktopTest {
     ShowWindow(parent_, ShowCommand::Show);
     UpdateWindow(parent_);
     ASSERT_TRUE(RunUntil([&] {
-      return ScreenAt(Point{100, 100}) == OnScreen(kParentColour);
+      return display_.ScreenPixel(OnScreen(InWindow(Point{100, 100}))) ==
+             ScreenColour(kParentColour);
     })) << "the window never showed its picture";
   }
 
-  std::uint32_t ScreenAt(Point local) {
-    return display_.ScreenPixel(Point{kWindowAt.x + local.x, kWindowAt.y + local.y});
-  }
+  static Point InWindow(Point local) { return Point{kWindowAt.x + local.x, kWindowAt.y + local.y}; }
 
   WindowHandle parent_ = 0;
   WindowHandle child_ = 0;
 };
 
-TEST_F(ShapedWindowTest, ShowsItsPictureInsideAndTheDesktopInItsCutCorners) {
+class ScaledShapedWindowTest : public ShapedWindowTest, public ::testing::WithParamInterface<int> {
+ protected:
+  ScaledShapedWindowTest() { scale_ = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledShapedWindowTest, ::testing::ValuesIn(kScales), ScaleName);
+
+// Each game pixel is a whole square of the screen, the shape's corners
+// included, and its neighbours are squares of their own colour.
+TEST_P(ScaledShapedWindowTest, ShowsItsPictureInsideAndTheDesktopInItsCutCorners) {
   struct Case {
     Point local;
     std::uint32_t expected;
@@ -102,19 +110,28 @@ TEST_F(ShapedWindowTest, ShowsItsPictureInsideAndTheDesktopInItsCutCorners) {
   const Case cases[] = {
       {{0, 0}, kDesktopWhite},   // corner cut by the rounding
       {{11, 0}, kDesktopWhite},  // last cut pixel of the top row
-      {{12, 0}, OnScreen(kParentColour)},
+      {{12, 0}, ScreenColour(kParentColour)},
+      {{0, 11}, kDesktopWhite},
+      {{0, 12}, ScreenColour(kParentColour)},
       {{199, 199}, kDesktopWhite},  // the opposite corner
-      {{0, 100}, OnScreen(kParentColour)},
-      {{199, 100}, OnScreen(kParentColour)},
+      {{187, 199}, ScreenColour(kParentColour)},
+      {{0, 100}, ScreenColour(kParentColour)},
+      {{199, 100}, ScreenColour(kParentColour)},
       {{200, 100}, kDesktopWhite},  // just right of the window
-      {{kChildRect.left + 5, kChildRect.top + 5}, OnScreen(kChildColour)},
+      {{kChildRect.left - 1, kChildRect.top}, ScreenColour(kParentColour)},
+      {{kChildRect.left, kChildRect.top}, ScreenColour(kChildColour)},
+      {{kChildRect.right - 1, kChildRect.bottom - 1}, ScreenColour(kChildColour)},
+      {{kChildRect.right, kChildRect.bottom - 1}, ScreenColour(kParentColour)},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ScreenAt(c.local), c.expected) << "at " << c.local.x << "," << c.local.y;
+    EXPECT_TRUE(GamePixelShows(InWindow(c.local), c.expected))
+        << "at " << c.local.x << "," << c.local.y << ": " << std::hex
+        << display_.ScreenPixel(OnScreen(InWindow(c.local)));
   }
 }
 
-TEST_F(ShapedWindowTest, ClicksReachTheWindowUnderThePointInItsOwnCoordinates) {
+// The first and the last screen pixel of a game pixel both land on it.
+TEST_P(ScaledShapedWindowTest, ClicksReachTheWindowUnderThePointInItsOwnCoordinates) {
   struct Case {
     Point local;  // in the parent's client area
     bool reachesUs;
@@ -123,17 +140,22 @@ TEST_F(ShapedWindowTest, ClicksReachTheWindowUnderThePointInItsOwnCoordinates) {
   };
   const Case cases[] = {
       {{kChildRect.left + 10, kChildRect.top + 5}, true, true, {10, 5}},
+      {{kChildRect.left, kChildRect.top}, true, true, {0, 0}},
+      {{kChildRect.left - 1, kChildRect.top}, true, false, {kChildRect.left - 1, kChildRect.top}},
       {{150, 150}, true, false, {150, 150}},
-      {{1, 1}, false, false, {}},  // a cut corner belongs to the desktop
+      {{12, 0}, true, false, {12, 0}},
+      {{11, 0}, false, false, {}},  // a cut corner belongs to the desktop
   };
   for (const Case& c : cases) {
-    Presses().clear();
-    display_.Click(Point{kWindowAt.x + c.local.x, kWindowAt.y + c.local.y});
-    bool arrived = RunUntil([] { return !Presses().empty(); }, c.reachesUs ? 10000 : 500);
-    ASSERT_EQ(arrived, c.reachesUs) << "click at " << c.local.x << "," << c.local.y;
-    if (!c.reachesUs) continue;
-    EXPECT_EQ(Presses()[0].window, c.onChild ? child_ : parent_);
-    EXPECT_EQ(Presses()[0].local, c.expected);
+    for (Point within : {Point{0, 0}, Point{scale_ - 1, scale_ - 1}}) {
+      Presses().clear();
+      display_.Click(OnScreen(InWindow(c.local), within));
+      bool arrived = RunUntil([] { return !Presses().empty(); }, c.reachesUs ? 10000 : 500);
+      ASSERT_EQ(arrived, c.reachesUs) << "click at " << c.local.x << "," << c.local.y;
+      if (!c.reachesUs) continue;
+      EXPECT_EQ(Presses()[0].window, c.onChild ? child_ : parent_);
+      EXPECT_EQ(Presses()[0].local, c.expected) << "click at " << c.local.x << "," << c.local.y;
+    }
   }
 }
 

@@ -1,12 +1,19 @@
 // Dragging a window the way the main window does it: capture on the press,
 // move the window with every mouse move, release on the button's release. The
-// pointer leaves the window's old place and the window follows it.
+// pointer leaves the window's old place and the window follows it. At every
+// scale the core sees the same drag in game pixels.
 #include "DesktopFixture.h"
 #include "platform/core/Input.h"
 #include "platform/core/Painting.h"
 
 namespace platform::testing {
 namespace {
+
+constexpr std::uint32_t kGreen = 0x00A000;
+constexpr Rect kStart{20, 20, 80, 60};  // game pixels, on the screen at scale 3 too
+constexpr Point kGrip{25, 25};
+constexpr Point kStep{70, 50};  // each lands outside the window where it stands
+constexpr int kSteps = 3;
 
 Point dragOffset;
 int releases = 0;
@@ -41,33 +48,54 @@ std::intptr_t DraggingProc(WindowHandle window, MessageKind kind, std::uintptr_t
   }
 }
 
-TEST_F(DesktopTest, ADragThatLeavesTheWindowKeepsMovingItAndEndsOnRelease) {
+Point Centre(Rect r) { return Point{r.left + r.Width() / 2, r.top + r.Height() / 2}; }
+
+using DragTest = ScaledDesktopTest;
+INSTANTIATE_TEST_SUITE_P(Scales, DragTest, ::testing::ValuesIn(kScales), ScaleName);
+
+TEST_P(DragTest, ADragThatLeavesTheWindowKeepsMovingItAndEndsOnRelease) {
   releases = 0;
   ASSERT_EQ(RegisterWindowClass("DragTestWnd", 0, DraggingProc), 1);
-  WindowHandle window = CreateWindow("DragTestWnd", "drag", 0, 100, 100, 80, 60, 0, nullptr);
+  WindowHandle window = CreateWindow("DragTestWnd", "drag", 0, kStart.left, kStart.top,
+                                     kStart.Width(), kStart.Height(), 0, nullptr);
   ShowWindow(window, ShowCommand::Show);
   UpdateWindow(window);
-  ASSERT_TRUE(RunUntil([&] { return display_.ScreenPixel(Point{120, 110}) == 0x00A000; }));
+  ASSERT_TRUE(RunUntil([&] { return GamePixelShows(Centre(kStart), kGreen); }));
 
-  display_.MoveTo(Point{110, 105});
+  display_.MoveTo(OnScreen(kGrip));
   display_.PressLeft(true);
   ASSERT_TRUE(RunUntil([&] { return GetCapture() == window; }));
-  // Each step lands outside the window where it stands: only a held mouse
-  // gets these moves.
-  for (int step = 1; step <= 4; ++step) {
-    display_.MoveTo(Point{110 + step * 100, 105 + step * 80});
+  // Only a held mouse gets these moves.
+  for (int step = 1; step <= kSteps; ++step) {
+    display_.MoveTo(OnScreen(Point{kGrip.x + step * kStep.x, kGrip.y + step * kStep.y}));
     RunUntil([] { return false; }, 50);
   }
-  Rect expected{500, 420, 580, 480};
+  Rect expected{kStart.left + kSteps * kStep.x, kStart.top + kSteps * kStep.y,
+                kStart.right + kSteps * kStep.x, kStart.bottom + kSteps * kStep.y};
   EXPECT_TRUE(RunUntil([&] { return GetWindowRect(window) == expected; }))
       << "window at " << GetWindowRect(window).left << "," << GetWindowRect(window).top;
   display_.PressLeft(false);
   EXPECT_TRUE(RunUntil([&] { return releases == 1 && GetCapture() == 0; }));
 
-  EXPECT_TRUE(RunUntil([&] {
-    return display_.ScreenPixel(Point{540, 450}) == 0x00A000;
-  })) << "the window's picture did not follow it";
-  EXPECT_EQ(display_.ScreenPixel(Point{120, 110}), 0xFFFFFFu);
+  EXPECT_TRUE(RunUntil([&] { return GamePixelShows(Centre(expected), kGreen); }))
+      << "the window's picture did not follow it";
+  EXPECT_TRUE(GamePixelShows(Centre(kStart), 0xFFFFFF));
+}
+
+using ScreenTest = ScaledDesktopTest;
+INSTANTIATE_TEST_SUITE_P(Scales, ScreenTest, ::testing::ValuesIn(kScales), ScaleName);
+
+// The screen and the cursor as the core sees them: whole game pixels.
+TEST_P(ScreenTest, SizeAndCursorAreMeasuredInGamePixels) {
+  EXPECT_EQ(backend_->ScreenWidth(), 1024 / scale_);
+  EXPECT_EQ(backend_->ScreenHeight(), 768 / scale_);
+  for (Point within : {Point{0, 0}, Point{scale_ - 1, scale_ - 1}}) {
+    display_.MoveTo(OnScreen(Point{101, 77}, within));
+    EXPECT_TRUE(RunUntil([&] {
+      return backend_->CursorPosition() == Point{101, 77};
+    })) << "cursor at "
+        << backend_->CursorPosition().x << "," << backend_->CursorPosition().y;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The system message box on a real X server, and its layout.
+// The system message box on a real X server at each display scale, and its
+// layout.
 #include "DesktopFixture.h"
 #include "platform/core/Fonts.h"
 #include "platform/core/ShiftJis.h"
@@ -13,28 +14,35 @@ constexpr const char* kText = "ウィンドウ領域の設定に\n失敗しま�
 Point Centre(Rect r) { return Point{r.left + r.Width() / 2, r.top + r.Height() / 2}; }
 Point Offset(Point p, Point by) { return Point{p.x + by.x, p.y + by.y}; }
 
-TEST_F(DesktopTest, MessageBoxAppearsWithItsMarkAndClosesOnAnOkClick) {
+using MessageBoxTest = ScaledDesktopTest;
+INSTANTIATE_TEST_SUITE_P(Scales, MessageBoxTest, ::testing::ValuesIn(kScales), ScaleName);
+
+TEST_P(MessageBoxTest, AppearsWithItsMarkAndClosesOnAnOkClick) {
   std::string title = ToShiftJis(kTitle);
   std::string text = ToShiftJis(kText);
   int box = backend_->OpenMessageBox(MessageBoxKind::Warning, title, text);
   ASSERT_NE(box, 0);
   Point at;
   ASSERT_TRUE(RunUntil([&] { return display_.FindWindow(kTitle, &at); }));
+  // A point of the box (its own game pixels) on the screen.
+  auto onScreen = [&](Point inBox, Point within = {}) {
+    return Offset(OnScreen(inBox, within), at);
+  };
 
   FontHandle font = CreateFont(kMessageBoxTextHeight, kFontWeightNormal);
   MessageBoxLayout layout = LayOutMessageBox(MessageBoxKind::Warning, text, font);
   DeleteFont(font);
-  Point markEdge = Offset(Point{layout.mark.left + 4, Centre(layout.mark).y}, at);
+  Point markEdge = onScreen(Point{layout.mark.left + 4, Centre(layout.mark).y});
   EXPECT_TRUE(RunUntil([&] { return display_.ScreenPixel(markEdge) == 0xF0BE14; }))
       << "no warning mark; pixel " << std::hex << display_.ScreenPixel(markEdge);
   EXPECT_TRUE(backend_->MessageBoxOpen(box));
 
-  // Beside the button the box stays open.
-  display_.Click(Offset(Point{layout.okButton.left - 10, layout.okButton.top}, at));
+  // Just beside the button the box stays open.
+  display_.Click(onScreen(Point{layout.okButton.left - 1, layout.okButton.top}, {scale_ - 1, 0}));
   RunUntil([] { return false; }, 300);
   EXPECT_TRUE(backend_->MessageBoxOpen(box));
 
-  display_.Click(Offset(Centre(layout.okButton), at));
+  display_.Click(onScreen(Point{layout.okButton.left, layout.okButton.top}));
   EXPECT_TRUE(RunUntil([&] { return !backend_->MessageBoxOpen(box); }));
   EXPECT_TRUE(RunUntil([&] { return !display_.FindWindow(kTitle, &at); }));
 }

@@ -6,6 +6,7 @@
 #include <X11/extensions/XTest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,7 +61,7 @@ XvfbDisplay::~XvfbDisplay() {
 
 // Xvfb picks a free display number itself and writes it to the pipe, so
 // tests running side by side never race for one.
-bool XvfbDisplay::Start(std::string* error) {
+bool XvfbDisplay::Start(std::string* error, int dpi) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) {
     *error = "no pipe";
@@ -68,10 +69,15 @@ bool XvfbDisplay::Start(std::string* error) {
   }
   server_ = fork();
   if (server_ == 0) {
+    // The server goes with the test, even when a time-out kills the test.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     close(pipeEnds[0]);
     std::string fd = std::to_string(pipeEnds[1]);
+    std::string density = std::to_string(dpi);
+    // Without a density the null ends the arguments before it.
+    const char* densityOption = dpi > 0 ? "-dpi" : nullptr;
     execl(kXvfb, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-          "tcp", "-wr", "-noreset", static_cast<char*>(nullptr));
+          "tcp", "-wr", "-noreset", densityOption, density.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipeEnds[1]);
@@ -89,6 +95,13 @@ bool XvfbDisplay::Start(std::string* error) {
   }
   setenv("DISPLAY", display.c_str(), 1);
   return true;
+}
+
+void XvfbDisplay::SetResources(const std::string& resources) {
+  XChangeProperty(connection_, DefaultRootWindow(connection_), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                  static_cast<int>(resources.size()));
+  XSync(connection_, False);
 }
 
 std::uint32_t XvfbDisplay::ScreenPixel(Point p) {

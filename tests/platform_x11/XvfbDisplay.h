@@ -24,7 +24,13 @@ class XvfbDisplay {
   XvfbDisplay& operator=(const XvfbDisplay&) = delete;
 
   // False (and why in error) when no server came up within a few seconds.
-  bool Start(std::string* error);
+  // dpi: the screen's density as its size in millimetres tells it; 0 leaves
+  // Xvfb's own (100).
+  bool Start(std::string* error, int dpi = 0);
+
+  // Replaces the server's resource database (what xrdb would load), e.g.
+  // "Xft.dpi: 192\n". Clients that connect afterwards see it.
+  void SetResources(const std::string& resources);
 
   // The pixel on the root window as 0xRRGGBB.
   std::uint32_t ScreenPixel(Point p);

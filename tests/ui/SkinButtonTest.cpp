@@ -221,5 +221,26 @@ TEST_F(SkinButtonTest, RegionKeepsPixelsInsideBothTheirRowAndColumnSpans) {
   EXPECT_EQ(ReceivedOfKind(MessageKind::MouseMove).front().wParam, 0u);
 }
 
+// The outline comes from the picture's own size: a rectangle larger than the
+// picture neither reads past its extents nor shifts the outline.
+TEST_F(SkinButtonTest, RegionOfARectangleLargerThanItsPictureIsThePicturesOutline) {
+  const std::vector<std::string> picture = {
+      "##.",
+      "###",
+      "##.",
+  };
+  offsets = WriteSkin("Small.pm", {PatternImage(picture, kNormal), SolidImage(3, 3, kPressed)});
+  archive = ReadBack("Small.pm");
+  button.Create(parent, 0, kCommand, Rect{20, 30, 28, 36}, "BtnLargeWnd", archive, Offset(0),
+                Offset(1), SkinButton::kNoImage, SkinButton::kNoImage, 0, 0);
+  desktop.RunUntilIdle();
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const bool inPicture = y < 3 && x < 3 && picture[y][x] == '#';
+      EXPECT_EQ(button.region.Contains(Point{x, y}), inPicture) << x << "," << y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ui_testing

@@ -2,8 +2,9 @@
 //
 // Shows a 200 x 200 rounded window with a child, repaints a 112 x 112 area
 // every 200 ms like the game's tick, and after N seconds (default 20) prints
-// the process's CPU time and resident memory. --screenshot writes the whole
-// screen after one second; --message opens a warning box after half a second.
+// the display scale, the process's CPU time and resident memory. --screenshot
+// writes the whole screen after one second; --message opens a warning box
+// after half a second. POMURU_SCALE=3 sdldemo shows it all three times as large.
 #include <unistd.h>
 
 #include <cstdio>
@@ -130,10 +131,10 @@ std::string ResidentMemory() {
   return "?";
 }
 
-void PrintUsage(long cpuMs, std::int64_t wallMs) {
-  std::printf("cpu %ld ms in %lld ms after start-up (%.3f %% of a core), resident%s\n", cpuMs,
-              static_cast<long long>(wallMs), wallMs > 0 ? 100.0 * cpuMs / wallMs : 0.0,
-              ResidentMemory().c_str());
+void PrintUsage(int scale, long cpuMs, std::int64_t wallMs) {
+  std::printf("scale %d: cpu %ld ms in %lld ms after start-up (%.3f %% of a core), resident%s\n",
+              scale, cpuMs, static_cast<long long>(wallMs),
+              wallMs > 0 ? 100.0 * cpuMs / wallMs : 0.0, ResidentMemory().c_str());
 }
 
 bool ParseOptions(int argc, char** argv) {
@@ -157,7 +158,7 @@ bool ParseOptions(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv)) return 2;
   std::string error;
-  std::unique_ptr<Backend> backend = CreateDesktopBackend(&error);
+  std::unique_ptr<DesktopBackend> backend = DesktopBackend::Create(&error);
   if (backend == nullptr) {
     std::fprintf(stderr, "sdldemo: %s\n", error.c_str());
     return 1;
@@ -182,7 +183,7 @@ int main(int argc, char** argv) {
   long cpuAtStart = CpuMs();
   std::int64_t wallAtStart = backend->NowMs();
   while (GetMessage(message)) DispatchMessage(message);
-  PrintUsage(CpuMs() - cpuAtStart, backend->NowMs() - wallAtStart);
+  PrintUsage(backend->Scale().Factor(), CpuMs() - cpuAtStart, backend->NowMs() - wallAtStart);
   ResetWindowSystem();
   SetBackend(nullptr);
   return 0;

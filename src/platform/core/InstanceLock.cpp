@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -24,9 +25,10 @@ std::string DefaultFolder() {
 }
 
 // The name becomes part of a file name: anything but letters, digits,
-// '-' and '_' is replaced, so a name cannot climb out of the folder.
+// '-' and '_' is replaced, so a name cannot climb out of the folder. The user id
+// keeps one user's lock in the shared /tmp from refusing another user's copy.
 std::string LockFileName(std::string_view name) {
-  std::string file = "pomuru-";
+  std::string file = "pomuru-" + std::to_string(::getuid()) + "-";
   for (char c : name) {
     bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                  c == '-' || c == '_';

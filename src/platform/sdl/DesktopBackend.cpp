@@ -8,6 +8,7 @@
 #include "platform/core/Message.h"
 #include "platform/core/Window.h"
 #include "platform/sdl/KeyCodes.h"
+#include "platform/sdl/ScaleChoice.h"
 #include "platform/sdl/X11Window.h"
 
 // SDL starts D-Bus (input methods) and, on purpose, never shuts down that
@@ -58,19 +59,6 @@ bool ToCoreButton(Uint8 sdlButton, MouseButton& button) {
   }
 }
 
-// A window-relative point on the screen, through the core's idea of where
-// the window is, so that the core maps it back to the same client point.
-Point OnScreen(const DesktopWindow& window, int x, int y) {
-  return Point{window.State().rect.left + x, window.State().rect.top + y};
-}
-
-Point GlobalMouse() {
-  int x = 0;
-  int y = 0;
-  SDL_GetGlobalMouseState(&x, &y);
-  return Point{x, y};
-}
-
 Uint32 WindowIdOf(const SDL_Event& event) {
   switch (event.type) {
     case SDL_WINDOWEVENT:
@@ -92,11 +80,15 @@ Uint32 WindowIdOf(const SDL_Event& event) {
 
 std::unique_ptr<DesktopBackend> DesktopBackend::Create(std::string* error) {
   SetHintsBeforeVideo();
+  // Before SDL opens the display: SDL's own handler then passes errors on to ours.
+  ToleratePassingX11Errors();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     if (error != nullptr) *error = SDL_GetError();
     return nullptr;
   }
-  return std::unique_ptr<DesktopBackend>(new DesktopBackend());
+  // Keys are all we read; no input method needs to compose text.
+  SDL_StopTextInput();
+  return std::unique_ptr<DesktopBackend>(new DesktopBackend(DisplayScale(ChooseDisplayScale())));
 }
 
 std::unique_ptr<Backend> CreateDesktopBackend(std::string* error) {
@@ -111,10 +103,27 @@ DesktopBackend::~DesktopBackend() {
 
 std::int64_t DesktopBackend::NowMs() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
 
+// In game pixels: the whole game pixels that fit on the screen.
 Rect DesktopBackend::ScreenBounds() {
   SDL_Rect bounds{0, 0, 0, 0};
   if (SDL_GetDisplayBounds(0, &bounds) != 0) return Rect{};
-  return Rect{bounds.x, bounds.y, bounds.x + bounds.w, bounds.y + bounds.h};
+  Point origin = scale_.ToGame(Point{bounds.x, bounds.y});
+  return Rect{origin.x, origin.y, origin.x + bounds.w / scale_.Factor(),
+              origin.y + bounds.h / scale_.Factor()};
+}
+
+// A window-relative screen point in game pixels, through the core's idea of
+// where the window is, so that the core maps it back to the same client point.
+Point DesktopBackend::OnScreen(const DesktopWindow& window, int x, int y) const {
+  Point local = scale_.ToGame(Point{x, y});
+  return Point{window.State().rect.left + local.x, window.State().rect.top + local.y};
+}
+
+Point DesktopBackend::GlobalMouse() const {
+  int x = 0;
+  int y = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  return scale_.ToGame(Point{x, y});
 }
 
 int DesktopBackend::ScreenWidth() { return ScreenBounds().Width(); }
@@ -145,7 +154,7 @@ SDL_Window* DesktopBackend::OwnerSdl(const TopLevelState& state) {
 }
 
 void DesktopBackend::TopLevelCreated(WindowHandle window, const TopLevelState& state) {
-  auto created = std::make_unique<DesktopWindow>(window, state);
+  auto created = std::make_unique<DesktopWindow>(window, state, scale_);
   if (!created->IsValid()) return;
   windows_[window] = std::move(created);
   if (state.visible) TopLevelChanged(window, state);
@@ -201,7 +210,7 @@ void DesktopBackend::SetMouseCapture(bool on) {
 
 int DesktopBackend::OpenMessageBox(MessageBoxKind kind, std::string_view titleSjis,
                                    std::string_view textSjis) {
-  auto box = std::make_unique<MessageBoxWindow>(kind, titleSjis, textSjis, ScreenBounds());
+  auto box = std::make_unique<MessageBoxWindow>(kind, titleSjis, textSjis, ScreenBounds(), scale_);
   if (!box->IsOpen()) return 0;
   int id = nextBoxId_++;
   boxes_[id] = std::move(box);
@@ -278,8 +287,12 @@ void DesktopBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       DeliverActivation(handle, false);
       break;
+    // Our own minimise and restore calls come back here too; only the
+    // desktop's are news.
+    case SDL_WINDOWEVENT_MINIMIZED:
+      if (!window->State().minimised) DeliverMinimise(handle);
+      break;
     case SDL_WINDOWEVENT_RESTORED:
-      // Our own restores come back here too; only the desktop's are news.
       if (window->State().minimised) DeliverRestore(handle);
       break;
     case SDL_WINDOWEVENT_CLOSE:

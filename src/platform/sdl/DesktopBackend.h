@@ -2,6 +2,9 @@
 // The real desktop: SDL2 on X11. One borderless SDL window per top-level
 // window, shaped with XShape; input and window events go up to the core
 // through Input.h; the loop sleeps in SDL until the next event or deadline.
+// Everything is shown enlarged by one display scale (ScaleChoice.h), chosen
+// at creation; the core sees a screen of game pixels, the screen's size
+// divided by the scale.
 #include <SDL.h>
 
 #include <map>
@@ -10,15 +13,19 @@
 
 #include "platform/core/Backend.h"
 #include "platform/sdl/DesktopWindow.h"
+#include "platform/sdl/DisplayScale.h"
 #include "platform/sdl/MessageBoxWindow.h"
 
 namespace platform {
 
 class DesktopBackend final : public Backend {
  public:
-  // Starts SDL's video; null (and the reason in error) when there is no display.
+  // Starts SDL's video; null (and the reason in error) when there is no
+  // display. Reset the window system before the backend goes.
   static std::unique_ptr<DesktopBackend> Create(std::string* error);
   ~DesktopBackend() override;
+
+  DisplayScale Scale() const { return scale_; }
 
   std::int64_t NowMs() override;
   void WaitForEvents(std::int64_t deadlineMs) override;
@@ -37,13 +44,15 @@ class DesktopBackend final : public Backend {
   bool MessageBoxOpen(int id) override;
 
  private:
-  DesktopBackend() = default;
+  explicit DesktopBackend(DisplayScale scale) : scale_(scale) {}
 
   DesktopWindow* Find(WindowHandle window);
   DesktopWindow* FindBySdlId(Uint32 sdlId);
   MessageBoxWindow* BoxBySdlId(Uint32 sdlId);
   SDL_Window* OwnerSdl(const TopLevelState& state);
   Rect ScreenBounds();
+  Point OnScreen(const DesktopWindow& window, int x, int y) const;
+  Point GlobalMouse() const;
   void Restack();
   void ForgetClosedBoxes();
 
@@ -55,6 +64,7 @@ class DesktopBackend final : public Backend {
   void HandleKey(const SDL_KeyboardEvent& event);
   void DeliverPendingMotion();
 
+  DisplayScale scale_;
   std::map<WindowHandle, std::unique_ptr<DesktopWindow>> windows_;
   std::map<int, std::unique_ptr<MessageBoxWindow>> boxes_;
   int nextBoxId_ = 1;

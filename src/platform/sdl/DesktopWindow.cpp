@@ -24,12 +24,17 @@ bool SameShape(const std::optional<Region>& current, const Region* wanted) {
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(WindowHandle handle, const TopLevelState& state)
-    : handle_(handle), state_(state) {
+// SDL wants at least one pixel.
+int DesktopWindow::ScreenSize(int gameLength) const {
+  return scale_.ToScreen(std::max(1, gameLength));
+}
+
+DesktopWindow::DesktopWindow(WindowHandle handle, const TopLevelState& state, DisplayScale scale)
+    : handle_(handle), scale_(scale), state_(state) {
   std::string title = FromShiftJis(state.title);
-  window_ = SDL_CreateWindow(title.c_str(), state.rect.left, state.rect.top,
-                             std::max(1, state.rect.Width()), std::max(1, state.rect.Height()),
-                             CreationFlags(state));
+  window_ = SDL_CreateWindow(title.c_str(), scale_.ToScreen(state.rect.left),
+                             scale_.ToScreen(state.rect.top), ScreenSize(state.rect.Width()),
+                             ScreenSize(state.rect.Height()), CreationFlags(state));
   state_.visible = false;
   state_.minimised = false;
 }
@@ -53,11 +58,12 @@ void DesktopWindow::Apply(const TopLevelState& state, SDL_Window* owner) {
 
 void DesktopWindow::ApplyPlacement(const TopLevelState& state) {
   if (state.rect.Width() != state_.rect.Width() || state.rect.Height() != state_.rect.Height()) {
-    SDL_SetWindowSize(window_, std::max(1, state.rect.Width()), std::max(1, state.rect.Height()));
+    SDL_SetWindowSize(window_, ScreenSize(state.rect.Width()), ScreenSize(state.rect.Height()));
     wholeCopyNeeded_ = true;
   }
   if (state.rect.left != state_.rect.left || state.rect.top != state_.rect.top) {
-    SDL_SetWindowPosition(window_, state.rect.left, state.rect.top);
+    SDL_SetWindowPosition(window_, scale_.ToScreen(state.rect.left),
+                          scale_.ToScreen(state.rect.top));
   }
 }
 
@@ -76,7 +82,7 @@ void DesktopWindow::Show(SDL_Window* owner) {
   // The X window is only settled once the first events of the show are in.
   SDL_PumpEvents();
   if (owner != nullptr) SDL_SetWindowModalFor(window_, owner);
-  SetX11WindowShape(window_, shape_ ? &*shape_ : nullptr);
+  SetX11WindowShape(window_, shape_ ? &*shape_ : nullptr, scale_);
 }
 
 void DesktopWindow::UpdateShape(const Region* shape) {
@@ -86,13 +92,14 @@ void DesktopWindow::UpdateShape(const Region* shape) {
   } else {
     shape_ = *shape;
   }
-  if (state_.visible) SetX11WindowShape(window_, shape);
+  if (state_.visible) SetX11WindowShape(window_, shape, scale_);
 }
 
 void DesktopWindow::Present(const Surface& picture, Rect changed, const Region* shape) {
   if (window_ == nullptr) return;
   UpdateShape(shape);
-  if (CopyToWindowSurface(window_, picture, wholeCopyNeeded_ ? picture.Bounds() : changed)) {
+  if (CopyToWindowSurface(window_, picture, wholeCopyNeeded_ ? picture.Bounds() : changed,
+                          scale_)) {
     wholeCopyNeeded_ = false;
   }
 }

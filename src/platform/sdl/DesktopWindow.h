@@ -1,7 +1,8 @@
 #pragma once
 // The desktop side of one top-level window: a borderless SDL2 window that
 // follows the core's TopLevelState, shows the composed picture and carries
-// the window region as its X11 shape.
+// the window region as its X11 shape, all enlarged by the display scale.
+// State() stays in game pixels.
 #include <SDL.h>
 
 #include <optional>
@@ -9,12 +10,13 @@
 #include "platform/core/Backend.h"
 #include "platform/core/Region.h"
 #include "platform/core/Surface.h"
+#include "platform/sdl/DisplayScale.h"
 
 namespace platform {
 
 class DesktopWindow {
  public:
-  DesktopWindow(WindowHandle handle, const TopLevelState& state);
+  DesktopWindow(WindowHandle handle, const TopLevelState& state, DisplayScale scale);
   ~DesktopWindow();
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -36,12 +38,14 @@ class DesktopWindow {
   void SurfaceLost() { wholeCopyNeeded_ = true; }
 
  private:
+  int ScreenSize(int gameLength) const;
   void ApplyPlacement(const TopLevelState& state);
   void ApplyVisibility(const TopLevelState& state, SDL_Window* owner);
   void Show(SDL_Window* owner);
   void UpdateShape(const Region* shape);
 
   WindowHandle handle_;
+  DisplayScale scale_;
   TopLevelState state_;
   SDL_Window* window_ = nullptr;
   std::optional<Region> shape_;

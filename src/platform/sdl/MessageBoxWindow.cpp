@@ -73,16 +73,19 @@ bool IsClosingKey(SDL_Keycode key) {
 }  // namespace
 
 MessageBoxWindow::MessageBoxWindow(MessageBoxKind kind, std::string_view titleSjis,
-                                   std::string_view textSjis, Rect screen) {
+                                   std::string_view textSjis, Rect screen, DisplayScale scale)
+    : scale_(scale) {
   FontHandle font = CreateFont(kMessageBoxTextHeight, kFontWeightNormal);
   layout_ = LayOutMessageBox(kind, textSjis, font);
   picture_ = Surface(layout_.width, layout_.height);
   Draw(kind, font);
   DeleteFont(font);
   std::string title = FromShiftJis(titleSjis);
-  window_ = SDL_CreateWindow(title.c_str(), screen.left + (screen.Width() - layout_.width) / 2,
-                             screen.top + (screen.Height() - layout_.height) / 2, layout_.width,
-                             layout_.height, SDL_WINDOW_HIDDEN);
+  Point centred{screen.left + (screen.Width() - layout_.width) / 2,
+                screen.top + (screen.Height() - layout_.height) / 2};
+  window_ = SDL_CreateWindow(title.c_str(), scale_.ToScreen(centred.x), scale_.ToScreen(centred.y),
+                             scale_.ToScreen(layout_.width), scale_.ToScreen(layout_.height),
+                             SDL_WINDOW_HIDDEN | SDL_WINDOW_ALWAYS_ON_TOP);
   if (window_ == nullptr) return;
   Present();
   SDL_ShowWindow(window_);
@@ -110,7 +113,9 @@ void MessageBoxWindow::Draw(MessageBoxKind kind, FontHandle font) {
   DrawOkButton(dc, layout_.okButton);
 }
 
-void MessageBoxWindow::Present() { CopyToWindowSurface(window_, picture_, picture_.Bounds()); }
+void MessageBoxWindow::Present() {
+  CopyToWindowSurface(window_, picture_, picture_.Bounds(), scale_);
+}
 
 void MessageBoxWindow::Handle(const SDL_Event& event) {
   switch (event.type) {
@@ -150,7 +155,7 @@ void MessageBoxWindow::HandleKey(const SDL_KeyboardEvent& event) {
 // A click is a press and a release both on the button.
 void MessageBoxWindow::HandleButton(const SDL_MouseButtonEvent& event) {
   if (event.button != SDL_BUTTON_LEFT) return;
-  bool onButton = layout_.okButton.Contains(Point{event.x, event.y});
+  bool onButton = layout_.okButton.Contains(scale_.ToGame(Point{event.x, event.y}));
   if (event.type == SDL_MOUSEBUTTONDOWN) {
     pressedOnButton_ = onButton;
   } else if (pressedOnButton_ && onButton) {

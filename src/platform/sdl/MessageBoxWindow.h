@@ -3,22 +3,25 @@
 // with the title, the text, a mark for errors and warnings and one OK button.
 // It lives outside the core's window tree; the backend hands it the SDL
 // events of its window. A click on OK, Return, Space, Escape or the frame's
-// close button closes it.
+// close button closes it. It stays above every other window, a pinned pet
+// included, so that it is never hidden.
 #include <SDL.h>
 
 #include <string_view>
 
 #include "platform/core/Backend.h"
 #include "platform/core/Surface.h"
+#include "platform/sdl/DisplayScale.h"
 #include "platform/sdl/MessageBoxLayout.h"
 
 namespace platform {
 
 class MessageBoxWindow {
  public:
-  // Centred on the screen.
+  // Centred on the screen (game pixels), drawn in game pixels and shown at
+  // the scale.
   MessageBoxWindow(MessageBoxKind kind, std::string_view titleSjis, std::string_view textSjis,
-                   Rect screen);
+                   Rect screen, DisplayScale scale);
   ~MessageBoxWindow();
   MessageBoxWindow(const MessageBoxWindow&) = delete;
   MessageBoxWindow& operator=(const MessageBoxWindow&) = delete;
@@ -37,6 +40,7 @@ class MessageBoxWindow {
   void HandleButton(const SDL_MouseButtonEvent& event);
   void Close();
 
+  DisplayScale scale_;
   MessageBoxLayout layout_;
   Surface picture_;
   SDL_Window* window_ = nullptr;

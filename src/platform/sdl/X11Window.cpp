@@ -29,9 +29,11 @@ bool HasShapeExtension(Display* display) {
   return XShapeQueryExtension(display, &eventBase, &errorBase) != 0;
 }
 
-std::vector<XRectangle> X11Rectangles(const Region& region) {
+// Scaling keeps the rectangles banded and apart.
+std::vector<XRectangle> X11Rectangles(const Region& region, DisplayScale scale) {
   std::vector<XRectangle> out;
-  for (const Rect& r : region.Rects()) {
+  for (const Rect& game : region.Rects()) {
+    Rect r = scale.ToScreen(game);
     out.push_back(XRectangle{static_cast<short>(r.left), static_cast<short>(r.top),
                              static_cast<unsigned short>(r.Width()),
                              static_cast<unsigned short>(r.Height())});
@@ -41,13 +43,13 @@ std::vector<XRectangle> X11Rectangles(const Region& region) {
 
 }  // namespace
 
-bool SetX11WindowShape(SDL_Window* window, const Region* shape) {
+bool SetX11WindowShape(SDL_Window* window, const Region* shape, DisplayScale scale) {
   X11Target target = TargetOf(window);
   if (target.display == nullptr || !HasShapeExtension(target.display)) return false;
   if (shape == nullptr) {
     XShapeCombineMask(target.display, target.window, ShapeBounding, 0, 0, None, ShapeSet);
   } else {
-    std::vector<XRectangle> rects = X11Rectangles(*shape);
+    std::vector<XRectangle> rects = X11Rectangles(*shape, scale);
     XShapeCombineRectangles(target.display, target.window, ShapeBounding, 0, 0, rects.data(),
                             static_cast<int>(rects.size()), ShapeSet, YXBanded);
   }
@@ -61,5 +63,15 @@ void RaiseX11Window(SDL_Window* window) {
   XRaiseWindow(target.display, target.window);
   XFlush(target.display);
 }
+
+namespace {
+
+// Requests race with window destruction (SDL's own ones included); a refused one
+// is harmless, so it is dropped instead of ending the process.
+int IgnoreX11Error(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+void ToleratePassingX11Errors() { XSetErrorHandler(IgnoreX11Error); }
 
 }  // namespace platform

@@ -1,0 +1,281 @@
+// Where the program reads its data files and keeps its save: the working folder
+// when it holds the data files, otherwise the share folder beside the program
+// and the user's data folder.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "app/DataFile.h"
+#include "app/DataFolders.h"
+#include "app/GameState.h"
+#include "data/CharacterData.h"
+#include "data/SaveFile.h"
+#include "pet/PetState.h"
+#include "platform/core/ShiftJis.h"
+#include "platform/core/Window.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets or unsets a variable for the life of the object.
+class ScopedVariable {
+ public:
+  explicit ScopedVariable(const char* name) : name_(name) {
+    const char* value = std::getenv(name);
+    if (value != nullptr) saved_ = value;
+  }
+  ~ScopedVariable() {
+    if (saved_) {
+      setenv(name_, saved_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  void Set(const std::optional<std::string>& value) const {
+    if (value) {
+      setenv(name_, value->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+void WriteText(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadText(std::FILE* file) {
+  std::string text;
+  for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+  return text;
+}
+
+unsigned ModeOf(const fs::path& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return 0;
+  return info.st_mode & 07777;
+}
+
+// A scratch root with an install prefix, a home, and a working folder that
+// holds no data files unless a test puts them there.
+class DataFoldersTest : public ::testing::Test {
+ protected:
+  DataFoldersTest() {
+    char pattern[] = "/tmp/pomuru-folders-XXXXXX";
+    root_ = mkdtemp(pattern);
+    fs::create_directories(Work());
+    fs::create_directories(Home());
+    fs::create_directories(Share());
+    fs::create_directories(root_ / "prefix" / "bin");
+    previous_ = fs::current_path();
+    fs::current_path(Work());
+    home_.Set(Home().string());
+    xdg_.Set(std::nullopt);
+    oldMask_ = umask(022);
+    dataFolders = {};
+  }
+  ~DataFoldersTest() override {
+    dataFolders = {};
+    umask(oldMask_);
+    fs::current_path(previous_);
+    fs::remove_all(root_);
+  }
+
+  fs::path Root() const { return root_; }
+  fs::path Work() const { return root_ / "work"; }
+  fs::path Home() const { return root_ / "home"; }
+  fs::path Share() const { return root_ / "prefix" / "share" / "pomuru"; }
+  std::string Program() const { return (root_ / "prefix" / "bin" / "pomuru").string(); }
+
+  ScopedVariable home_{"HOME"};
+  ScopedVariable xdg_{"XDG_DATA_HOME"};
+
+ private:
+  fs::path root_;
+  fs::path previous_;
+  mode_t oldMask_ = 0;
+};
+
+TEST_F(DataFoldersTest, ChoosesByWorkingFolderAndEnvironment) {
+  const std::string xdgHome = (Root() / "xdg").string();
+  const std::string userDefault = (Home() / ".local/share/pomuru").string();
+  struct Case {
+    const char* what;
+    const char* fileInWorkingFolder;  // null: none
+    std::optional<std::string> xdgDataHome;
+    std::string dataFolder, saveFolder;
+  };
+  const Case cases[] = {
+      {"the working folder holds the data files", "Frame.pm", xdgHome, "", ""},
+      {"installed, XDG_DATA_HOME set", nullptr, xdgHome, Share().string(), xdgHome + "/pomuru"},
+      {"installed, XDG_DATA_HOME with a trailing slash", nullptr, xdgHome + "/", Share().string(),
+       xdgHome + "/pomuru"},
+      {"installed, XDG_DATA_HOME unset", nullptr, std::nullopt, Share().string(), userDefault},
+      {"installed, XDG_DATA_HOME empty", nullptr, "", Share().string(), userDefault},
+      {"installed, XDG_DATA_HOME relative", nullptr, "data", Share().string(), userDefault},
+      {"a stray save is not the data files", "SaveData.dat", xdgHome, Share().string(),
+       xdgHome + "/pomuru"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const fs::directory_entry& entry : fs::directory_iterator(Work())) fs::remove(entry);
+    if (c.fileInWorkingFolder != nullptr) WriteText(Work() / c.fileInWorkingFolder, "x");
+    xdg_.Set(c.xdgDataHome);
+    DataFolders chosen = FoldersFor(Program());
+    EXPECT_EQ(chosen.dataFolder, c.dataFolder);
+    EXPECT_EQ(chosen.saveFolder, c.saveFolder);
+  }
+}
+
+TEST_F(DataFoldersTest, ChooseDataFoldersLooksBesideTheRunningProgram) {
+  ChooseDataFolders("no/such/program");
+  fs::path self = fs::read_symlink("/proc/self/exe");
+  EXPECT_EQ(dataFolders.dataFolder, (self.parent_path().parent_path() / "share/pomuru").string());
+  EXPECT_EQ(dataFolders.saveFolder, (Home() / ".local/share/pomuru").string());
+
+  WriteText(Work() / "Frame.pm", "x");
+  ChooseDataFolders(nullptr);
+  EXPECT_EQ(dataFolders.dataFolder, "");
+  EXPECT_EQ(dataFolders.saveFolder, "");
+}
+
+TEST_F(DataFoldersTest, PathsJoinFoldersAndKeepPaths) {
+  dataFolders = {"/usr/share/pomuru", "/home/u/.local/share/pomuru"};
+  EXPECT_EQ(dataFolders.DataPath("Rika.pm"), "/usr/share/pomuru/Rika.pm");
+  EXPECT_EQ(dataFolders.DataPath("/tmp/x/SaveData.dat"), "/tmp/x/SaveData.dat");
+  EXPECT_EQ(dataFolders.SavePath("SaveData.dat"), "/home/u/.local/share/pomuru/SaveData.dat");
+  dataFolders = {};
+  EXPECT_EQ(dataFolders.DataPath("Rika.pm"), "Rika.pm");
+  EXPECT_EQ(dataFolders.SavePath("SaveData.dat"), "SaveData.dat");
+}
+
+std::intptr_t PlainProc(platform::WindowHandle w, platform::MessageKind kind, std::uintptr_t wParam,
+                        std::intptr_t lParam) {
+  return platform::DefaultWindowProc(w, kind, wParam, lParam);
+}
+
+// The data-file operations themselves, on a headless desktop with a main window.
+class DataFolderFilesTest : public DataFoldersTest {
+ protected:
+  DataFolderFilesTest() {
+    petState = PetState{};
+    ResetGameState();
+    platform::RegisterWindowClass("FoldersTestWnd", 0, PlainProc);
+    mainWindow = platform::CreateWindow("FoldersTestWnd", "", platform::style::kPopup, 30, 40, 200,
+                                        200, 0, nullptr);
+    characterData.characterId = {'R', 'I', 'K', 'A'};
+  }
+  ~DataFolderFilesTest() override { platform::DestroyWindow(mainWindow); }
+
+  std::vector<std::string> BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const platform::RecordedMessageBox& box : desktop_.MessageBoxes()) {
+      texts.push_back(platform::FromShiftJis(box.text));
+    }
+    return texts;
+  }
+
+ private:
+  platform::HeadlessBackend desktop_;
+};
+
+TEST_F(DataFolderFilesTest, InstalledProgramReadsShareAndSavesInThePrivateUserFolder) {
+  WriteText(Share() / "Frame.pm", "from the share folder");
+  WriteText(Work() / "Rika.pm", "stray copy in the working folder");
+  const fs::path xdgHome = Root() / "xdg" / "deeper";
+  xdg_.Set(xdgHome.string());
+  dataFolders = FoldersFor(Program());
+
+  std::FILE* frame = OpenDataFile("Frame.pm", "rb", 1);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(ReadText(frame), "from the share folder");
+  std::fclose(frame);
+
+  // Only the share folder counts; the warning names the bare file.
+  EXPECT_EQ(OpenDataFile("Rika.pm", "rb", 1), nullptr);
+  ASSERT_EQ(BoxTexts().size(), 1u);
+  EXPECT_EQ(BoxTexts()[0].rfind("ファイル Rika.pm が開けません。\n", 0), 0u) << BoxTexts()[0];
+
+  petState.brains = 55;
+  ASSERT_EQ(SaveGame(), 1);
+  const fs::path save = xdgHome / "pomuru" / "SaveData.dat";
+  EXPECT_EQ(fs::file_size(save), 48u);
+  EXPECT_EQ(ModeOf(xdgHome / "pomuru"), 0700u);
+  EXPECT_EQ(ModeOf(xdgHome), 0700u);
+  EXPECT_FALSE(fs::exists(Work() / "SaveData.dat"));
+  EXPECT_FALSE(fs::exists(Share() / "SaveData.dat"));
+  EXPECT_FALSE(fs::exists(xdgHome / "pomuru" / "SaveData.dat.new"));
+
+  petState = PetState{};
+  WriteText(Share() / "SaveData.dat", "not this one");
+  ASSERT_EQ(LoadGame(), 1);
+  EXPECT_EQ(petState.brains, 55);
+  EXPECT_EQ(petState.loadedFromSave, 1);
+  EXPECT_EQ(BoxTexts().size(), 1u);
+}
+
+TEST_F(DataFolderFilesTest, ExistingUserFolderKeepsItsMode) {
+  const fs::path folder = Root() / "xdg" / "pomuru";
+  fs::create_directories(folder);
+  chmod(folder.c_str(), 0750);
+  xdg_.Set((Root() / "xdg").string());
+  dataFolders = FoldersFor(Program());
+  ASSERT_EQ(SaveGame(), 1);
+  EXPECT_TRUE(fs::exists(folder / "SaveData.dat"));
+  EXPECT_EQ(ModeOf(folder), 0750u);
+}
+
+TEST_F(DataFolderFilesTest, SaveFolderThatCannotBeMadeFailsWithTheSaveWarning) {
+  WriteText(Root() / "plain-file", "x");
+  xdg_.Set((Root() / "plain-file").string());
+  dataFolders = FoldersFor(Program());
+  EXPECT_EQ(SaveGame(), 0);
+  ASSERT_EQ(BoxTexts().size(), 1u);
+  EXPECT_EQ(BoxTexts()[0].rfind("セーブデータファイル SaveData.dat が開けません。", 0), 0u);
+  EXPECT_EQ(LoadGame(), 0);
+}
+
+TEST_F(DataFolderFilesTest, WorkingFolderWithDataFilesKeepsEverythingThere) {
+  WriteText(Work() / "Frame.pm", "from the working folder");
+  WriteText(Share() / "Frame.pm", "from the share folder");
+  xdg_.Set((Root() / "xdg").string());
+  ChooseDataFolders(nullptr);
+
+  std::FILE* frame = OpenDataFile("Frame.pm", "rb", 1);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(ReadText(frame), "from the working folder");
+  std::fclose(frame);
+  ASSERT_EQ(SaveGame(), 1);
+  EXPECT_EQ(fs::file_size(Work() / "SaveData.dat"), 48u);
+  EXPECT_FALSE(fs::exists(Root() / "xdg"));
+  EXPECT_FALSE(fs::exists(Home() / ".local"));
+}
+
+// Run by the install check from a copy of this program in <prefix>/bin.
+TEST(InstalledCopy, ReadsEveryDataFileFromItsShareFolder) {
+  const char* prefix = std::getenv("POMURU_INSTALL_PREFIX");
+  if (prefix == nullptr) GTEST_SKIP() << "runs from an installed copy only";
+  ChooseDataFolders(nullptr);
+  EXPECT_EQ(fs::path(dataFolders.dataFolder), fs::canonical(prefix) / "share/pomuru");
+  for (const char* name : {"Rika.pm", "Frame.pm", "Button.pm", "Back.bmp"}) {
+    std::FILE* file = OpenDataFile(name, "rb", 0);
+    EXPECT_NE(file, nullptr) << name;
+    if (file != nullptr) std::fclose(file);
+  }
+  dataFolders = {};
+}
+
+}  // namespace
