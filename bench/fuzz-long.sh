@@ -8,6 +8,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-10000000}
 build=${2:-$here/build-fuzz}
 targets=(fuzz_archive fuzz_bmp fuzz_save)
+calc() { awk "BEGIN { print $1 }"; }
 
 if [[ ! -f "$build/build.ninja" ]]; then
   CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DPOMURU_FUZZ=ON -DPOMURU_BENCH=OFF \
@@ -31,7 +32,7 @@ for target in "${targets[@]}"; do
     "$binary" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$work/findings-$target/" "$corpus" >"$work/$target.log" 2>&1 || status=$?
     end=$(date +%s.%N)
-    echo "$status $(echo "$end - $start" | bc)" >"$work/$target.result"
+    echo "$status $(calc "$end - $start")" >"$work/$target.result"
   ) &
 done
 wait
@@ -44,7 +45,7 @@ for target in "${targets[@]}"; do
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$target.log" | tail -n1)
   corpusSize=$(find "$work/corpus-$target" -type f | wc -l)
   findings=$(find "$work/findings-$target" -type f | wc -l)
-  rate=$(echo "${executions:-0} / $seconds" | bc)
+  rate=$(calc "int(${executions:-0} / $seconds)")
   printf '%-14s %12s %10.0f %10s %8s %s\n' "$target" "${executions:-?}" "$seconds" "$rate" \
     "$corpusSize" "$findings (exit $status)"
   if [[ $status -ne 0 || $findings -ne 0 ]]; then failed=1; fi

@@ -32,6 +32,7 @@ fi
 
 cmake --build "$build" --target pomuru pomuru-sim pomuru-first-frame pomuru_assets >/dev/null
 ticksPerSecond=$(getconf CLK_TCK)
+calc() { awk "BEGIN { printf \"%.4f\\n\", $1 }"; }
 
 start_xvfb() {  # prints the display number
   local fifo="$work/display-$1"
@@ -84,8 +85,8 @@ measure() {
   hwm=$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status")
   kill "$pid"
   local whole idle
-  whole=$(echo "scale=4; 100 * $endCpu / ($endClock - $born)" | bc)
-  idle=$(echo "scale=4; 100 * ($endCpu - $idleStartCpu) / ($endClock - $idleStartClock)" | bc)
+  whole=$(calc "100 * $endCpu / ($endClock - $born)")
+  idle=$(calc "100 * ($endCpu - $idleStartCpu) / ($endClock - $idleStartClock)")
   echo "$name $whole $idle $hwm $firstMs" >"$work/$name.result"
 }
 
@@ -97,7 +98,7 @@ wait %1 %2
 
 read -r _ pWhole pIdle pHwm pFirst <"$work/pomuru.result"
 read -r _ oWhole oIdle oHwm oFirst <"$work/oneko.result"
-ratio() { if [[ $(echo "$2 == 0" | bc) -eq 1 ]]; then echo "-"; else echo "scale=2; $1 / $2" | bc; fi; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) print "-"; else printf "%.2f\n", a / b }'; }
 echo "idle run of $seconds s on Xvfb (CPU clock tick $((1000 / ticksPerSecond)) ms)"
 printf '%-34s %12s %12s %10s\n' "" pomuru oneko ratio
 printf '%-34s %12s %12s %10s\n' "CPU, whole run (% of a core)" "$pWhole" "$oWhole" "$(ratio "$pWhole" "$oWhole")"

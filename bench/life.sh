@@ -8,6 +8,13 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 seed=${2:-1}
 sim="$build/bin/pomuru-sim"
+# GNU time gives the peak resident memory; only this benchmark needs it.
+if [[ ! -x /usr/bin/time ]]; then
+  sudo=""
+  [[ $(id -u) -ne 0 ]] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends time >/dev/null
+fi
 work=$(mktemp -d /tmp/pomuru-life.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
@@ -27,4 +34,4 @@ fresh_data
 read -r elapsed user system peakKb <"$work/time"
 tail -n1 "$work/dumps" | python3 -c 'import json,sys; d=json.load(sys.stdin); sys.exit(0 if d["exited"] and d["exitCode"] == 0 else "the replay did not end cleanly")'
 echo "life replay: $ticks ticks in $elapsed s (user $user s, system $system s):" \
-  "$(echo "$ticks / $elapsed" | bc) ticks/s; peak resident $((peakKb / 1024)) MB"
+  "$(awk -v t="$ticks" -v s="$elapsed" 'BEGIN { printf "%d", t / s }') ticks/s; peak resident $((peakKb / 1024)) MB"
