@@ -16,6 +16,7 @@
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
 #include "ui/ButtonSkin.h"
+#include "ui/CaptionClock.h"
 #include "ui/Scene.h"
 
 namespace {
@@ -48,10 +49,10 @@ void BM_RepaintPetAndGauges(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintPetAndGauges);
 
-void BM_RefreshCaptionClock(benchmark::State& state) {
-  for (auto _ : state) RefreshCaptionClock();
+void BM_UpdateCaptionClock(benchmark::State& state) {
+  for (auto _ : state) UpdateCaptionClock();
 }
-BENCHMARK(BM_RefreshCaptionClock);
+BENCHMARK(BM_UpdateCaptionClock);
 
 // The director's step of a tick with a standing animation: the state
 // update and the chatter.

@@ -148,6 +148,11 @@ const TopLevelState* HeadlessBackend::DesktopState(WindowHandle window) const {
   return found != desktop_.end() ? &found->second : nullptr;
 }
 
+const Surface* HeadlessBackend::WindowIcon(WindowHandle window) const {
+  auto found = icons_.find(window);
+  return found != icons_.end() ? &found->second : nullptr;
+}
+
 void HeadlessBackend::TopLevelCreated(WindowHandle window, const TopLevelState& state) {
   desktop_[window] = state;
 }
@@ -156,7 +161,14 @@ void HeadlessBackend::TopLevelChanged(WindowHandle window, const TopLevelState& 
   desktop_[window] = state;
 }
 
-void HeadlessBackend::TopLevelDestroyed(WindowHandle window) { desktop_.erase(window); }
+void HeadlessBackend::TopLevelDestroyed(WindowHandle window) {
+  desktop_.erase(window);
+  icons_.erase(window);
+}
+
+void HeadlessBackend::SetTopLevelIcon(WindowHandle window, const Surface& icon) {
+  icons_[window] = icon;
+}
 
 void HeadlessBackend::Present(WindowHandle, const Surface&, Rect changed, const Region*) {
   ++presentCount_;
