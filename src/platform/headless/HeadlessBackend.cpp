@@ -12,10 +12,14 @@
 
 namespace platform {
 
-HeadlessBackend::HeadlessBackend() { SetBackend(this); }
+HeadlessBackend::HeadlessBackend() {
+  SetBackend(this);
+  SetLazyComposition(true);
+}
 
 HeadlessBackend::~HeadlessBackend() {
   ResetWindowSystem();
+  SetLazyComposition(false);
   SetBackend(nullptr);
 }
 
@@ -28,7 +32,6 @@ void HeadlessBackend::RunUntilIdle() {
     }
     DispatchMessage(message);
   }
-  ComposeChangedWindows();
 }
 
 void HeadlessBackend::AdvanceTime(int ms) {
@@ -157,6 +160,16 @@ void HeadlessBackend::TopLevelChanged(WindowHandle window, const TopLevelState& 
 }
 
 void HeadlessBackend::TopLevelDestroyed(WindowHandle window) { desktop_.erase(window); }
+
+int HeadlessBackend::PresentCount() {
+  ComposeChangedWindows();
+  return presentCount_;
+}
+
+Rect HeadlessBackend::LastPresentedChange() {
+  ComposeChangedWindows();
+  return lastChange_;
+}
 
 void HeadlessBackend::Present(WindowHandle, const Surface&, Rect changed, const Region*) {
   ++presentCount_;

@@ -74,8 +74,10 @@ class HeadlessBackend final : public Backend {
   // The top-level window as the desktop knows it; null when unknown.
   const TopLevelState* DesktopState(WindowHandle window) const;
   bool MouseCaptured() const { return mouseCaptured_; }
-  int PresentCount() const { return presentCount_; }
-  Rect LastPresentedChange() const { return lastChange_; }
+  // Nothing looks at the pictures between ticks, so windows are composed
+  // only when these or the pixel calls ask.
+  int PresentCount();
+  Rect LastPresentedChange();
 
   // Backend
   std::int64_t NowMs() override { return now_; }
