@@ -9,43 +9,6 @@
 namespace platform {
 namespace {
 
-// A pixman image over pixel memory we own; released with the wrapper.
-class PixmanImage {
- public:
-  PixmanImage(pixman_format_code_t format, int w, int h, void* bits, int strideBytes)
-      : image_(pixman_image_create_bits(format, w, h, static_cast<std::uint32_t*>(bits),
-                                        strideBytes)) {}
-  explicit PixmanImage(pixman_image_t* image) : image_(image) {}
-  ~PixmanImage() {
-    if (image_) pixman_image_unref(image_);
-  }
-  PixmanImage(PixmanImage&& other) noexcept : image_(std::exchange(other.image_, nullptr)) {}
-  PixmanImage(const PixmanImage&) = delete;
-  PixmanImage& operator=(const PixmanImage&) = delete;
-  PixmanImage& operator=(PixmanImage&&) = delete;
-  pixman_image_t* get() const { return image_; }
-  explicit operator bool() const { return image_ != nullptr; }
-
- private:
-  pixman_image_t* image_;
-};
-
-PixmanImage Wrap(const Surface& s) {
-  return PixmanImage(PIXMAN_x8r8g8b8, s.Width(), s.Height(), const_cast<std::uint32_t*>(s.Data()),
-                     s.Stride() * 4);
-}
-
-// The surface as a destination, clipped to clip (pixman clips to the image too).
-PixmanImage WrapTarget(Surface& s, const Region& clip) {
-  PixmanImage image = Wrap(s);
-  if (image) {
-    pixman_image_set_clip_region32(
-        image.get(),
-        const_cast<pixman_region32_t*>(static_cast<const pixman_region32_t*>(clip.Native())));
-  }
-  return image;
-}
-
 pixman_color_t ToPixmanColour(Colour c) {
   auto wide = [](int channel) { return static_cast<std::uint16_t>(channel * 0x101); };
   return pixman_color_t{wide(RedOf(c)), wide(GreenOf(c)), wide(BlueOf(c)), 0xFFFF};
@@ -125,6 +88,62 @@ std::vector<pixman_box32_t> LineBoxes(Point from, Point to) {
 
 Surface::Surface(int w, int h) { Resize(w, h); }
 
+Surface::~Surface() {
+  if (image_) pixman_image_unref(image_);
+}
+
+Surface::Surface(const Surface& other)
+    : width_(other.width_), height_(other.height_), pixels_(other.pixels_) {
+  RebuildImage();
+}
+
+// A moved vector keeps its buffer, so the image moves with it.
+Surface::Surface(Surface&& other) noexcept
+    : width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      pixels_(std::move(other.pixels_)),
+      image_(std::exchange(other.image_, nullptr)) {
+  other.pixels_.clear();
+}
+
+Surface& Surface::operator=(const Surface& other) {
+  if (this != &other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    pixels_ = other.pixels_;
+    RebuildImage();
+  }
+  return *this;
+}
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+  if (this != &other) {
+    if (image_) pixman_image_unref(image_);
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    pixels_ = std::move(other.pixels_);
+    other.pixels_.clear();
+    image_ = std::exchange(other.image_, nullptr);
+  }
+  return *this;
+}
+
+void Surface::RebuildImage() {
+  if (image_) pixman_image_unref(image_);
+  image_ = nullptr;
+  if (pixels_.empty()) return;
+  image_ = pixman_image_create_bits(PIXMAN_x8r8g8b8, width_, height_, pixels_.data(), Stride() * 4);
+}
+
+pixman_image_t* Surface::TargetImage(const Region& clip) {
+  if (image_) {
+    pixman_image_set_clip_region32(
+        image_,
+        const_cast<pixman_region32_t*>(static_cast<const pixman_region32_t*>(clip.Native())));
+  }
+  return image_;
+}
+
 Colour Surface::PixelAt(int x, int y) const {
   if (!Bounds().Contains(Point{x, y})) return 0;
   return PixelToColour(pixels_[static_cast<std::size_t>(y) * Stride() + x]);
@@ -139,16 +158,17 @@ void Surface::Resize(int w, int h) {
   width_ = std::max(w, 0);
   height_ = std::max(h, 0);
   pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+  RebuildImage();
 }
 
 void Surface::FillSolid(Rect r, Colour c, const Region& clip) {
   r = Intersection(r, Bounds());
   if (r.IsEmpty()) return;
-  PixmanImage target = WrapTarget(*this, clip);
+  pixman_image_t* target = TargetImage(clip);
   if (!target) return;
   const pixman_color_t colour = ToPixmanColour(c);
   const pixman_box32_t box{r.left, r.top, r.right, r.bottom};
-  pixman_image_fill_boxes(PIXMAN_OP_SRC, target.get(), &colour, 1, &box);
+  pixman_image_fill_boxes(PIXMAN_OP_SRC, target, &colour, 1, &box);
 }
 
 void Surface::Copy(const Surface& src, Rect srcRect, Point dst, const Region& clip) {
@@ -158,11 +178,10 @@ void Surface::Copy(const Surface& src, Rect srcRect, Point dst, const Region& cl
     return;
   }
   if (!ClipSource(srcRect, dst, src.Bounds())) return;
-  PixmanImage target = WrapTarget(*this, clip);
-  PixmanImage source = Wrap(src);
-  if (!target || !source) return;
-  pixman_image_composite32(PIXMAN_OP_SRC, source.get(), nullptr, target.get(), srcRect.left,
-                           srcRect.top, 0, 0, dst.x, dst.y, srcRect.Width(), srcRect.Height());
+  pixman_image_t* target = TargetImage(clip);
+  if (!target || !src.image_) return;
+  pixman_image_composite32(PIXMAN_OP_SRC, src.image_, nullptr, target, srcRect.left, srcRect.top, 0,
+                           0, dst.x, dst.y, srcRect.Width(), srcRect.Height());
 }
 
 void Surface::MaskedCopy(const Surface& src, const Surface& mask, Rect srcRect, Point dst,
@@ -195,10 +214,10 @@ void Surface::MaskedCopy(const Surface& src, const Surface& mask, Rect srcRect, 
 void Surface::Line(Point from, Point to, Colour c, const Region& clip) {
   const std::vector<pixman_box32_t> boxes = LineBoxes(from, to);
   if (boxes.empty() || pixels_.empty()) return;
-  PixmanImage target = WrapTarget(*this, clip);
+  pixman_image_t* target = TargetImage(clip);
   if (!target) return;
   const pixman_color_t colour = ToPixmanColour(c);
-  pixman_image_fill_boxes(PIXMAN_OP_SRC, target.get(), &colour, static_cast<int>(boxes.size()),
+  pixman_image_fill_boxes(PIXMAN_OP_SRC, target, &colour, static_cast<int>(boxes.size()),
                           boxes.data());
 }
 

@@ -12,10 +12,14 @@
 
 namespace platform {
 
-HeadlessBackend::HeadlessBackend() { SetBackend(this); }
+HeadlessBackend::HeadlessBackend() {
+  SetBackend(this);
+  SetLazyComposition(true);
+}
 
 HeadlessBackend::~HeadlessBackend() {
   ResetWindowSystem();
+  SetLazyComposition(false);
   SetBackend(nullptr);
 }
 
@@ -28,7 +32,6 @@ void HeadlessBackend::RunUntilIdle() {
     }
     DispatchMessage(message);
   }
-  ComposeChangedWindows();
 }
 
 void HeadlessBackend::AdvanceTime(int ms) {
@@ -168,6 +171,16 @@ void HeadlessBackend::TopLevelDestroyed(WindowHandle window) {
 
 void HeadlessBackend::SetTopLevelIcon(WindowHandle window, const Surface& icon) {
   icons_[window] = icon;
+}
+
+int HeadlessBackend::PresentCount() {
+  ComposeChangedWindows();
+  return presentCount_;
+}
+
+Rect HeadlessBackend::LastPresentedChange() {
+  ComposeChangedWindows();
+  return lastChange_;
 }
 
 void HeadlessBackend::Present(WindowHandle, const Surface&, Rect changed, const Region*) {

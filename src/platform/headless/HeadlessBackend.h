@@ -76,8 +76,10 @@ class HeadlessBackend final : public Backend {
   // The last icon given to the window; null when none.
   const Surface* WindowIcon(WindowHandle window) const;
   bool MouseCaptured() const { return mouseCaptured_; }
-  int PresentCount() const { return presentCount_; }
-  Rect LastPresentedChange() const { return lastChange_; }
+  // Nothing looks at the pictures between ticks, so windows are composed
+  // only when these or the pixel calls ask.
+  int PresentCount();
+  Rect LastPresentedChange();
 
   // Backend
   std::int64_t NowMs() override { return now_; }
