@@ -48,3 +48,13 @@ int ReadDataFile(const char* name, std::vector<std::uint8_t>& bytes) {
   if (!read) ReportMissing(name);
   return read;
 }
+
+int ReportDecodeOutcome(const char* name, const FileSource& source, DecodeStatus status) {
+  if (status.Ok()) return 1;
+  if (source.ReadFailed()) {
+    ReportMissing(name);
+  } else {
+    ShowDamagedFile(name);
+  }
+  return 0;
+}

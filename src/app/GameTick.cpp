@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "app/GameState.h"
-#include "app/LocalClock.h"
 #include "director/AnimationDirector.h"
 #include "director/LifeEvents.h"
 #include "pet/PetState.h"
+#include "ui/CaptionClock.h"
 #include "ui/Scene.h"
 
 namespace {
@@ -47,7 +47,7 @@ void AdvanceFrame() {
 
 void GameTick() {
   RepaintPetAndGauges();
-  RefreshCaptionClock();
+  UpdateCaptionClock();
   // Ran away or going home: only the caption clock goes on.
   if (petState.form >= kRanAwayForm) return;
   RunDirector();

@@ -2,13 +2,8 @@
 
 #include <ctime>
 #include <optional>
-#include <string>
 
-#include "app/GameState.h"
-#include "pet/CaptionClockLine.h"
-#include "pet/PetState.h"
 #include "platform/core/Backend.h"
-#include "ui/ButtonSkin.h"
 
 namespace {
 
@@ -34,12 +29,8 @@ TimeOfDay VirtualTimeOfDay(int startMinute) {
 
 void UseVirtualTimeOfDay(int startMinute) { virtualStartMinute = startMinute; }
 
+void UseLocalTimeOfDay() { virtualStartMinute.reset(); }
+
 TimeOfDay CurrentTimeOfDay() {
   return virtualStartMinute ? VirtualTimeOfDay(*virtualStartMinute) : LocalTimeOfDay();
-}
-
-void RefreshCaptionClock() {
-  const TimeOfDay time = CurrentTimeOfDay();
-  const std::string line = BuildCaptionClockLine(petState, appTitle, time.hour, time.minute);
-  mainCaptionStrip.SetText(line.c_str());
 }

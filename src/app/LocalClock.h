@@ -12,8 +12,7 @@ struct TimeOfDay {
 // From now on the time of day is startMinute (minutes after midnight) plus
 // the backend clock's minutes.
 void UseVirtualTimeOfDay(int startMinute);
+// Back to the local wall-clock time, as at process start.
+void UseLocalTimeOfDay();
 
 TimeOfDay CurrentTimeOfDay();
-
-// Hands the pet's clock line with CurrentTimeOfDay to the main caption strip.
-void RefreshCaptionClock();

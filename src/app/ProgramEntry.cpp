@@ -1,10 +1,13 @@
 #include "app/ProgramEntry.h"
 
+#include "app/DataFolders.h"
 #include "app/GameState.h"
 #include "app/MainWindow.h"
 #include "app/StartUp.h"
 #include "platform/core/InstanceLock.h"
 #include "platform/core/MessageLoop.h"
+#include "platform/core/PngFile.h"
+#include "platform/core/Surface.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Window.h"
 
@@ -14,6 +17,7 @@ constexpr const char* kInstanceLockName = "PomuRikaInst";
 constexpr int kClientSide = 200;
 // There are no module handles here; any non-zero value marks the program's.
 constexpr std::uint32_t kProgramInstance = 1;
+constexpr const char* kWindowIconFile = "WindowIcon.png";
 
 int CreateMainWindow() {
   const int width = kClientSide + 2 * platform::GetSystemMetric(platform::Metric::FrameWidth);
@@ -24,6 +28,15 @@ int CreateMainWindow() {
                                       height, 0, nullptr);
   appInstance = kProgramInstance;
   return mainWindow != 0 ? 1 : 0;
+}
+
+// The desktop's picture of the program. Without the file (a data folder from
+// elsewhere) the desktop keeps its own picture: nothing to report.
+void SetMainWindowIcon() {
+  platform::Surface icon;
+  if (platform::ReadPngWithAlpha(dataFolders.DataPath(kWindowIconFile), &icon) == 1) {
+    platform::SetWindowIcon(mainWindow, icon);
+  }
 }
 
 void PlaceAndShowMainWindow() {
@@ -49,6 +62,7 @@ int RunProgram(const ProgramOptions& options) {
     return 0;
   }
   if (CreateMainWindow() == 0) return 0;
+  SetMainWindowIcon();
   if (StartUp(options.randomSeed.value_or(platform::TickCount())) == 0) {
     Shutdown();
     return 0;

@@ -2,7 +2,6 @@
 
 #include "app/ErrorReport.h"
 #include "app/GameState.h"
-#include "app/LocalClock.h"
 #include "data/BitmapLoader.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
@@ -44,8 +43,6 @@ int LoadDataAndControls() {
   petState.Init();
   LoadGame();  // a missing or foreign save leaves the fresh state
   if (LoadButtonSkin() == 0) return 0;
-  // The strip took its first clock line from the wall clock; use ours.
-  RefreshCaptionClock();
   return InitSceneAndTimer();
 }
 

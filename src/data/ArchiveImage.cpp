@@ -1,8 +1,14 @@
 #include "data/ArchiveImage.h"
 
+#include <array>
+
 #include "data/ByteReader.h"
+#include "data/SpanSource.h"
 
 namespace {
+
+// The skipped word, dataSize, width and height: all a check needs.
+constexpr std::size_t kSizeFieldsLength = 16;
 
 struct ImageHeader {
   std::uint32_t dataSize;
@@ -12,12 +18,13 @@ struct ImageHeader {
 
 bool SideInRange(std::int32_t side) { return side >= 1 && side <= kMaxImageSide; }
 
-DecodeStatus ReadHeader(std::span<const std::uint8_t> file, std::uint32_t offset, int entry,
+DecodeStatus ReadHeader(const ByteSource& file, std::uint32_t offset, int entry,
                         ImageHeader& header) {
-  ByteReader in(file, offset);
-  if (offset > file.size() || !in.Has(kArchiveImageHeaderSize)) {
+  std::array<std::uint8_t, kSizeFieldsLength> fields{};
+  if (!file.Holds(offset, kArchiveImageHeaderSize) || !file.ReadAt(offset, fields)) {
     return {DataFault::ImageOffsetPastEnd, entry};
   }
+  ByteReader in(fields);
   in.Skip(4);
   header.dataSize = in.U32();
   header.width = in.I32();
@@ -26,26 +33,14 @@ DecodeStatus ReadHeader(std::span<const std::uint8_t> file, std::uint32_t offset
   if (!SideInRange(header.height)) return {DataFault::HeightOutOfRange, entry};
   std::size_t rows = RowStride(header.width, 1) * static_cast<std::size_t>(header.height);
   if (header.dataSize < rows) return {DataFault::DataSizeTooSmall, entry};
-  std::size_t pixelsAt = static_cast<std::size_t>(offset) + kArchiveImageHeaderSize;
-  if (file.size() - pixelsAt < header.dataSize) return {DataFault::ImageDataPastEnd, entry};
+  if (!file.Holds(std::uint64_t{offset} + kArchiveImageHeaderSize, header.dataSize)) {
+    return {DataFault::ImageDataPastEnd, entry};
+  }
   return {};
 }
 
-}  // namespace
-
-DecodeStatus CheckArchiveImage(std::span<const std::uint8_t> file, std::uint32_t offset,
-                               int entry) {
-  ImageHeader header;
-  return ReadHeader(file, offset, entry, header);
-}
-
-DecodeStatus DecodeArchiveImage(std::span<const std::uint8_t> file, std::uint32_t offset,
-                                ArchiveImage& image, int entry) {
-  image = ArchiveImage{};
-  ImageHeader header;
-  DecodeStatus status = ReadHeader(file, offset, entry, header);
-  if (!status.Ok()) return status;
-  ByteReader in(file, static_cast<std::size_t>(offset) + 16);
+Palette ReadPalette(std::span<const std::uint8_t> bytes) {
+  ByteReader in(bytes);
   Palette palette;
   for (PaletteEntry& p : palette) {
     p.blue = in.U8();
@@ -53,11 +48,39 @@ DecodeStatus DecodeArchiveImage(std::span<const std::uint8_t> file, std::uint32_
     p.red = in.U8();
     p.reserved = in.U8();
   }
+  return palette;
+}
+
+}  // namespace
+
+DecodeStatus CheckArchiveImage(const ByteSource& file, std::uint32_t offset, int entry) {
+  ImageHeader header;
+  return ReadHeader(file, offset, entry, header);
+}
+
+DecodeStatus DecodeArchiveImage(const ByteSource& file, std::uint32_t offset, ArchiveImage& image,
+                                int entry) {
+  image = ArchiveImage{};
+  ImageHeader header;
+  DecodeStatus status = ReadHeader(file, offset, entry, header);
+  if (!status.Ok()) return status;
+  std::vector<std::uint8_t> palette;
+  std::vector<std::uint8_t> rows;
+  const std::uint64_t paletteAt = std::uint64_t{offset} + kSizeFieldsLength;
+  const std::size_t rowBytes = RowStride(header.width, 1) * static_cast<std::size_t>(header.height);
+  if (!file.ReadBlock(paletteAt, kArchiveImageHeaderSize - kSizeFieldsLength, palette) ||
+      !file.ReadBlock(std::uint64_t{offset} + kArchiveImageHeaderSize, rowBytes, rows)) {
+    return {DataFault::ImageDataPastEnd, entry};  // only when the read itself fails
+  }
   image.dataSize = header.dataSize;
   image.width = header.width;
   image.height = header.height;
-  image.palette = palette;
-  std::span<const std::uint8_t> rows = in.Bytes(image.Stride() * header.height);
-  image.pixels.assign(rows.begin(), rows.end());
+  image.palette = ReadPalette(palette);
+  image.pixels = std::move(rows);
   return status;
+}
+
+DecodeStatus DecodeArchiveImage(std::span<const std::uint8_t> file, std::uint32_t offset,
+                                ArchiveImage& image, int entry) {
+  return DecodeArchiveImage(SpanSource(file), offset, image, entry);
 }

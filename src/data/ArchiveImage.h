@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "data/ByteSource.h"
 #include "data/DecodeStatus.h"
 #include "data/Palette.h"
 #include "data/PixelRows.h"
@@ -25,11 +26,13 @@ struct ArchiveImage {
   PixelRows Rows() const { return PixelRows{width, height, 8, pixels}; }
 };
 
-// Checks the image at `offset` of the file without copying it. `entry` only
-// labels a fault.
-DecodeStatus CheckArchiveImage(std::span<const std::uint8_t> file, std::uint32_t offset,
-                               int entry = -1);
+// Checks the image at `offset` of the file from its 16-byte header and the file
+// size alone. `entry` only labels a fault.
+DecodeStatus CheckArchiveImage(const ByteSource& file, std::uint32_t offset, int entry = -1);
 
-// Decodes the image at `offset`; on a fault `image` is left empty.
+// Decodes the image at `offset`, reading its palette and rows only; on a fault
+// `image` is left empty.
+DecodeStatus DecodeArchiveImage(const ByteSource& file, std::uint32_t offset, ArchiveImage& image,
+                                int entry = -1);
 DecodeStatus DecodeArchiveImage(std::span<const std::uint8_t> file, std::uint32_t offset,
                                 ArchiveImage& image, int entry = -1);

@@ -109,8 +109,9 @@ std::vector<std::uint8_t> CharacterTables(const CharacterSource& source) {
 
 // The decoders are the one statement of the layout limits: a built file they
 // refuse is refused here too, with their reason.
-template <typename Archive, typename Decode>
-int Verify(const std::vector<std::uint8_t>& bytes, Decode decode, std::string& error) {
+template <typename Archive>
+int Verify(const std::vector<std::uint8_t>& bytes,
+           DecodeStatus (*decode)(std::span<const std::uint8_t>, Archive&), std::string& error) {
   Archive decoded;
   DecodeStatus status = decode(bytes, decoded);
   if (status.Ok()) return 1;

@@ -9,7 +9,9 @@
 #include "data/BmpFile.h"
 #include "data/EdgeExtents.h"
 #include "data/FileBytes.h"
+#include "data/FileSource.h"
 #include "data/MaskBits.h"
+#include "data/SpanSource.h"
 #include "platform/core/Bitmaps.h"
 
 BitmapLoader bitmapLoader;
@@ -29,34 +31,17 @@ std::vector<std::uint8_t> PaletteBytes(const PaletteEntry* entries, std::size_t 
   return bytes;
 }
 
-std::uint32_t ReadU32(const std::uint8_t* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-// The image header and as much of its pixels as dataSize asks and the file
-// holds; the decoder judges whether that is enough.
-void ReadImageBytes(std::FILE* file, std::uint32_t offset, std::vector<std::uint8_t>& bytes) {
-  bytes.clear();
-  if (std::fseek(file, 0, SEEK_END) != 0) return;
-  long fileSize = std::ftell(file);
-  if (fileSize < 0 || offset >= static_cast<unsigned long>(fileSize)) return;
-  if (std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return;
-  std::size_t available = static_cast<std::size_t>(fileSize) - offset;
-  bytes.resize(std::min(available, kArchiveImageHeaderSize));
-  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-  if (bytes.size() < kArchiveImageHeaderSize) return;
-  std::size_t pixels =
-      std::min<std::size_t>(ReadU32(bytes.data() + 4), available - kArchiveImageHeaderSize);
-  bytes.resize(kArchiveImageHeaderSize + pixels);
-  std::size_t got = std::fread(bytes.data() + kArchiveImageHeaderSize, 1, pixels, file);
-  bytes.resize(kArchiveImageHeaderSize + got);
-}
-
 }  // namespace
 
 int BitmapLoader::LoadArchiveImage(platform::WindowHandle window, Sprite& sprite,
                                    std::span<const std::uint8_t> file, std::uint32_t offset,
                                    int makeMask, int makeExtents) {
+  return LoadArchiveImage(window, sprite, SpanSource(file), offset, makeMask, makeExtents);
+}
+
+int BitmapLoader::LoadArchiveImage(platform::WindowHandle window, Sprite& sprite,
+                                   const ByteSource& file, std::uint32_t offset, int makeMask,
+                                   int makeExtents) {
   FreeSprite(&sprite);
   window_ = window;
   makeMask_ = makeMask;
@@ -72,9 +57,7 @@ int BitmapLoader::LoadArchiveImage(platform::WindowHandle window, Sprite& sprite
 
 int BitmapLoader::LoadArchiveImage(platform::WindowHandle window, Sprite& sprite, std::FILE* file,
                                    std::uint32_t offset, int makeMask, int makeExtents) {
-  std::vector<std::uint8_t> bytes;
-  ReadImageBytes(file, offset, bytes);
-  return LoadArchiveImage(window, sprite, bytes, 0, makeMask, makeExtents);
+  return LoadArchiveImage(window, sprite, FileSource(file), offset, makeMask, makeExtents);
 }
 
 int BitmapLoader::LoadBmpFile(platform::WindowHandle window, Sprite& sprite, const char* fileName,

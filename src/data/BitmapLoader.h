@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "data/ByteSource.h"
 #include "data/Palette.h"
 #include "data/PixelRows.h"
 #include "data/Sprite.h"
@@ -23,6 +24,8 @@ class BitmapLoader {
   // The same from an open archive stream: reads only that image's bytes, so a
   // caller takes a few pictures from a large archive without reading it whole.
   int LoadArchiveImage(platform::WindowHandle window, Sprite& sprite, std::FILE* file,
+                       std::uint32_t offset, int makeMask, int makeExtents);
+  int LoadArchiveImage(platform::WindowHandle window, Sprite& sprite, const ByteSource& file,
                        std::uint32_t offset, int makeMask, int makeExtents);
 
   // Loads an 8- or 24-bit BMP file by bare name from the working folder into an

@@ -1,9 +1,9 @@
 #include "data/ButtonSkinArchive.h"
 
 #include "data/ImageArchive.h"
+#include "data/SpanSource.h"
 
-DecodeStatus DecodeButtonSkinArchive(std::span<const std::uint8_t> file,
-                                     ButtonSkinArchive& archive) {
+DecodeStatus DecodeButtonSkinArchive(const ByteSource& file, ButtonSkinArchive& archive) {
   archive = ButtonSkinArchive{};
   ImageArchive header;
   DecodeStatus status = DecodeImageArchive(file, header);
@@ -13,4 +13,9 @@ DecodeStatus DecodeButtonSkinArchive(std::span<const std::uint8_t> file,
   status = CheckArchiveImages(file, header, kButtonSkinEntryCount);
   if (status.Ok()) archive.imageOffsets = header.table;
   return status;
+}
+
+DecodeStatus DecodeButtonSkinArchive(std::span<const std::uint8_t> file,
+                                     ButtonSkinArchive& archive) {
+  return DecodeButtonSkinArchive(SpanSource(file), archive);
 }

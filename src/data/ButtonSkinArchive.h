@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "data/ByteSource.h"
 #include "data/DecodeStatus.h"
 
 constexpr int kButtonSkinEntryCount = 41;
@@ -13,5 +14,6 @@ struct ButtonSkinArchive {
 };
 
 // Checks magic, kind "PBTN", the table and the 41 pictures.
+DecodeStatus DecodeButtonSkinArchive(const ByteSource& file, ButtonSkinArchive& archive);
 DecodeStatus DecodeButtonSkinArchive(std::span<const std::uint8_t> file,
                                      ButtonSkinArchive& archive);

@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "data/ByteReader.h"
+#include "data/SpanSource.h"
 
 namespace {
+
+constexpr std::size_t kFormNamesSize = kFormNameCount * kFormNameSize;
+constexpr std::size_t kAnimationFieldsSize = kAnimationCount * 12;
+constexpr std::size_t kSpeechLinesSize = kSpeechLineCount * kLineSize;
 
 template <std::size_t N>
 void ReadTextField(ByteReader& in, std::array<char, N>& field) {
@@ -34,43 +39,64 @@ DecodeStatus CheckSequence(const AnimationEntry& a, int id) {
   return {};
 }
 
-DecodeStatus ReadAnimations(ByteReader& in, CharacterArchive& c) {
+// Form names and animation fields sit together in front of the sequences.
+DecodeStatus ReadNamesAndAnimations(const ByteSource& file, std::uint64_t at, CharacterArchive& c) {
+  std::vector<std::uint8_t> bytes;
+  if (!file.ReadBlock(at, kFormNamesSize + kAnimationFieldsSize, bytes)) {
+    return {DataFault::ShortFile};
+  }
+  ByteReader in(bytes);
+  for (FormName& name : c.formNames) ReadTextField(in, name);
   for (AnimationEntry& a : c.animations) {
     a.firstImage = in.I32();
     a.imageCount = in.I32();
     a.sequenceLength = in.I32();
   }
-  if (in.Failed()) return {DataFault::ShortFile};
   for (int id = 0; id < kAnimationCount; ++id) {
     DecodeStatus status = CheckAnimation(c.animations[id], c.imagesPerForm, id);
     if (!status.Ok()) return status;
   }
+  return {};
+}
+
+// Reads the sequences from `at`, which then stands behind them.
+DecodeStatus ReadSequences(const ByteSource& file, std::uint64_t& at, CharacterArchive& c) {
   for (int id = 0; id < kAnimationCount; ++id) {
     AnimationEntry& a = c.animations[id];
-    std::span<const std::uint8_t> sequence = in.Bytes(a.sequenceLength);
-    if (in.Failed()) return {DataFault::ShortFile};
-    a.sequence.assign(sequence.begin(), sequence.end());
+    if (!file.ReadBlock(at, static_cast<std::size_t>(a.sequenceLength), a.sequence)) {
+      return {DataFault::ShortFile};
+    }
+    at += a.sequence.size();
     DecodeStatus status = CheckSequence(a, id);
     if (!status.Ok()) return status;
   }
   return {};
 }
 
-DecodeStatus ReadTables(std::span<const std::uint8_t> file, const ImageArchive& header,
-                        CharacterArchive& c) {
+DecodeStatus ReadSpeechLines(const ByteSource& file, std::uint64_t at, CharacterArchive& c) {
+  std::vector<std::uint8_t> bytes;
+  if (!file.ReadBlock(at, kSpeechLinesSize, bytes)) return {DataFault::ShortFile};
+  ByteReader in(bytes);
+  for (TextLine& line : c.speechLines) ReadTextField(in, line);
+  return {};
+}
+
+DecodeStatus ReadTables(const ByteSource& file, const ImageArchive& header, CharacterArchive& c) {
   c.characterId = header.kind;
   c.imagesPerForm = static_cast<std::uint32_t>(header.count - kFormCount) / kFormCount;
   c.imageOffsets = header.table;
-  ByteReader in(file, header.specificDataOffset);
-  for (FormName& name : c.formNames) ReadTextField(in, name);
-  if (in.Failed()) return {DataFault::ShortFile};
-  DecodeStatus status = ReadAnimations(in, c);
+  std::uint64_t at = header.specificDataOffset;
+  DecodeStatus status = ReadNamesAndAnimations(file, at, c);
   if (!status.Ok()) return status;
-  for (TextLine& line : c.speechLines) ReadTextField(in, line);
-  c.letterLinesOffset = static_cast<std::uint32_t>(in.Position());
+  at += kFormNamesSize + kAnimationFieldsSize;
+  status = ReadSequences(file, at, c);
+  if (!status.Ok()) return status;
+  status = ReadSpeechLines(file, at, c);
+  if (!status.Ok()) return status;
+  at += kSpeechLinesSize;
+  c.letterLinesOffset = static_cast<std::uint32_t>(at);
   // The letter screen reads its lines later, from the file: they must be there.
-  in.Skip(kLetterLineCount * kLineSize);
-  if (in.Failed()) return {DataFault::ShortFile};
+  if (!file.Holds(at, kLetterLineCount * kLineSize)) return {DataFault::ShortFile};
   return {};
 }
 
@@ -84,7 +110,7 @@ std::size_t CharacterArchive::CollectionEntry(int form) const {
   return static_cast<std::size_t>(kFormCount) * imagesPerForm + form;
 }
 
-DecodeStatus DecodeCharacterArchive(std::span<const std::uint8_t> file, CharacterArchive& archive) {
+DecodeStatus DecodeCharacterArchive(const ByteSource& file, CharacterArchive& archive) {
   archive = CharacterArchive{};
   ImageArchive header;
   DecodeStatus status = DecodeImageArchive(file, header);
@@ -98,4 +124,8 @@ DecodeStatus DecodeCharacterArchive(std::span<const std::uint8_t> file, Characte
   }
   if (status.Ok()) archive = std::move(decoded);
   return status;
+}
+
+DecodeStatus DecodeCharacterArchive(std::span<const std::uint8_t> file, CharacterArchive& archive) {
+  return DecodeCharacterArchive(SpanSource(file), archive);
 }

@@ -7,8 +7,9 @@
 #include <span>
 #include <vector>
 
-#include "data/DecodeStatus.h"
 #include "app/GameState.h"  // kAnimationCount: the game's ten animation ids
+#include "data/ByteSource.h"
+#include "data/DecodeStatus.h"
 #include "data/ImageArchive.h"
 
 constexpr int kFormCount = 24;
@@ -46,6 +47,7 @@ struct CharacterArchive {
   std::size_t CollectionEntry(int form) const;
 };
 
-// Decodes and validates the whole layout, including every image the table uses.
-// On a fault `archive` is left empty.
+// Decodes and validates the whole layout, including the header of every image the
+// table uses; pictures are not read. On a fault `archive` is left empty.
+DecodeStatus DecodeCharacterArchive(const ByteSource& file, CharacterArchive& archive);
 DecodeStatus DecodeCharacterArchive(std::span<const std::uint8_t> file, CharacterArchive& archive);

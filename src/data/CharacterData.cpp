@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "app/DataFile.h"
+#include "app/GameState.h"
 #include "data/BitmapLoader.h"
 #include "pet/PetState.h"
-
-#include "app/GameState.h"
 
 CharacterData characterData;
 
@@ -35,9 +34,9 @@ void LoadFrame(std::FILE* archive, int frame) {
 }  // namespace
 
 int LoadCharacterArchive() {
-  std::vector<std::uint8_t> bytes;
+  // Checked through the open file: the pictures are read only when shown.
   CharacterArchive archive;
-  if (!ReadArchive(kCharacterArchiveName, bytes, archive, DecodeCharacterArchive)) return 0;
+  if (!DecodeDataFile(kCharacterArchiveName, archive, DecodeCharacterArchive)) return 0;
   static_cast<CharacterArchive&>(characterData) = std::move(archive);
   return 1;
 }

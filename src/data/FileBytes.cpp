@@ -1,7 +1,23 @@
 #include "data/FileBytes.h"
 
+namespace {
+
+// Reserving the rest of a seekable file first keeps the buffer from doubling
+// as it grows: for the character archive that doubling, not the archive, set
+// the program's peak memory.
+void ReserveRestOf(std::FILE* file, std::vector<std::uint8_t>& bytes) {
+  const long here = std::ftell(file);
+  if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return;
+  const long end = std::ftell(file);
+  if (std::fseek(file, here, SEEK_SET) != 0 || end <= here) return;
+  bytes.reserve(static_cast<std::size_t>(end - here));
+}
+
+}  // namespace
+
 int ReadAllBytes(std::FILE* file, std::vector<std::uint8_t>& bytes) {
   bytes.clear();
+  ReserveRestOf(file, bytes);
   std::uint8_t buffer[65536];
   std::size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {

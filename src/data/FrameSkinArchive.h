@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "data/ByteSource.h"
 #include "data/DecodeStatus.h"
 #include "platform/core/Geometry.h"
 
@@ -18,4 +19,5 @@ struct FrameSkinArchive {
 };
 
 // Checks magic, kind "PFRM", the table, the colours and the 38 pictures.
+DecodeStatus DecodeFrameSkinArchive(const ByteSource& file, FrameSkinArchive& archive);
 DecodeStatus DecodeFrameSkinArchive(std::span<const std::uint8_t> file, FrameSkinArchive& archive);

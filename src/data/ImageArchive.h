@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/ByteSource.h"
 #include "data/DecodeStatus.h"
 
 using FourBytes = std::array<std::uint8_t, 4>;
@@ -27,11 +28,12 @@ struct ImageArchive {
 bool EqualsTag(const FourBytes& bytes, std::string_view tag);
 
 // Checks the magic and that the table fits in the file; the kind is the caller's.
+DecodeStatus DecodeImageArchive(const ByteSource& file, ImageArchive& archive);
 DecodeStatus DecodeImageArchive(std::span<const std::uint8_t> file, ImageArchive& archive);
 
-// Checks table entries 0 to used - 1 as images (the caller made sure used <= count).
-DecodeStatus CheckArchiveImages(std::span<const std::uint8_t> file, const ImageArchive& archive,
-                                int used);
+// Checks table entries 0 to used - 1 as images (the caller made sure used <= count),
+// each from its header alone.
+DecodeStatus CheckArchiveImages(const ByteSource& file, const ImageArchive& archive, int used);
 
 // Which of the three archives a file claims to be, by its kind word alone.
 enum class ArchiveKind { Character, FrameSkin, ButtonSkin };

@@ -1,17 +1,15 @@
 #include "ui/CaptionClock.h"
 
-#include <ctime>
 #include <string>
 
 #include "app/GameState.h"
+#include "app/LocalClock.h"
 #include "pet/CaptionClockLine.h"
 #include "pet/PetState.h"
 #include "ui/ButtonSkin.h"
 
 void UpdateCaptionClock() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const std::string line = BuildCaptionClockLine(petState, appTitle, local.tm_hour, local.tm_min);
+  const TimeOfDay time = CurrentTimeOfDay();
+  const std::string line = BuildCaptionClockLine(petState, appTitle, time.hour, time.minute);
   mainCaptionStrip.SetText(line.c_str());
 }

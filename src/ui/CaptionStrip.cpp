@@ -151,22 +151,32 @@ int CaptionStrip::SetActive(std::uintptr_t flag) {
 int CaptionStrip::Redraw() {
   // Without its surfaces the strip shows nothing.
   if (ready == 0) return 0;
-  DrawingContext draw = DrawingContext::ForBitmap(backBitmap);
-  draw.FillBlack(Rect{0, 0, width, height});
-  PaintGradient(0);
+  UpdateGradient();
+  CopyGradient(0, height);
   DrawText();
   // Covers whatever text ran past the text area.
-  if (clipRight != 0) PaintGradient(clipRight);
+  if (clipRight != 0) CopyGradient(clipRight, height & 0xFF);
   DrawingContext target = platform::GetWindowContext(window);
   if (!target.IsValid()) return 0;
   target.Copy(Rect{0, 0, width, height}, backBitmap, platform::Point{0, 0});
   return 1;
 }
 
-// The bottom row has the base colour; each row above it is 8 lighter per
-// channel, capped at 255.
-void CaptionStrip::PaintGradient(int firstColumn) const {
-  DrawingContext draw = DrawingContext::ForBitmap(backBitmap);
+// Black, with a gradient over its first (height & 0xFF) rows: the bottom one
+// has the base colour, each row above it is 8 lighter per channel, capped at 255.
+void CaptionStrip::UpdateGradient() {
+  const platform::Point size{width, height};
+  if (gradientBitmap_ == 0 || size != gradientSize_) {
+    platform::DeleteBitmap(gradientBitmap_);
+    gradientBitmap_ = platform::CreateBitmap(width, height);
+    gradientSize_ = size;
+    gradientActive_ = -1;
+  }
+  if (gradientActive_ == active && gradientBase_ == baseColour) return;
+  gradientActive_ = active;
+  gradientBase_ = baseColour;
+  DrawingContext draw = DrawingContext::ForBitmap(gradientBitmap_);
+  draw.FillBlack(Rect{0, 0, width, height});
   const int red = active != 0 ? platform::RedOf(baseColour) : kInactiveChannel;
   const int green = active != 0 ? platform::GreenOf(baseColour) : kInactiveChannel;
   const int blue = active != 0 ? platform::BlueOf(baseColour) : kInactiveChannel;
@@ -174,9 +184,14 @@ void CaptionStrip::PaintGradient(int firstColumn) const {
   for (int row = 0; row < rows; ++row) {
     const int above = rows - 1 - row;
     draw.FillRect(
-        Rect{firstColumn, row, width, row + 1},
+        Rect{0, row, width, row + 1},
         platform::MakeColour(Lighten(red, above), Lighten(green, above), Lighten(blue, above)));
   }
+}
+
+void CaptionStrip::CopyGradient(int firstColumn, int rows) const {
+  DrawingContext draw = DrawingContext::ForBitmap(backBitmap);
+  draw.Copy(Rect{firstColumn, 0, width, rows}, gradientBitmap_, platform::Point{firstColumn, 0});
 }
 
 void CaptionStrip::DrawText() {
@@ -230,6 +245,9 @@ int CaptionStrip::Release() {
   font = 0;
   platform::DeleteBitmap(backBitmap);
   backBitmap = 0;
+  platform::DeleteBitmap(gradientBitmap_);
+  gradientBitmap_ = 0;
+  gradientActive_ = -1;
   mainText.reset();
   hintText.reset();
   ready = 0;

@@ -84,10 +84,18 @@ class CaptionStrip {
   static TextPlacement PlaceText(int length, int centringWidth);
 
   void MakeSurfaces();
-  void PaintGradient(int firstColumn) const;
+  // The gradient is drawn once into its own bitmap for each activation state
+  // base colour and size; a redraw copies it instead of filling row by row.
+  void UpdateGradient();
+  void CopyGradient(int firstColumn, int rows) const;
   void DrawText();
   void DrawCell(const char* cell, int cellX, int cellY, platform::Colour text,
                 platform::Colour shadow) const;
+  platform::BitmapHandle gradientBitmap_ = 0;
+  int gradientActive_ = -1;  // what gradientBitmap_ shows; -1 nothing yet
+  platform::Colour gradientBase_ = 0;
+  platform::Point gradientSize_{};
+
   std::intptr_t ForwardToParent(platform::MessageKind kind, std::uintptr_t wParam,
                                 std::intptr_t lParam) const;
 };

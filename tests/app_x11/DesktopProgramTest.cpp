@@ -1,6 +1,7 @@
 // The real program, pomuru, on a private X server: it opens its rounded
-// window at the default place with the caption clock drawn, answers a click
-// on the train button, and ends with status 0 after exit and No.
+// window at the default place with its icon and the caption clock drawn,
+// answers a click on the train button, and ends with status 0 after exit and
+// No.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -45,7 +46,7 @@ class ProgramFolder {
   ProgramFolder() {
     char pattern[] = "/tmp/pomuru-x11-test-XXXXXX";
     path_ = mkdtemp(pattern);
-    for (const char* name : {"Rika.pm", "Frame.pm", "Button.pm", "Back.bmp"}) {
+    for (const char* name : {"Rika.pm", "Frame.pm", "Button.pm", "Back.bmp", "WindowIcon.png"}) {
       std::filesystem::copy_file(std::filesystem::path(POMURU_DATA_DIR) / name,
                                  std::filesystem::path(path_) / name);
     }
@@ -154,6 +155,14 @@ TEST(DesktopProgram, OpensRoundedAtTheDefaultPlaceAnswersTrainAndExitsWithNo) {
   const auto main = WaitForWindow(x, [](const ShownWindow& w) { return w.title == kTitle; });
   ASSERT_TRUE(main.has_value()) << "no main window";
   EXPECT_EQ(main->rect, (Rect{48, 32, 248, 232}));
+
+  // The default art's 32 x 32 icon, its cut corner clear and its middle opaque.
+  constexpr unsigned long kIconSide = 32;
+  ASSERT_EQ(main->icon.size(), 2 + kIconSide * kIconSide);
+  EXPECT_EQ(main->icon[0], kIconSide);
+  EXPECT_EQ(main->icon[1], kIconSide);
+  EXPECT_EQ(main->icon[2] >> 24, 0u);
+  EXPECT_EQ(main->icon[2 + kIconSide * kIconSide / 2 + kIconSide / 2] >> 24, 0xFFu);
 
   // Rounded: the corners show the desktop, the middle of an edge the skin.
   for (Point corner : {Point{48, 32}, Point{247, 32}, Point{48, 231}, Point{247, 231}}) {

@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform_x11/WindowProperty.h"
+
 namespace {
 
 constexpr int kStartWaitMs = 10000;
@@ -20,24 +22,6 @@ std::string ReadLineFrom(int fd) {
   char c = 0;
   while (poll(&waiting, 1, kStartWaitMs) == 1 && read(fd, &c, 1) == 1 && c != '\n') line += c;
   return line;
-}
-
-std::string WindowTitle(Display* display, Window window) {
-  const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
-  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long rest = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, window, name, 0, 256, False, utf8, &type, &format, &count, &rest,
-                         &data) != Success ||
-      data == nullptr) {
-    return {};
-  }
-  std::string title(reinterpret_cast<char*>(data), count);
-  XFree(data);
-  return title;
 }
 
 }  // namespace
@@ -114,9 +98,10 @@ std::vector<ShownWindow> PrivateXServer::ShownWindows() {
         attributes.map_state != IsViewable) {
       continue;
     }
-    shown.push_back({WindowTitle(display_, children[i]),
+    shown.push_back({xproperty::Utf8Title(display_, children[i]),
                      {attributes.x, attributes.y, attributes.x + attributes.width,
-                      attributes.y + attributes.height}});
+                      attributes.y + attributes.height},
+                     xproperty::NetWmIcon(display_, children[i])});
   }
   if (children != nullptr) XFree(children);
   return shown;

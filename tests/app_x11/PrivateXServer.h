@@ -15,6 +15,8 @@ struct _XDisplay;  // Xlib's macros stay out of the test's files
 struct ShownWindow {
   std::string title;  // UTF-8
   platform::Rect rect;
+  // _NET_WM_ICON: width, height, then 0xAARRGGBB pixels; empty when none.
+  std::vector<unsigned long> icon;
 };
 
 class PrivateXServer {

@@ -18,9 +18,6 @@ namespace {
 using assetgen::AssetSet;
 using assetgen::Bytes;
 
-constexpr int kFormCount = 24;
-constexpr int kAnimationCount = 10;
-
 // Generating draws several hundred pictures: do it once for the whole suite.
 class GeneratedAssets : public ::testing::Test {
  protected:

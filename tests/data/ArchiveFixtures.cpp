@@ -64,3 +64,16 @@ std::uint32_t GetU32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
   return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) |
          (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
 }
+
+TemporaryFile::TemporaryFile(const std::vector<std::uint8_t>& bytes) : file_(std::tmpfile()) {
+  if (file_ == nullptr) {
+    ADD_FAILURE() << "no temporary file";
+    return;
+  }
+  std::fwrite(bytes.data(), 1, bytes.size(), file_);
+  std::fflush(file_);
+}
+
+TemporaryFile::~TemporaryFile() {
+  if (file_ != nullptr) std::fclose(file_);
+}

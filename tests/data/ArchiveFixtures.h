@@ -1,6 +1,7 @@
 #pragma once
 // Small archives built with the project's own writer.
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,3 +22,17 @@ std::vector<std::uint8_t> BuildOrFail(const ButtonSkinSource& source);
 
 void PutU32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value);
 std::uint32_t GetU32(const std::vector<std::uint8_t>& bytes, std::size_t at);
+
+// An unnamed file holding `bytes`, removed when closed.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const std::vector<std::uint8_t>& bytes);
+  ~TemporaryFile();
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  std::FILE* get() const { return file_; }
+
+ private:
+  std::FILE* file_;
+};

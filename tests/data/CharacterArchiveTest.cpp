@@ -7,6 +7,7 @@
 #include "data/ArchiveImage.h"
 #include "data/ArchiveWriter.h"
 #include "data/CharacterArchive.h"
+#include "data/FileSource.h"
 #include "platform/core/ShiftJis.h"
 
 namespace {
@@ -137,6 +138,13 @@ TEST(CharacterArchive, LayoutFaultsAreReportedWithTheirEntry) {
     EXPECT_EQ(status.fault, d.fault) << d.name << ": " << DescribeStatus(status);
     EXPECT_EQ(status.entry, d.entry) << d.name;
     EXPECT_TRUE(c.imageOffsets.empty()) << d.name;
+    // The program checks the archive through the open file: the same verdict.
+    TemporaryFile onDisk(file);
+    FileSource source(onDisk.get());
+    DecodeStatus fromFile = DecodeCharacterArchive(source, c);
+    EXPECT_EQ(fromFile.fault, d.fault) << d.name << " from a file";
+    EXPECT_EQ(fromFile.entry, d.entry) << d.name << " from a file";
+    EXPECT_FALSE(source.ReadFailed()) << d.name;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "DesktopFixture.h"
 #include "platform/core/Painting.h"
 #include "platform/core/Region.h"
+#include "platform/core/Surface.h"
 
 // Last: Xlib's macros would clash with the names above.
 #include <X11/keysym.h>
@@ -175,6 +176,27 @@ TEST_F(ShapedWindowTest, KeysReachTheActiveWindowAsTheCoreKeyCodes) {
     ASSERT_TRUE(RunUntil([] { return !Keys().empty(); })) << "key " << c.keySymbol;
     EXPECT_EQ(Keys()[0], c.expected) << "key " << c.keySymbol;
   }
+}
+
+// Icon pixels carry their opacity in the top byte, as the X property does.
+Surface TwoByOneIcon() {
+  Surface icon(2, 1);
+  icon.Data()[0] = 0x00112233;  // clear
+  icon.Data()[1] = 0xFF445566;  // opaque
+  return icon;
+}
+
+// Set on a shown window, and on a hidden one that is shown afterwards.
+TEST_F(ShapedWindowTest, IconBecomesTheXWindowsNetWmIcon) {
+  const std::vector<unsigned long> expected = {2, 1, 0x00112233, 0xFF445566};
+  EXPECT_TRUE(display_.WindowIcon("shaped").empty());
+  ASSERT_EQ(SetWindowIcon(parent_, TwoByOneIcon()), 1);
+  EXPECT_TRUE(RunUntil([&] { return display_.WindowIcon("shaped") == expected; }));
+
+  const WindowHandle later = CreateWindow("ShapedTestWnd", "later", 0, 300, 16, 40, 40, 0, nullptr);
+  ASSERT_EQ(SetWindowIcon(later, TwoByOneIcon()), 1);
+  ShowWindow(later, ShowCommand::Show);
+  EXPECT_TRUE(RunUntil([&] { return display_.WindowIcon("later") == expected; }));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 
+#include "WindowProperty.h"
+
 namespace platform::testing {
 namespace {
 
@@ -29,22 +31,24 @@ std::string ReadDisplayNumber(int fd) {
   return number;
 }
 
-std::string UtfTitle(Display* display, ::Window window) {
-  Atom name = XInternAtom(display, "_NET_WM_NAME", False);
-  Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, window, name, 0, 1024, False, utf8, &type, &format, &count,
-                         &after, &data) != Success ||
-      data == nullptr) {
-    return {};
+// The viewable top-level window with this title, or 0.
+::Window ShownWindowTitled(Display* display, const std::string& titleUtf8,
+                           XWindowAttributes* attributes) {
+  ::Window root = DefaultRootWindow(display);
+  ::Window parent = 0;
+  ::Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, root, &root, &parent, &children, &count)) return 0;
+  ::Window found = 0;
+  for (unsigned int i = 0; i < count && found == 0; ++i) {
+    if (XGetWindowAttributes(display, children[i], attributes) &&
+        attributes->map_state == IsViewable &&
+        xproperty::Utf8Title(display, children[i]) == titleUtf8) {
+      found = children[i];
+    }
   }
-  std::string title(reinterpret_cast<char*>(data), count);
-  XFree(data);
-  return title;
+  if (children != nullptr) XFree(children);
+  return found;
 }
 
 }  // namespace
@@ -137,23 +141,17 @@ void XvfbDisplay::TypeKey(unsigned long keySymbol) {
 }
 
 bool XvfbDisplay::FindWindow(const std::string& titleUtf8, Point* topLeft) {
-  ::Window root = DefaultRootWindow(connection_);
-  ::Window parent = 0;
-  ::Window* children = nullptr;
-  unsigned int count = 0;
-  if (!XQueryTree(connection_, root, &root, &parent, &children, &count)) return false;
-  bool found = false;
-  for (unsigned int i = 0; i < count && !found; ++i) {
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(connection_, children[i], &attributes) ||
-        attributes.map_state != IsViewable || UtfTitle(connection_, children[i]) != titleUtf8) {
-      continue;
-    }
-    *topLeft = Point{attributes.x, attributes.y};
-    found = true;
-  }
-  if (children != nullptr) XFree(children);
-  return found;
+  XWindowAttributes attributes;
+  if (ShownWindowTitled(connection_, titleUtf8, &attributes) == 0) return false;
+  *topLeft = Point{attributes.x, attributes.y};
+  return true;
+}
+
+std::vector<unsigned long> XvfbDisplay::WindowIcon(const std::string& titleUtf8) {
+  XWindowAttributes attributes;
+  const ::Window window = ShownWindowTitled(connection_, titleUtf8, &attributes);
+  if (window == 0) return {};
+  return xproperty::NetWmIcon(connection_, window);
 }
 
 }  // namespace platform::testing

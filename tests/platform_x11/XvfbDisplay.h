@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Geometry.h"
 
@@ -42,6 +43,9 @@ class XvfbDisplay {
   // The top-left corner of the viewable top-level window with this UTF-8
   // title; false when there is none.
   bool FindWindow(const std::string& titleUtf8, Point* topLeft);
+  // The _NET_WM_ICON of that window: width, height, then 0xAARRGGBB pixels
+  // row by row; empty when the window or the property is missing.
+  std::vector<unsigned long> WindowIcon(const std::string& titleUtf8);
 
  private:
   pid_t server_ = 0;

@@ -1,8 +1,8 @@
-#include <ctime>
 #include <string>
 
-#include "GameStateAccess.h"
 #include "UiFixture.h"
+#include "app/GameState.h"
+#include "app/LocalClock.h"
 #include "data/FrameSkin.h"
 #include "pet/CaptionClockLine.h"
 #include "pet/PetState.h"
@@ -46,8 +46,8 @@ std::intptr_t UnusedProc(WindowHandle, MessageKind, std::uintptr_t, std::intptr_
 class ButtonSkinTest : public UiTest {
  protected:
   ButtonSkinTest() {
-    ResetGameStateForTest();
-    SetMainWindow(parent);
+    ResetGameState();
+    mainWindow = parent;
     skinColours[0] = 0x400000;
     skinColours[1] = 0x00FFFF;
     skinColours[2] = 0x202020;
@@ -59,7 +59,8 @@ class ButtonSkinTest : public UiTest {
       button->enabled = 1;
     }
     skinColours = {};
-    ResetGameStateForTest();
+    ResetGameState();
+    UseLocalTimeOfDay();
   }
 
   // Entries 0 to 8 are 16 x 16, 9 to 28 are 48 x 28, 29 to 40 are 28 x 28.
@@ -142,7 +143,7 @@ TEST_F(ButtonSkinTest, CreatesTheCaptionStripAndTheTwelveButtonsOfTheLayout) {
 
 TEST_F(ButtonSkinTest, StayOnTopButtonStartsPressedWhenPinned) {
   WriteButtonSkin();
-  SetStayOnTop(1);
+  stayOnTop = 1;
   ASSERT_EQ(Load(), 1);
   EXPECT_EQ(CentreOf(stayOnTopButton), EntryColour(4));
   EXPECT_EQ(CentreOf(minimiseButton), EntryColour(0));
@@ -171,8 +172,8 @@ TEST_F(ButtonSkinTest, UnusableButtonSkinIsReportedAndLeavesOnlyTheStrip) {
   const Case cases[] = {
       {"missing", nullptr, false},
       {"40 entries", [](std::vector<std::uint8_t>& b) { b[8] = 40; }, true},
-      {"last picture cut short", [](std::vector<std::uint8_t>& b) { b.erase(b.end() - 10, b.end()); },
-       true},
+      {"last picture cut short",
+       [](std::vector<std::uint8_t>& b) { b.erase(b.end() - 10, b.end()); }, true},
       {"frame skin kind", [](std::vector<std::uint8_t>& b) { std::copy_n("PFRM", 4, &b[4]); },
        true},
   };
@@ -186,7 +187,7 @@ TEST_F(ButtonSkinTest, UnusableButtonSkinIsReportedAndLeavesOnlyTheStrip) {
     EXPECT_EQ(Load(), 0) << c.name;
     ASSERT_EQ(desktop.MessageBoxes().size(), boxesBefore + 1) << c.name;
     const platform::RecordedMessageBox& box = desktop.MessageBoxes().back();
-    EXPECT_EQ(box.title, std::string(AppTitle()) + platform::Sjis(" 警告")) << c.name;
+    EXPECT_EQ(box.title, std::string(appTitle) + platform::Sjis(" 警告")) << c.name;
     if (c.damagedText) {
       EXPECT_EQ(box.text, damaged) << c.name;
     } else {
@@ -232,27 +233,22 @@ TEST_F(ButtonSkinTest, ResetAllButtonsDropsEveryPressedAndHoverLook) {
   }
 }
 
+// The line at set-up and on each later call takes the app's time of day.
 TEST_F(ButtonSkinTest, CaptionClockLineReachesTheMainStripOnEveryCall) {
-  auto linesNow = [] {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return BuildCaptionClockLine(petState, AppTitle(), local.tm_hour, local.tm_min);
-  };
+  constexpr int kFiveAfterNoon = 12 * 60 + 5;
+  UseVirtualTimeOfDay(kFiveAfterNoon);
   WriteButtonSkin();
   petState.Init();
-  const std::string before = linesNow();
   ASSERT_EQ(Load(), 1);
   const std::string shown = mainCaptionStrip.mainText.get();
-  EXPECT_TRUE(shown == before || shown == linesNow());
+  EXPECT_EQ(shown, BuildCaptionClockLine(petState, appTitle, 12, 5));
   EXPECT_EQ(mainCaptionStrip.mainLength, static_cast<int>(shown.size()));
 
   petState.day = 3;
-  const std::string dayFour = linesNow();
+  desktop.AdvanceTime(60 * 1000);
   UpdateCaptionClock();
-  const std::string updated = mainCaptionStrip.mainText.get();
-  EXPECT_TRUE(updated == dayFour || updated == linesNow());
-  EXPECT_NE(updated, shown);
+  EXPECT_EQ(std::string(mainCaptionStrip.mainText.get()),
+            BuildCaptionClockLine(petState, appTitle, 12, 6));
   petState.Init();
 }
 

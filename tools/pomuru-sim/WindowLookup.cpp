@@ -1,6 +1,5 @@
 #include "WindowLookup.h"
 
-#include <ranges>
 
 #include "platform/core/Window.h"
 #include "platform/core/WindowSystem.h"
@@ -13,8 +12,10 @@ namespace {
 // A window's children lie above it, the last child on top.
 WindowHandle SearchFromTop(const WindowRecord& record, std::string_view className) {
   if (!record.visible || record.dead) return 0;
-  for (WindowHandle child : std::views::reverse(record.children)) {
-    const WindowRecord* childRecord = platform::FindWindow(child);
+  // Reverse iterators rather than views::reverse, which clang 14 cannot compile
+  // against this standard library (the fuzz build uses clang).
+  for (auto child = record.children.rbegin(); child != record.children.rend(); ++child) {
+    const WindowRecord* childRecord = platform::FindWindow(*child);
     if (childRecord == nullptr) continue;
     if (WindowHandle found = SearchFromTop(*childRecord, className)) return found;
   }
@@ -24,8 +25,9 @@ WindowHandle SearchFromTop(const WindowRecord& record, std::string_view classNam
 }  // namespace
 
 WindowHandle TopmostShowingWindowOfClass(std::string_view className) {
-  for (WindowHandle top : std::views::reverse(platform::System().topLevels)) {
-    const WindowRecord* record = platform::FindWindow(top);
+  const auto& topLevels = platform::System().topLevels;
+  for (auto top = topLevels.rbegin(); top != topLevels.rend(); ++top) {
+    const WindowRecord* record = platform::FindWindow(*top);
     if (record == nullptr || record->minimised) continue;
     if (WindowHandle found = SearchFromTop(*record, className)) return found;
   }

@@ -55,6 +55,11 @@ class Backend {
   virtual void Present(WindowHandle window, const Surface& picture, Rect changed,
                        const Region* shape) = 0;
 
+  // The picture the desktop shows for a top-level window (task bar, window
+  // list), pixels as SetWindowIcon takes them. A desktop without window icons
+  // ignores it.
+  virtual void SetTopLevelIcon(WindowHandle /*window*/, const Surface& /*icon*/) {}
+
   // The cursor in screen coordinates.
   virtual Point CursorPosition() = 0;
 

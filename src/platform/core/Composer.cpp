@@ -1,10 +1,14 @@
 #include "platform/core/Composer.h"
 
+#include <utility>
+
 #include "platform/core/Backend.h"
 #include "platform/core/WindowSystem.h"
 
 namespace platform {
 namespace {
+
+bool lazyComposition = false;
 
 Region AreaOf(const WindowRecord& record, Point origin) {
   Region area = Region::FromRect(
@@ -21,10 +25,15 @@ Region AreaOf(const WindowRecord& record, Point origin) {
 // paints over its children and a child never spills out of its parent.
 void ComposeChildren(Surface& picture, const WindowRecord& parent, Point origin,
                      const Region& parentClip) {
+  const Rect reach = parentClip.Bounds();
   for (WindowHandle handle : parent.children) {
     const WindowRecord* child = FindWindow(handle);
     if (child == nullptr || !child->visible) continue;
     Point childOrigin{origin.x + child->rect.left, origin.y + child->rect.top};
+    // Most children lie outside what changed: skip them before any region work.
+    const Rect placed{childOrigin.x, childOrigin.y, childOrigin.x + child->rect.Width(),
+                      childOrigin.y + child->rect.Height()};
+    if (IntersectRect(placed, reach).IsEmpty()) continue;
     Region clip = AreaOf(*child, childOrigin);
     clip.Intersect(parentClip);
     if (clip.IsEmpty()) continue;
@@ -37,18 +46,20 @@ void Compose(WindowRecord& top) {
   Rect bounds{0, 0, top.rect.Width(), top.rect.Height()};
   if (top.composed.Width() != bounds.Width() || top.composed.Height() != bounds.Height()) {
     top.composed.Resize(bounds.Width(), bounds.Height());
-    top.changed = bounds;
+    top.changed = Region::FromRect(bounds);
   }
-  Rect changed = IntersectRect(top.changed, bounds);
-  top.changed = Rect{};
+  // Only the changed pixels are composed; the backend gets their bounds.
+  Region changedArea = std::move(top.changed);
+  top.changed = Region();
+  changedArea.Intersect(Region::FromRect(bounds));
   top.needsCompose = false;
-  if (changed.IsEmpty()) return;
-  Region changedArea = Region::FromRect(changed);
+  if (changedArea.IsEmpty()) return;
   top.composed.Copy(top.surface, bounds, Point{0, 0}, changedArea);
   Region clip = AreaOf(top, Point{0, 0});
   clip.Intersect(changedArea);
   ComposeChildren(top.composed, top, Point{0, 0}, clip);
-  TheBackend().Present(top.handle, top.composed, changed, top.region ? &*top.region : nullptr);
+  TheBackend().Present(top.handle, top.composed, changedArea.Bounds(),
+                       top.region ? &*top.region : nullptr);
 }
 
 }  // namespace
@@ -59,6 +70,12 @@ void ComposeChangedWindows() {
     if (top != nullptr && top->needsCompose && IsShowing(*top)) Compose(*top);
   }
 }
+
+void ComposeBeforeWaiting() {
+  if (!lazyComposition) ComposeChangedWindows();
+}
+
+void SetLazyComposition(bool lazy) { lazyComposition = lazy; }
 
 std::vector<WindowHandle> TopLevelWindows() { return System().topLevels; }
 

@@ -13,6 +13,11 @@ namespace platform {
 
 // Composes every changed top-level window and presents it.
 void ComposeChangedWindows();
+// What the message loop calls before it waits: ComposeChangedWindows, unless
+// composition was made lazy (headless, where nothing looks at the pictures
+// until the driver reads pixels, and the pixel calls compose first).
+void ComposeBeforeWaiting();
+void SetLazyComposition(bool lazy);
 
 // For backends and tests: the top-level windows bottom to top, a window's
 // composed picture (null for a child or unknown window) and its region (null

@@ -3,9 +3,7 @@
 // character's Shift-JIS code. Grows with the distinct characters drawn, which
 // for this program's texts stays in the low thousands.
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <tuple>
+#include <unordered_map>
 
 #include "platform/core/MonoGlyph.h"
 
@@ -16,21 +14,31 @@ struct GlyphKey {
   int cellHeight = 0;
   bool bold = false;
   std::uint16_t code = 0;  // one byte, or lead byte << 8 | trail byte
-  friend bool operator<(const GlyphKey& a, const GlyphKey& b) {
-    return std::tie(a.face, a.cellHeight, a.bold, a.code) <
-           std::tie(b.face, b.cellHeight, b.bold, b.code);
+  // All four fields in one number: a hashed lookup of it is several times
+  // cheaper than a tree walk comparing tuples, for every character drawn.
+  std::uint64_t Packed() const {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(face)) << 48 |
+           static_cast<std::uint64_t>(static_cast<std::uint32_t>(cellHeight)) << 17 |
+           static_cast<std::uint64_t>(bold) << 16 | code;
   }
 };
 
 class GlyphCache {
  public:
-  // The cached glyph, rendered by render on first use.
-  const MonoGlyph& Get(const GlyphKey& key, const std::function<MonoGlyph()>& render);
+  // The cached glyph, rendered by render on first use. A template, not a
+  // std::function: wrapping the caller's lambda allocated on every lookup,
+  // and lookups run for every character the caption strips draw.
+  template <typename Render>
+  const MonoGlyph& Get(const GlyphKey& key, Render&& render) {
+    auto it = glyphs_.find(key.Packed());
+    if (it == glyphs_.end()) it = glyphs_.emplace(key.Packed(), render()).first;
+    return it->second;
+  }
   void Clear() { glyphs_.clear(); }
   std::size_t Size() const { return glyphs_.size(); }
 
  private:
-  std::map<GlyphKey, MonoGlyph> glyphs_;
+  std::unordered_map<std::uint64_t, MonoGlyph> glyphs_;  // references stay valid as it grows
 };
 
 }  // namespace platform

@@ -12,6 +12,23 @@ bool TakeDueTimer(Message& message);
 
 namespace {
 
+// The caption strips' timers and the game's fall within a few milliseconds of
+// each other: holding the picture back for a timer this close gives them one
+// composition and one present instead of two. A picture is never held back
+// longer than that, however fast the timers run.
+constexpr std::int64_t kShareAPresentMs = 16;
+std::int64_t heldUntilMs = -1;  // -1: no picture is held back
+
+void ComposeUnlessATimerIsClose() {
+  const std::int64_t now = TheBackend().NowMs();
+  const std::int64_t next = NextTimerDueMs();
+  if (heldUntilMs < 0 && next >= 0 && next - now <= kShareAPresentMs)
+    heldUntilMs = now + kShareAPresentMs;
+  if (heldUntilMs >= 0 && now < heldUntilMs && next >= 0 && next <= heldUntilMs) return;
+  heldUntilMs = -1;
+  ComposeBeforeWaiting();
+}
+
 bool TakePosted(Message& message) {
   auto& posted = System().posted;
   while (!posted.empty()) {
@@ -74,7 +91,7 @@ bool PeekMessage(Message& message) {
 bool GetMessage(Message& message) {
   for (;;) {
     if (PeekMessage(message)) return message.kind != MessageKind::Quit;
-    ComposeChangedWindows();
+    ComposeUnlessATimerIsClose();
     TheBackend().WaitForEvents(NextTimerDueMs());
   }
 }
@@ -91,7 +108,7 @@ std::intptr_t DispatchMessage(const Message& message) {
 bool RunLoopTurn() {
   Message message;
   if (!PeekMessage(message)) {
-    ComposeChangedWindows();
+    ComposeUnlessATimerIsClose();
     TheBackend().WaitForEvents(NextTimerDueMs());
     return true;
   }

@@ -9,43 +9,6 @@
 namespace platform {
 namespace {
 
-// A pixman image over pixel memory we own; released with the wrapper.
-class PixmanImage {
- public:
-  PixmanImage(pixman_format_code_t format, int w, int h, void* bits, int strideBytes)
-      : image_(pixman_image_create_bits(format, w, h, static_cast<std::uint32_t*>(bits),
-                                        strideBytes)) {}
-  explicit PixmanImage(pixman_image_t* image) : image_(image) {}
-  ~PixmanImage() {
-    if (image_) pixman_image_unref(image_);
-  }
-  PixmanImage(PixmanImage&& other) noexcept : image_(std::exchange(other.image_, nullptr)) {}
-  PixmanImage(const PixmanImage&) = delete;
-  PixmanImage& operator=(const PixmanImage&) = delete;
-  PixmanImage& operator=(PixmanImage&&) = delete;
-  pixman_image_t* get() const { return image_; }
-  explicit operator bool() const { return image_ != nullptr; }
-
- private:
-  pixman_image_t* image_;
-};
-
-PixmanImage Wrap(const Surface& s) {
-  return PixmanImage(PIXMAN_x8r8g8b8, s.Width(), s.Height(), const_cast<std::uint32_t*>(s.Data()),
-                     s.Stride() * 4);
-}
-
-// The surface as a destination, clipped to clip (pixman clips to the image too).
-PixmanImage WrapTarget(Surface& s, const Region& clip) {
-  PixmanImage image = Wrap(s);
-  if (image) {
-    pixman_image_set_clip_region32(
-        image.get(),
-        const_cast<pixman_region32_t*>(static_cast<const pixman_region32_t*>(clip.Native())));
-  }
-  return image;
-}
-
 pixman_color_t ToPixmanColour(Colour c) {
   auto wide = [](int channel) { return static_cast<std::uint16_t>(channel * 0x101); };
   return pixman_color_t{wide(RedOf(c)), wide(GreenOf(c)), wide(BlueOf(c)), 0xFFFF};
@@ -67,26 +30,18 @@ bool ClipSource(Rect& srcRect, Point& dst, Rect bounds) {
 }
 
 // An 8-bit alpha image with rows padded to 4 bytes, as pixman wants them.
-class AlphaMask {
- public:
-  AlphaMask(int w, int h) : width_(w), height_(h), stride_((w + 3) & ~3), bits_(stride_ * h) {}
-  void Set(int x, int y) { bits_[static_cast<std::size_t>(y) * stride_ + x] = 0xFF; }
-  PixmanImage Image() { return PixmanImage(PIXMAN_a8, width_, height_, bits_.data(), stride_); }
-
- private:
-  int width_;
-  int height_;
-  int stride_;
-  std::vector<std::uint8_t> bits_;
-};
-
 constexpr std::uint32_t kWhitePixel = 0xFFFFFF;
 
-// Where the alpha mask is set the (opaque) source replaces the destination.
-void CompositeOver(pixman_image_t* src, pixman_image_t* mask, pixman_image_t* dst, Point srcPos,
-                   Point dstPos, int w, int h) {
-  pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, srcPos.x, srcPos.y, 0, 0, dstPos.x,
-                           dstPos.y, w, h);
+// Calls visit with each part of box that lies inside the clip's rectangles.
+template <typename Visit>
+void ForEachClipPart(const Region& clip, Rect box, Visit visit) {
+  int count = 0;
+  const pixman_box32_t* parts = pixman_region32_rectangles(
+      const_cast<pixman_region32_t*>(static_cast<const pixman_region32_t*>(clip.Native())), &count);
+  for (int i = 0; i < count; ++i) {
+    const Rect part = Intersection(box, Rect{parts[i].x1, parts[i].y1, parts[i].x2, parts[i].y2});
+    if (!part.IsEmpty()) visit(part);
+  }
 }
 
 // One-pixel line pixels from `from` towards `to`, `to` excluded, as boxes
@@ -133,6 +88,62 @@ std::vector<pixman_box32_t> LineBoxes(Point from, Point to) {
 
 Surface::Surface(int w, int h) { Resize(w, h); }
 
+Surface::~Surface() {
+  if (image_) pixman_image_unref(image_);
+}
+
+Surface::Surface(const Surface& other)
+    : width_(other.width_), height_(other.height_), pixels_(other.pixels_) {
+  RebuildImage();
+}
+
+// A moved vector keeps its buffer, so the image moves with it.
+Surface::Surface(Surface&& other) noexcept
+    : width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      pixels_(std::move(other.pixels_)),
+      image_(std::exchange(other.image_, nullptr)) {
+  other.pixels_.clear();
+}
+
+Surface& Surface::operator=(const Surface& other) {
+  if (this != &other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    pixels_ = other.pixels_;
+    RebuildImage();
+  }
+  return *this;
+}
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+  if (this != &other) {
+    if (image_) pixman_image_unref(image_);
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    pixels_ = std::move(other.pixels_);
+    other.pixels_.clear();
+    image_ = std::exchange(other.image_, nullptr);
+  }
+  return *this;
+}
+
+void Surface::RebuildImage() {
+  if (image_) pixman_image_unref(image_);
+  image_ = nullptr;
+  if (pixels_.empty()) return;
+  image_ = pixman_image_create_bits(PIXMAN_x8r8g8b8, width_, height_, pixels_.data(), Stride() * 4);
+}
+
+pixman_image_t* Surface::TargetImage(const Region& clip) {
+  if (image_) {
+    pixman_image_set_clip_region32(
+        image_,
+        const_cast<pixman_region32_t*>(static_cast<const pixman_region32_t*>(clip.Native())));
+  }
+  return image_;
+}
+
 Colour Surface::PixelAt(int x, int y) const {
   if (!Bounds().Contains(Point{x, y})) return 0;
   return PixelToColour(pixels_[static_cast<std::size_t>(y) * Stride() + x]);
@@ -147,16 +158,17 @@ void Surface::Resize(int w, int h) {
   width_ = std::max(w, 0);
   height_ = std::max(h, 0);
   pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+  RebuildImage();
 }
 
 void Surface::FillSolid(Rect r, Colour c, const Region& clip) {
   r = Intersection(r, Bounds());
   if (r.IsEmpty()) return;
-  PixmanImage target = WrapTarget(*this, clip);
+  pixman_image_t* target = TargetImage(clip);
   if (!target) return;
   const pixman_color_t colour = ToPixmanColour(c);
   const pixman_box32_t box{r.left, r.top, r.right, r.bottom};
-  pixman_image_fill_boxes(PIXMAN_OP_SRC, target.get(), &colour, 1, &box);
+  pixman_image_fill_boxes(PIXMAN_OP_SRC, target, &colour, 1, &box);
 }
 
 void Surface::Copy(const Surface& src, Rect srcRect, Point dst, const Region& clip) {
@@ -166,11 +178,10 @@ void Surface::Copy(const Surface& src, Rect srcRect, Point dst, const Region& cl
     return;
   }
   if (!ClipSource(srcRect, dst, src.Bounds())) return;
-  PixmanImage target = WrapTarget(*this, clip);
-  PixmanImage source = Wrap(src);
-  if (!target || !source) return;
-  pixman_image_composite32(PIXMAN_OP_SRC, source.get(), nullptr, target.get(), srcRect.left,
-                           srcRect.top, 0, 0, dst.x, dst.y, srcRect.Width(), srcRect.Height());
+  pixman_image_t* target = TargetImage(clip);
+  if (!target || !src.image_) return;
+  pixman_image_composite32(PIXMAN_OP_SRC, src.image_, nullptr, target, srcRect.left, srcRect.top, 0,
+                           0, dst.x, dst.y, srcRect.Width(), srcRect.Height());
 }
 
 void Surface::MaskedCopy(const Surface& src, const Surface& mask, Rect srcRect, Point dst,
@@ -181,49 +192,57 @@ void Surface::MaskedCopy(const Surface& src, const Surface& mask, Rect srcRect, 
     return;
   }
   if (!ClipSource(srcRect, dst, Intersection(src.Bounds(), mask.Bounds()))) return;
-  AlphaMask alpha(srcRect.Width(), srcRect.Height());
-  for (int y = 0; y < srcRect.Height(); ++y) {
-    const std::uint32_t* row =
-        mask.Data() + static_cast<std::size_t>(srcRect.top + y) * mask.Stride();
-    for (int x = 0; x < srcRect.Width(); ++x) {
-      if ((row[srcRect.left + x] & 0xFFFFFF) != kWhitePixel) alpha.Set(x, y);
+  // The mask is a picture, not an alpha channel: one pass over the pixels
+  // tests it and copies, where building an alpha image for pixman first cost
+  // four times as much on every pet frame.
+  const Rect box =
+      Intersection(Rect{dst.x, dst.y, dst.x + srcRect.Width(), dst.y + srcRect.Height()}, Bounds());
+  const int dx = srcRect.left - dst.x;
+  const int dy = srcRect.top - dst.y;
+  ForEachClipPart(clip, box, [&](Rect part) {
+    for (int y = part.top; y < part.bottom; ++y) {
+      const std::uint32_t* from = src.Data() + static_cast<std::size_t>(y + dy) * src.Stride();
+      const std::uint32_t* keep = mask.Data() + static_cast<std::size_t>(y + dy) * mask.Stride();
+      std::uint32_t* to = Data() + static_cast<std::size_t>(y) * Stride();
+      for (int x = part.left; x < part.right; ++x) {
+        if ((keep[x + dx] & 0xFFFFFF) != kWhitePixel) to[x] = from[x + dx];
+      }
     }
-  }
-  PixmanImage target = WrapTarget(*this, clip);
-  PixmanImage source = Wrap(src);
-  PixmanImage alphaImage = alpha.Image();
-  if (!target || !source || !alphaImage) return;
-  CompositeOver(source.get(), alphaImage.get(), target.get(), Point{srcRect.left, srcRect.top}, dst,
-                srcRect.Width(), srcRect.Height());
+  });
 }
 
 void Surface::Line(Point from, Point to, Colour c, const Region& clip) {
   const std::vector<pixman_box32_t> boxes = LineBoxes(from, to);
   if (boxes.empty() || pixels_.empty()) return;
-  PixmanImage target = WrapTarget(*this, clip);
+  pixman_image_t* target = TargetImage(clip);
   if (!target) return;
   const pixman_color_t colour = ToPixmanColour(c);
-  pixman_image_fill_boxes(PIXMAN_OP_SRC, target.get(), &colour, static_cast<int>(boxes.size()),
+  pixman_image_fill_boxes(PIXMAN_OP_SRC, target, &colour, static_cast<int>(boxes.size()),
                           boxes.data());
 }
 
+// Glyphs are a few dozen pixels of one colour: storing them straight into the
+// clip's rectangles costs a fraction of setting up a pixman composite (three
+// images and a mask) for every character, which dominated the caption strips.
 void Surface::DrawGlyph(const MonoGlyph& glyph, Point cellTopLeft, Colour c, const Region& clip) {
   if (glyph.width <= 0 || glyph.height <= 0 || pixels_.empty()) return;
   if (glyph.coverage.size() < static_cast<std::size_t>(glyph.width) * glyph.height) return;
-  AlphaMask alpha(glyph.width, glyph.height);
-  for (int y = 0; y < glyph.height; ++y) {
-    for (int x = 0; x < glyph.width; ++x) {
-      if (glyph.coverage[static_cast<std::size_t>(y) * glyph.width + x]) alpha.Set(x, y);
+  const Point origin{cellTopLeft.x + glyph.offsetX, cellTopLeft.y + glyph.offsetY};
+  const Rect glyphBox =
+      Intersection(Rect{origin.x, origin.y, origin.x + glyph.width, origin.y + glyph.height},
+                   Rect{0, 0, width_, height_});
+  if (glyphBox.IsEmpty()) return;
+  const std::uint32_t pixel = ColourToPixel(c);
+  ForEachClipPart(clip, glyphBox, [&](Rect part) {
+    for (int y = part.top; y < part.bottom; ++y) {
+      const std::uint8_t* ink =
+          glyph.coverage.data() + static_cast<std::size_t>(y - origin.y) * glyph.width;
+      std::uint32_t* row = Data() + static_cast<std::size_t>(y) * Stride();
+      for (int x = part.left; x < part.right; ++x) {
+        if (ink[x - origin.x]) row[x] = pixel;
+      }
     }
-  }
-  const pixman_color_t colour = ToPixmanColour(c);
-  PixmanImage target = WrapTarget(*this, clip);
-  PixmanImage ink(pixman_image_create_solid_fill(&colour));
-  PixmanImage alphaImage = alpha.Image();
-  if (!target || !ink || !alphaImage) return;
-  CompositeOver(ink.get(), alphaImage.get(), target.get(), Point{0, 0},
-                Point{cellTopLeft.x + glyph.offsetX, cellTopLeft.y + glyph.offsetY}, glyph.width,
-                glyph.height);
+  });
 }
 
 }  // namespace platform

@@ -14,6 +14,8 @@
 #include "platform/core/MonoGlyph.h"
 #include "platform/core/Region.h"
 
+union pixman_image;
+
 namespace platform {
 
 // Game colour (0x00BBGGRR) to pixel (0x00RRGGBB) and back; the swap is its own inverse.
@@ -26,6 +28,11 @@ class Surface {
  public:
   Surface() = default;    // 0 x 0
   Surface(int w, int h);  // black; negative sizes count as 0
+  ~Surface();
+  Surface(const Surface& other);
+  Surface(Surface&& other) noexcept;
+  Surface& operator=(const Surface& other);
+  Surface& operator=(Surface&& other) noexcept;
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -57,6 +64,13 @@ class Surface {
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;
+  // A pixman image over pixels_ for the surface's whole life (null while
+  // empty): setting one up for every call cost more than most small copies.
+  pixman_image* image_ = nullptr;
+
+  void RebuildImage();
+  // image_ clipped to clip for the next operation; null while empty.
+  pixman_image* TargetImage(const Region& clip);
 };
 
 }  // namespace platform

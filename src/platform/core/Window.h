@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class Surface;
+
 // Window styles.
 namespace style {
 constexpr std::uint32_t kVisible = 0x01;   // shown at creation
@@ -87,6 +89,11 @@ int GetSystemMetric(Metric metric);
 int SetWindowRegion(WindowHandle window, const Region& region, bool redraw);
 // Back to the whole rectangle.
 int ClearWindowRegion(WindowHandle window, bool redraw);
+
+// The picture the desktop shows for a top-level window. The top byte of each
+// pixel is its opacity (0 clear, 255 opaque), as ReadPngWithAlpha leaves it.
+// 0 for a child window or an empty picture.
+int SetWindowIcon(WindowHandle window, const Surface& icon);
 
 // The active top-level window gets the keys; activation sends Activate.
 int SetActiveWindow(WindowHandle window);

@@ -1,8 +1,9 @@
-// Showing, placing, stacking, enabling and shaping windows.
+// Showing, placing, stacking, enabling and shaping windows; their desktop icons.
 #include <algorithm>
 
 #include "platform/core/Backend.h"
 #include "platform/core/MessageLoop.h"
+#include "platform/core/Surface.h"
 #include "platform/core/Window.h"
 #include "platform/core/WindowSystem.h"
 
@@ -304,6 +305,13 @@ int ClearWindowRegion(WindowHandle window, bool redraw) {
   record->region.reset();
   AfterAppearanceChange(*record, record->rect);
   if (redraw) record->needsPaint = true;
+  return 1;
+}
+
+int SetWindowIcon(WindowHandle window, const Surface& icon) {
+  WindowRecord* record = FindWindow(window);
+  if (record == nullptr || record->IsChild() || icon.Width() == 0 || icon.Height() == 0) return 0;
+  TheBackend().SetTopLevelIcon(window, icon);
   return 1;
 }
 

@@ -79,7 +79,7 @@ void MarkChanged(WindowRecord& record, Rect area) {
   int dx = origin.x - topOrigin.x;
   int dy = origin.y - topOrigin.y;
   Rect moved{area.left + dx, area.top + dy, area.right + dx, area.bottom + dy};
-  top->changed = UnionRect(top->changed, moved);
+  top->changed.Union(Region::FromRect(moved));
   top->needsCompose = true;
 }
 

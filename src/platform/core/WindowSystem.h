@@ -53,7 +53,7 @@ struct WindowRecord {
   // Top-level windows: the composed picture and what changed in it since the
   // last composition, in window coordinates.
   Surface composed;
-  Rect changed;
+  Region changed;
   bool needsCompose = false;
 
   bool IsChild() const { return parent != 0; }

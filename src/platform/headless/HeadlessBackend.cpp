@@ -12,10 +12,14 @@
 
 namespace platform {
 
-HeadlessBackend::HeadlessBackend() { SetBackend(this); }
+HeadlessBackend::HeadlessBackend() {
+  SetBackend(this);
+  SetLazyComposition(true);
+}
 
 HeadlessBackend::~HeadlessBackend() {
   ResetWindowSystem();
+  SetLazyComposition(false);
   SetBackend(nullptr);
 }
 
@@ -28,7 +32,6 @@ void HeadlessBackend::RunUntilIdle() {
     }
     DispatchMessage(message);
   }
-  ComposeChangedWindows();
 }
 
 void HeadlessBackend::AdvanceTime(int ms) {
@@ -148,6 +151,11 @@ const TopLevelState* HeadlessBackend::DesktopState(WindowHandle window) const {
   return found != desktop_.end() ? &found->second : nullptr;
 }
 
+const Surface* HeadlessBackend::WindowIcon(WindowHandle window) const {
+  auto found = icons_.find(window);
+  return found != icons_.end() ? &found->second : nullptr;
+}
+
 void HeadlessBackend::TopLevelCreated(WindowHandle window, const TopLevelState& state) {
   desktop_[window] = state;
 }
@@ -156,7 +164,24 @@ void HeadlessBackend::TopLevelChanged(WindowHandle window, const TopLevelState& 
   desktop_[window] = state;
 }
 
-void HeadlessBackend::TopLevelDestroyed(WindowHandle window) { desktop_.erase(window); }
+void HeadlessBackend::TopLevelDestroyed(WindowHandle window) {
+  desktop_.erase(window);
+  icons_.erase(window);
+}
+
+void HeadlessBackend::SetTopLevelIcon(WindowHandle window, const Surface& icon) {
+  icons_[window] = icon;
+}
+
+int HeadlessBackend::PresentCount() {
+  ComposeChangedWindows();
+  return presentCount_;
+}
+
+Rect HeadlessBackend::LastPresentedChange() {
+  ComposeChangedWindows();
+  return lastChange_;
+}
 
 void HeadlessBackend::Present(WindowHandle, const Surface&, Rect changed, const Region*) {
   ++presentCount_;

@@ -73,9 +73,13 @@ class HeadlessBackend final : public Backend {
   const std::vector<RecordedMessageBox>& MessageBoxes() const { return messageBoxes_; }
   // The top-level window as the desktop knows it; null when unknown.
   const TopLevelState* DesktopState(WindowHandle window) const;
+  // The last icon given to the window; null when none.
+  const Surface* WindowIcon(WindowHandle window) const;
   bool MouseCaptured() const { return mouseCaptured_; }
-  int PresentCount() const { return presentCount_; }
-  Rect LastPresentedChange() const { return lastChange_; }
+  // Nothing looks at the pictures between ticks, so windows are composed
+  // only when these or the pixel calls ask.
+  int PresentCount();
+  Rect LastPresentedChange();
 
   // Backend
   std::int64_t NowMs() override { return now_; }
@@ -88,6 +92,7 @@ class HeadlessBackend final : public Backend {
   void TopLevelDestroyed(WindowHandle window) override;
   void Present(WindowHandle window, const Surface& picture, Rect changed,
                const Region* shape) override;
+  void SetTopLevelIcon(WindowHandle window, const Surface& icon) override;
   Point CursorPosition() override { return cursor_; }
   void SetMouseCapture(bool on) override { mouseCaptured_ = on; }
   int OpenMessageBox(MessageBoxKind kind, std::string_view titleSjis,
@@ -105,6 +110,7 @@ class HeadlessBackend final : public Backend {
   std::deque<std::function<void()>> idleActions_;
   std::vector<RecordedMessageBox> messageBoxes_;
   std::map<WindowHandle, TopLevelState> desktop_;
+  std::map<WindowHandle, Surface> icons_;
   int presentCount_ = 0;
   Rect lastChange_{};
 };

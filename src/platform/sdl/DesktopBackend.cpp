@@ -193,6 +193,10 @@ void DesktopBackend::TopLevelRaised(WindowHandle window) {
 
 void DesktopBackend::TopLevelDestroyed(WindowHandle window) { windows_.erase(window); }
 
+void DesktopBackend::SetTopLevelIcon(WindowHandle window, const Surface& icon) {
+  if (DesktopWindow* desktop = Find(window)) desktop->SetIcon(icon);
+}
+
 void DesktopBackend::Present(WindowHandle window, const Surface& picture, Rect changed,
                              const Region* shape) {
   if (DesktopWindow* desktop = Find(window)) desktop->Present(picture, changed, shape);

@@ -37,6 +37,7 @@ class DesktopBackend final : public Backend {
   void TopLevelDestroyed(WindowHandle window) override;
   void Present(WindowHandle window, const Surface& picture, Rect changed,
                const Region* shape) override;
+  void SetTopLevelIcon(WindowHandle window, const Surface& icon) override;
   Point CursorPosition() override;
   void SetMouseCapture(bool on) override;
   int OpenMessageBox(MessageBoxKind kind, std::string_view titleSjis,

@@ -1,6 +1,7 @@
 #include "platform/sdl/DesktopWindow.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/core/ShiftJis.h"
 #include "platform/sdl/WindowSurfaceCopy.h"
@@ -83,6 +84,17 @@ void DesktopWindow::Show(SDL_Window* owner) {
   SDL_PumpEvents();
   if (owner != nullptr) SDL_SetWindowModalFor(window_, owner);
   SetX11WindowShape(window_, shape_ ? &*shape_ : nullptr, scale_);
+}
+
+void DesktopWindow::SetIcon(const Surface& icon) {
+  if (window_ == nullptr) return;
+  // SDL copies the pixels, so the surface over ours can go at once.
+  SDL_Surface* sdlIcon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(icon.Data()), icon.Width(), icon.Height(), 32,
+      icon.Stride() * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_ARGB8888);
+  if (sdlIcon == nullptr) return;
+  SDL_SetWindowIcon(window_, sdlIcon);
+  SDL_FreeSurface(sdlIcon);
 }
 
 void DesktopWindow::UpdateShape(const Region* shape) {

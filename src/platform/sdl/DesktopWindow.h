@@ -32,6 +32,9 @@ class DesktopWindow {
   // window (or null) keeps an owned window above it on the desktop.
   void Apply(const TopLevelState& state, SDL_Window* owner);
   void Present(const Surface& picture, Rect changed, const Region* shape);
+  // ARGB pixels, as SetWindowIcon takes them. The X window keeps the icon
+  // through hiding and showing.
+  void SetIcon(const Surface& icon);
   // The desktop lost the pixels (expose): copy the window surface again.
   void Refresh();
   // The desktop resized the window surface: the next present copies it all.

@@ -1,0 +1,84 @@
+#include "TimedSimRun.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+std::string TempFile(const char* pattern) {
+  std::string name = pattern;
+  const int fd = mkstemp(name.data());
+  if (fd >= 0) close(fd);
+  return name;
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+[[noreturn]] void ExecSimulator(const std::string& folder, const std::string& script,
+                                const std::string& out, const std::string& errors) {
+  const int outFd = open(out.c_str(), O_WRONLY | O_TRUNC);
+  const int errorFd = open(errors.c_str(), O_WRONLY | O_TRUNC);
+  if (outFd >= 0) dup2(outFd, STDOUT_FILENO);
+  if (errorFd >= 0) dup2(errorFd, STDERR_FILENO);
+  execl(POMURU_SIM, POMURU_SIM, "--data", folder.c_str(), "--seed", "1", script.c_str(),
+        static_cast<char*>(nullptr));
+  _exit(127);
+}
+
+// The wait status, or nothing when the limit passed first (the child is killed).
+std::optional<int> WaitWithin(pid_t child, int limitSeconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return status;
+}
+
+}  // namespace
+
+TimedSimResult RunSimWithTimeLimit(const std::string& dataFolder, const std::string& script,
+                                   int limitSeconds) {
+  const std::string scriptPath = TempFile("/tmp/pomuru-robust-script-XXXXXX");
+  const std::string outPath = TempFile("/tmp/pomuru-robust-out-XXXXXX");
+  const std::string errorPath = TempFile("/tmp/pomuru-robust-errors-XXXXXX");
+  std::ofstream(scriptPath) << script;
+
+  TimedSimResult result;
+  const pid_t child = fork();
+  if (child == 0) ExecSimulator(dataFolder, scriptPath, outPath, errorPath);
+  const std::optional<int> status = WaitWithin(child, limitSeconds);
+  if (!status) {
+    result.timedOut = true;
+  } else if (WIFSIGNALED(*status)) {
+    result.signal = WTERMSIG(*status);
+  } else {
+    result.status = WEXITSTATUS(*status);
+  }
+  std::istringstream lines(ReadText(outPath));
+  for (std::string line; std::getline(lines, line);) {
+    result.dumps.push_back(nlohmann::json::parse(line, nullptr, false));
+  }
+  result.errors = ReadText(errorPath);
+  for (const std::string& path : {scriptPath, outPath, errorPath}) unlink(path.c_str());
+  return result;
+}
