@@ -103,6 +103,23 @@ TEST_F(LabRun, OneSeedGivesOneReport) {
   EXPECT_NE(first.text.find("time:"), std::string::npos);
 }
 
+// Started over once on the first day, she lives a day longer before she runs
+// away; answered No, the question changes nothing.
+TEST_F(LabRun, StartOverIsAnsweredAsTheStrategySays) {
+  auto gameTicks = [&](const std::string& name, const std::string& text) {
+    const LabOutput out = RunLab("--strategy " + WriteStrategy(name + ".txt", text) + " --lives 1");
+    EXPECT_NE(out.text.find("ran away 1"), std::string::npos) << out.text;
+    const std::size_t at = out.text.find("game time: ");
+    return at == std::string::npos ? 0L : std::stol(out.text.substr(at + 11));
+  };
+  const std::string rescue = "every 1000000 ticks press startover if day==1 and hour<25\n";
+  const long plain = gameTicks("plain", kWakeHer);
+  const long withNo = gameTicks("no", "startover no\n" + rescue + kWakeHer);
+  const long withYes = gameTicks("yes", "startover yes\n" + rescue + kWakeHer);
+  EXPECT_EQ(withNo, plain);
+  EXPECT_GT(withYes, plain + 6000);
+}
+
 TEST_F(LabRun, AFaultyStrategyIsRefusedByLine) {
   const std::string strategy = WriteStrategy("typo.txt", "when hour>=25 wait\npress trian\n");
   const LabOutput out = RunLab("--strategy " + strategy);

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr double kTicksPerDay = 225.0 * 30.0;  // 225 ticks an hour, 30 hours a day
+
 struct Tally {
   int runs = 0;
   int failedRuns = 0;
@@ -49,6 +51,11 @@ void PrintTally(std::FILE* out, const Tally& tally,
                tally.lives, tally.Ends(LifeEnd::MemoryMode) + tally.Ends(LifeEnd::NewLife),
                tally.Ends(LifeEnd::MemoryMode), tally.Ends(LifeEnd::NewLife),
                tally.Ends(LifeEnd::RanAway), tally.Ends(LifeEnd::Unfinished), tally.failedRuns);
+  if (tally.lives > 0) {
+    std::fprintf(out, "  game time: %lld ticks, %.2f days a life\n",
+                 static_cast<long long>(tally.ticks),
+                 static_cast<double>(tally.ticks) / kTicksPerDay / tally.lives);
+  }
   std::fprintf(out, "  final forms:");
   bool any = false;
   for (int form = 0; form < kLabFormCount; ++form) {
