@@ -72,7 +72,9 @@ void WriteAll(int fd, const std::string& text) {
   }
   WriteAll(output, FormatRunResult(result));
   close(output);
-  _exit(0);
+  // exit, not _exit: the sanitizer build's leak check then covers the run.
+  // Nothing of the lab's own is buffered yet when it forks.
+  std::exit(0);
 }
 
 bool Start(const std::vector<RunJob>& jobs, std::size_t index, const std::string& dataFolder,
