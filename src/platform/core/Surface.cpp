@@ -221,12 +221,17 @@ void Surface::Line(Point from, Point to, Colour c, const Region& clip) {
                           boxes.data());
 }
 
-// Glyphs are a few dozen pixels of one colour: storing them straight into the
-// clip's rectangles costs a fraction of setting up a pixman composite (three
+// Glyphs are a few dozen pixels of one colour: storing their ink runs straight
+// into the clip's rectangles costs a fraction of a pixman composite (three
 // images and a mask) for every character, which dominated the caption strips.
 void Surface::DrawGlyph(const MonoGlyph& glyph, Point cellTopLeft, Colour c, const Region& clip) {
-  if (glyph.width <= 0 || glyph.height <= 0 || pixels_.empty()) return;
-  if (glyph.coverage.size() < static_cast<std::size_t>(glyph.width) * glyph.height) return;
+  if (!glyph.inkRunsFound) {
+    MonoGlyph withRuns = glyph;
+    FindInkRuns(withRuns);
+    DrawGlyph(withRuns, cellTopLeft, c, clip);
+    return;
+  }
+  if (glyph.inkRuns.empty() || pixels_.empty()) return;
   const Point origin{cellTopLeft.x + glyph.offsetX, cellTopLeft.y + glyph.offsetY};
   const Rect glyphBox =
       Intersection(Rect{origin.x, origin.y, origin.x + glyph.width, origin.y + glyph.height},
@@ -234,13 +239,14 @@ void Surface::DrawGlyph(const MonoGlyph& glyph, Point cellTopLeft, Colour c, con
   if (glyphBox.IsEmpty()) return;
   const std::uint32_t pixel = ColourToPixel(c);
   ForEachClipPart(clip, glyphBox, [&](Rect part) {
-    for (int y = part.top; y < part.bottom; ++y) {
-      const std::uint8_t* ink =
-          glyph.coverage.data() + static_cast<std::size_t>(y - origin.y) * glyph.width;
-      std::uint32_t* row = Data() + static_cast<std::size_t>(y) * Stride();
-      for (int x = part.left; x < part.right; ++x) {
-        if (ink[x - origin.x]) row[x] = pixel;
-      }
+    for (const InkRun& run : glyph.inkRuns) {
+      const int y = origin.y + run.row;
+      if (y < part.top || y >= part.bottom) continue;
+      const int x0 = std::max(origin.x + run.x0, part.left);
+      const int x1 = std::min(origin.x + run.x1, part.right);
+      if (x0 < x1)
+        std::fill(Data() + static_cast<std::size_t>(y) * Stride() + x0,
+                  Data() + static_cast<std::size_t>(y) * Stride() + x1, pixel);
     }
   });
 }
