@@ -29,9 +29,6 @@ bool ClipSource(Rect& srcRect, Point& dst, Rect bounds) {
   return true;
 }
 
-// An 8-bit alpha image with rows padded to 4 bytes, as pixman wants them.
-constexpr std::uint32_t kWhitePixel = 0xFFFFFF;
-
 // Calls visit with each part of box that lies inside the clip's rectangles.
 template <typename Visit>
 void ForEachClipPart(const Region& clip, Rect box, Visit visit) {
@@ -104,10 +101,12 @@ Surface::Surface(Surface&& other) noexcept
       pixels_(std::move(other.pixels_)),
       image_(std::exchange(other.image_, nullptr)) {
   other.pixels_.clear();
+  other.Changed();
 }
 
 Surface& Surface::operator=(const Surface& other) {
   if (this != &other) {
+    Changed();
     width_ = other.width_;
     height_ = other.height_;
     pixels_ = other.pixels_;
@@ -118,6 +117,8 @@ Surface& Surface::operator=(const Surface& other) {
 
 Surface& Surface::operator=(Surface&& other) noexcept {
   if (this != &other) {
+    Changed();
+    other.Changed();
     if (image_) pixman_image_unref(image_);
     width_ = std::exchange(other.width_, 0);
     height_ = std::exchange(other.height_, 0);
@@ -136,6 +137,7 @@ void Surface::RebuildImage() {
 }
 
 pixman_image_t* Surface::TargetImage(const Region& clip) {
+  Changed();
   if (image_) {
     pixman_image_set_clip_region32(
         image_,
@@ -151,12 +153,14 @@ Colour Surface::PixelAt(int x, int y) const {
 
 void Surface::SetPixel(int x, int y, Colour c) {
   if (!Bounds().Contains(Point{x, y})) return;
+  Changed();
   pixels_[static_cast<std::size_t>(y) * Stride() + x] = ColourToPixel(c);
 }
 
 void Surface::Resize(int w, int h) {
   width_ = std::max(w, 0);
   height_ = std::max(h, 0);
+  Changed();
   pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
   RebuildImage();
 }
@@ -192,23 +196,31 @@ void Surface::MaskedCopy(const Surface& src, const Surface& mask, Rect srcRect, 
     return;
   }
   if (!ClipSource(srcRect, dst, Intersection(src.Bounds(), mask.Bounds()))) return;
-  // The mask is a picture, not an alpha channel: one pass over the pixels
-  // tests it and copies, where building an alpha image for pixman first cost
-  // four times as much on every pet frame.
+  // The mask is a picture, not an alpha channel: its non-white runs, found
+  // once, are block copies, where testing every mask pixel on every pet
+  // frame cost several times as much.
+  const MaskRuns& runs = mask.AsMask();
   const Rect box =
       Intersection(Rect{dst.x, dst.y, dst.x + srcRect.Width(), dst.y + srcRect.Height()}, Bounds());
   const int dx = srcRect.left - dst.x;
   const int dy = srcRect.top - dst.y;
+  Changed();
   ForEachClipPart(clip, box, [&](Rect part) {
     for (int y = part.top; y < part.bottom; ++y) {
       const std::uint32_t* from = src.Data() + static_cast<std::size_t>(y + dy) * src.Stride();
-      const std::uint32_t* keep = mask.Data() + static_cast<std::size_t>(y + dy) * mask.Stride();
-      std::uint32_t* to = Data() + static_cast<std::size_t>(y) * Stride();
-      for (int x = part.left; x < part.right; ++x) {
-        if ((keep[x + dx] & 0xFFFFFF) != kWhitePixel) to[x] = from[x + dx];
+      std::uint32_t* to = pixels_.data() + static_cast<std::size_t>(y) * Stride();
+      for (const MaskRun& run : runs.Row(y + dy)) {
+        const int x0 = std::max(run.x0 - dx, part.left);
+        const int x1 = std::min(run.x1 - dx, part.right);
+        if (x0 < x1) std::copy(from + x0 + dx, from + x1 + dx, to + x0);
       }
     }
   });
+}
+
+const MaskRuns& Surface::AsMask() const {
+  if (!maskRuns_.IsFound()) maskRuns_.Find(pixels_.data(), width_, height_, Stride());
+  return maskRuns_;
 }
 
 void Surface::Line(Point from, Point to, Colour c, const Region& clip) {
@@ -238,6 +250,8 @@ void Surface::DrawGlyph(const MonoGlyph& glyph, Point cellTopLeft, Colour c, con
                    Rect{0, 0, width_, height_});
   if (glyphBox.IsEmpty()) return;
   const std::uint32_t pixel = ColourToPixel(c);
+  Changed();
+  std::uint32_t* const pixels = pixels_.data();
   ForEachClipPart(clip, glyphBox, [&](Rect part) {
     for (const InkRun& run : glyph.inkRuns) {
       const int y = origin.y + run.row;
@@ -245,8 +259,8 @@ void Surface::DrawGlyph(const MonoGlyph& glyph, Point cellTopLeft, Colour c, con
       const int x0 = std::max(origin.x + run.x0, part.left);
       const int x1 = std::min(origin.x + run.x1, part.right);
       if (x0 < x1)
-        std::fill(Data() + static_cast<std::size_t>(y) * Stride() + x0,
-                  Data() + static_cast<std::size_t>(y) * Stride() + x1, pixel);
+        std::fill(pixels + static_cast<std::size_t>(y) * Stride() + x0,
+                  pixels + static_cast<std::size_t>(y) * Stride() + x1, pixel);
     }
   });
 }
