@@ -29,6 +29,19 @@ bool ClipSource(Rect& srcRect, Point& dst, Rect bounds) {
   return true;
 }
 
+// Where a copy of srcRect to dst lands inside bounds, and the offset from a
+// destination pixel to its source pixel.
+struct CopyPlacement {
+  Rect box;
+  int dx;
+  int dy;
+};
+CopyPlacement PlaceCopy(Rect srcRect, Point dst, Rect bounds) {
+  return CopyPlacement{
+      Intersection(Rect{dst.x, dst.y, dst.x + srcRect.Width(), dst.y + srcRect.Height()}, bounds),
+      srcRect.left - dst.x, srcRect.top - dst.y};
+}
+
 // Calls visit with each part of box that lies inside the clip's rectangles.
 template <typename Visit>
 void ForEachClipPart(const Region& clip, Rect box, Visit visit) {
@@ -177,15 +190,23 @@ void Surface::FillSolid(Rect r, Colour c, const Region& clip) {
 
 void Surface::Copy(const Surface& src, Rect srcRect, Point dst, const Region& clip) {
   if (&src == this) {
-    const Surface snapshot = src;  // pixman does not promise overlapping copies
+    const Surface snapshot = src;  // rows copied in place could overwrite their own source
     Copy(snapshot, srcRect, dst, clip);
     return;
   }
   if (!ClipSource(srcRect, dst, src.Bounds())) return;
-  pixman_image_t* target = TargetImage(clip);
-  if (!target || !src.image_) return;
-  pixman_image_composite32(PIXMAN_OP_SRC, src.image_, nullptr, target, srcRect.left, srcRect.top, 0,
-                           0, dst.x, dst.y, srcRect.Width(), srcRect.Height());
+  // Row copies straight into the clip's rectangles: pixman's general path,
+  // which it took for these copies, cost several times a plain block copy.
+  const CopyPlacement at = PlaceCopy(srcRect, dst, Bounds());
+  Changed();
+  ForEachClipPart(clip, at.box, [&](Rect part) {
+    for (int y = part.top; y < part.bottom; ++y) {
+      const std::uint32_t* from =
+          src.Data() + static_cast<std::size_t>(y + at.dy) * src.Stride() + part.left + at.dx;
+      std::copy(from, from + part.Width(),
+                pixels_.data() + static_cast<std::size_t>(y) * Stride() + part.left);
+    }
+  });
 }
 
 void Surface::MaskedCopy(const Surface& src, const Surface& mask, Rect srcRect, Point dst,
@@ -200,19 +221,16 @@ void Surface::MaskedCopy(const Surface& src, const Surface& mask, Rect srcRect, 
   // once, are block copies, where testing every mask pixel on every pet
   // frame cost several times as much.
   const MaskRuns& runs = mask.AsMask();
-  const Rect box =
-      Intersection(Rect{dst.x, dst.y, dst.x + srcRect.Width(), dst.y + srcRect.Height()}, Bounds());
-  const int dx = srcRect.left - dst.x;
-  const int dy = srcRect.top - dst.y;
+  const CopyPlacement at = PlaceCopy(srcRect, dst, Bounds());
   Changed();
-  ForEachClipPart(clip, box, [&](Rect part) {
+  ForEachClipPart(clip, at.box, [&](Rect part) {
     for (int y = part.top; y < part.bottom; ++y) {
-      const std::uint32_t* from = src.Data() + static_cast<std::size_t>(y + dy) * src.Stride();
+      const std::uint32_t* from = src.Data() + static_cast<std::size_t>(y + at.dy) * src.Stride();
       std::uint32_t* to = pixels_.data() + static_cast<std::size_t>(y) * Stride();
-      for (const MaskRun& run : runs.Row(y + dy)) {
-        const int x0 = std::max(run.x0 - dx, part.left);
-        const int x1 = std::min(run.x1 - dx, part.right);
-        if (x0 < x1) std::copy(from + x0 + dx, from + x1 + dx, to + x0);
+      for (const MaskRun& run : runs.Row(y + at.dy)) {
+        const int x0 = std::max(run.x0 - at.dx, part.left);
+        const int x1 = std::min(run.x1 - at.dx, part.right);
+        if (x0 < x1) std::copy(from + x0 + at.dx, from + x1 + at.dx, to + x0);
       }
     }
   });
