@@ -215,20 +215,23 @@ void CaptionStrip::DrawText() {
   }
   const Colour ink = active != 0 ? textColour : kInactiveText;
   const Colour shadow = active != 0 ? shadowColour : kInactiveShadow;
+  DrawingContext draw = DrawingContext::ForBitmap(backBitmap);
+  draw.SelectFont(font);
   for (int k = 0; k < length / 2; ++k) {
     const int cellTop = jitter ? 4 - platform::NextRandom() % kJitterRange : kTextTop;
     const char* cell = text + 2 * k;
-    DrawCell(cell, textX + kCellWidth * k, cellTop, ink, shadow);
+    DrawCell(draw, cell, textX + kCellWidth * k, cellTop, ink, shadow);
     // The second copy follows at the loop's width, so the scroll looks seamless.
-    if (marquee) DrawCell(cell, textX + loopWidth + kCellWidth * k, cellTop, ink, shadow);
+    if (marquee) DrawCell(draw, cell, textX + loopWidth + kCellWidth * k, cellTop, ink, shadow);
   }
 }
 
-// The shadow lies one pixel to the right of the text.
-void CaptionStrip::DrawCell(const char* cell, int cellX, int cellY, Colour text,
-                            Colour shadow) const {
-  DrawingContext draw = DrawingContext::ForBitmap(backBitmap);
-  draw.SelectFont(font);
+// The shadow lies one pixel to the right of the text. Ink stays inside its
+// cell, so a cell wholly beside the strip, as most of a long marquee's are,
+// draws nothing and is skipped.
+void CaptionStrip::DrawCell(DrawingContext& draw, const char* cell, int cellX, int cellY,
+                            Colour text, Colour shadow) const {
+  if (cellX >= width || cellX + kCellWidth + 1 <= 0) return;
   const std::string_view bytes(cell, 2);
   draw.SetTextColour(shadow);
   draw.TextOut(cellX + 1, cellY, bytes);

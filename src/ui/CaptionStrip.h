@@ -11,6 +11,10 @@
 #include "ui/TextCopy.h"
 #include "ui/WindowRegistry.h"
 
+namespace platform {
+class DrawingContext;
+}
+
 class CaptionStrip {
  public:
   static constexpr int kNoTimer = -1;
@@ -89,8 +93,8 @@ class CaptionStrip {
   void UpdateGradient();
   void CopyGradient(int firstColumn, int rows) const;
   void DrawText();
-  void DrawCell(const char* cell, int cellX, int cellY, platform::Colour text,
-                platform::Colour shadow) const;
+  void DrawCell(platform::DrawingContext& draw, const char* cell, int cellX, int cellY,
+                platform::Colour text, platform::Colour shadow) const;
   platform::BitmapHandle gradientBitmap_ = 0;
   int gradientActive_ = -1;  // what gradientBitmap_ shows; -1 nothing yet
   platform::Colour gradientBase_ = 0;

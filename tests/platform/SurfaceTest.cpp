@@ -184,3 +184,39 @@ TEST(Surface, GlyphInkInItsColourInsideTheClipOnly) {
 }
 
 }  // namespace
+
+// A mask's runs are found once: every way of changing the mask must be seen
+// by the next masked copy through it.
+TEST_F(SurfaceCopyTest, MaskedCopyFollowsEveryChangeToTheMask) {
+  struct Case {
+    const char* change;
+    void (*apply)(Surface& mask);
+  };
+  const Case cases[] = {
+      {"SetPixel", [](Surface& m) { m.SetPixel(0, 0, kWhite); }},
+      {"FillSolid",
+       [](Surface& m) {
+         m.FillSolid(Rect{0, 0, 1, 1}, kWhite, All(m));
+       }},
+      {"Line",
+       [](Surface& m) {
+         m.Line(Point{0, 0}, Point{1, 0}, kWhite, All(m));
+       }},
+      {"Copy",
+       [](Surface& m) {
+         m.Copy(Surface(1, 1), Rect{0, 0, 1, 1}, Point{1, 0}, All(m));
+       }},
+      {"Data", [](Surface& m) { m.Data()[0] = 0xFFFFFF; }},
+      {"assignment", [](Surface& m) { m = Surface(2, 2); }},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    dst.MaskedCopy(src, mask, src.Bounds(), Point{2, 1}, All(dst));
+    c.apply(mask);
+    Surface expected = dst;
+    Surface fresh = mask;  // a copy has never served as a mask
+    expected.MaskedCopy(src, fresh, src.Bounds(), Point{0, 0}, All(expected));
+    dst.MaskedCopy(src, mask, src.Bounds(), Point{0, 0}, All(dst));
+    EXPECT_EQ(Picture(dst), Picture(expected)) << c.change;
+  }
+}

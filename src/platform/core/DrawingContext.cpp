@@ -63,17 +63,11 @@ void DrawingContext::Line(Point from, Point to) {
 
 void DrawingContext::TextOut(int x, int y, std::string_view sjis) {
   if (!surface_ || font_ == 0) return;
-  // A visitor holding one reference fits inside std::function itself: no
-  // allocation for each of the many one-character texts the strips draw.
-  struct Pen {
-    Surface* surface;
-    Point origin;
-    Colour colour;
-    const Region* clip;
-  } const pen{surface_, Point{x, y}, textColour_, &clip_};
-  ForEachGlyph(font_, sjis, [&pen](const MonoGlyph& glyph, int cellX) {
-    pen.surface->DrawGlyph(glyph, Point{pen.origin.x + cellX, pen.origin.y}, pen.colour, *pen.clip);
-  });
+  const Point origin{x, y};
+  for (const PlacedGlyph& placed : GlyphsOf(font_, sjis)) {
+    surface_->DrawGlyph(*placed.glyph, Point{origin.x + placed.cellX, origin.y}, textColour_,
+                        clip_);
+  }
 }
 
 }  // namespace platform

@@ -165,7 +165,9 @@ MonoGlyph FontFace::Render(char32_t codepoint, int cellWidth, int cellHeight, bo
   }
   MonoGlyph glyph = FromSlot(face->glyph, Baseline(face, cellHeight));
   if (bold) glyph = Overstrike(glyph);
-  return CropToCell(glyph, cellWidth, cellHeight);
+  glyph = CropToCell(glyph, cellWidth, cellHeight);
+  FindInkRuns(glyph);
+  return glyph;
 }
 
 }  // namespace platform

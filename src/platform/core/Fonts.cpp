@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/FontFace.h"
 #include "platform/core/GlyphCache.h"
@@ -53,6 +54,7 @@ class FontSystem {
  public:
   bool Reload(std::string* message) {
     glyphs_.Clear();
+    ForgetLastText();
     std::string errors;
     for (int i = 0; i < 2; ++i) {
       std::string error;
@@ -77,7 +79,10 @@ class FontSystem {
     fonts_.emplace(handle, record);
     return handle;
   }
-  void Remove(FontHandle font) { fonts_.erase(font); }
+  void Remove(FontHandle font) {
+    fonts_.erase(font);
+    ForgetLastText();
+  }
   const FontRecord* Find(FontHandle font) const {
     auto it = fonts_.find(font);
     return it == fonts_.end() ? nullptr : &it->second;
@@ -85,12 +90,33 @@ class FontSystem {
   std::size_t Count() const { return fonts_.size(); }
   GlyphCache& Glyphs() { return glyphs_; }
 
+  // The last text laid out, with its glyphs.
+  bool IsLastText(FontHandle font, std::string_view sjis) const {
+    return font == lastFont_ && sjis == lastText_;
+  }
+  std::vector<PlacedGlyph>& StartText(FontHandle font, std::string_view sjis) {
+    lastFont_ = font;
+    lastText_.assign(sjis);
+    lastGlyphs_.clear();
+    return lastGlyphs_;
+  }
+  std::span<const PlacedGlyph> LastGlyphs() const { return lastGlyphs_; }
+
  private:
   bool loaded_ = false;
   std::unique_ptr<FontFace> faces_[2];
   std::unordered_map<FontHandle, FontRecord> fonts_;
   FontHandle nextHandle_ = 1;
   GlyphCache glyphs_;
+  FontHandle lastFont_ = 0;
+  std::string lastText_;
+  std::vector<PlacedGlyph> lastGlyphs_;
+
+  void ForgetLastText() {
+    lastFont_ = 0;
+    lastText_.clear();
+    lastGlyphs_.clear();
+  }
 };
 
 FontSystem& System() {
@@ -166,25 +192,29 @@ int TextWidth(FontHandle font, std::string_view sjis) {
   return width;
 }
 
-void ForEachGlyph(FontHandle font, std::string_view sjis, const GlyphVisitor& visit) {
-  const FontRecord* found = System().Find(font);
-  if (found == nullptr) return;
+std::span<const PlacedGlyph> GlyphsOf(FontHandle font, std::string_view sjis) {
+  FontSystem& system = System();
+  if (system.IsLastText(font, sjis)) return system.LastGlyphs();
+  const FontRecord* found = system.Find(font);
+  if (found == nullptr) return {};
   const FontRecord record = *found;
-  FontFace* face = System().FaceFor(record.cellHeight);
+  FontFace* face = system.FaceFor(record.cellHeight);
+  std::vector<PlacedGlyph>& placed = system.StartText(font, sjis);
   const GlyphKey base{FontSystem::FaceIndex(record.cellHeight), record.cellHeight, record.bold, 0};
   int cellX = 0;
   WalkCharacters(sjis, record.cellHeight, [&](const Character& c) {
     if (face && !IsControl(c.bytes)) {
       GlyphKey key = base;
       key.code = CodeOf(c.bytes);
-      const MonoGlyph& glyph = System().Glyphs().Get(key, [&] {
+      const MonoGlyph& glyph = system.Glyphs().Get(key, [&] {
         return face->Render(FirstCodepoint(FromShiftJis(c.bytes)), c.advance, record.cellHeight,
                             record.bold);
       });
-      visit(glyph, cellX);
+      placed.push_back(PlacedGlyph{&glyph, cellX});
     }
     cellX += c.advance;
   });
+  return system.LastGlyphs();
 }
 
 bool CheckFonts(std::string* message) { return System().Reload(message); }

@@ -9,7 +9,7 @@
 // replace them with a family name or a font file path.
 // Used on the user-interface thread only.
 #include <cstddef>
-#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,10 +32,23 @@ int FontCellHeight(FontHandle font);
 // Width in pixels of the text, 0 for a stale handle.
 int TextWidth(FontHandle font, std::string_view sjis);
 
-// Calls visit for every character of the text with its glyph and the x of its
-// cell relative to the start of the text. Glyphs lie inside their cells.
-using GlyphVisitor = std::function<void(const MonoGlyph& glyph, int cellX)>;
-void ForEachGlyph(FontHandle font, std::string_view sjis, const GlyphVisitor& visit);
+// A character's glyph and the x of its cell relative to the start of the text.
+struct PlacedGlyph {
+  const MonoGlyph* glyph;
+  int cellX;
+};
+
+// The glyphs of the text's characters (control characters have none), valid
+// until the next call or font change. Glyphs lie inside their cells. Asking
+// again for the same text in the same font costs a comparison: the strips draw
+// every character twice, shadow then text.
+std::span<const PlacedGlyph> GlyphsOf(FontHandle font, std::string_view sjis);
+
+// Calls visit(glyph, cellX) for every character of the text that has a glyph.
+template <typename Visit>
+void ForEachGlyph(FontHandle font, std::string_view sjis, Visit&& visit) {
+  for (const PlacedGlyph& placed : GlyphsOf(font, sjis)) visit(*placed.glyph, placed.cellX);
+}
 
 // (Re)loads both faces from the environment and the installed fonts. On a
 // missing face returns false and, when message is given, says what to install.

@@ -29,8 +29,18 @@ bool ClipSource(Rect& srcRect, Point& dst, Rect bounds) {
   return true;
 }
 
-// An 8-bit alpha image with rows padded to 4 bytes, as pixman wants them.
-constexpr std::uint32_t kWhitePixel = 0xFFFFFF;
+// Where a copy of srcRect to dst lands inside bounds, and the offset from a
+// destination pixel to its source pixel.
+struct CopyPlacement {
+  Rect box;
+  int dx;
+  int dy;
+};
+CopyPlacement PlaceCopy(Rect srcRect, Point dst, Rect bounds) {
+  return CopyPlacement{
+      Intersection(Rect{dst.x, dst.y, dst.x + srcRect.Width(), dst.y + srcRect.Height()}, bounds),
+      srcRect.left - dst.x, srcRect.top - dst.y};
+}
 
 // Calls visit with each part of box that lies inside the clip's rectangles.
 template <typename Visit>
@@ -104,10 +114,12 @@ Surface::Surface(Surface&& other) noexcept
       pixels_(std::move(other.pixels_)),
       image_(std::exchange(other.image_, nullptr)) {
   other.pixels_.clear();
+  other.Changed();
 }
 
 Surface& Surface::operator=(const Surface& other) {
   if (this != &other) {
+    Changed();
     width_ = other.width_;
     height_ = other.height_;
     pixels_ = other.pixels_;
@@ -118,6 +130,8 @@ Surface& Surface::operator=(const Surface& other) {
 
 Surface& Surface::operator=(Surface&& other) noexcept {
   if (this != &other) {
+    Changed();
+    other.Changed();
     if (image_) pixman_image_unref(image_);
     width_ = std::exchange(other.width_, 0);
     height_ = std::exchange(other.height_, 0);
@@ -136,6 +150,7 @@ void Surface::RebuildImage() {
 }
 
 pixman_image_t* Surface::TargetImage(const Region& clip) {
+  Changed();
   if (image_) {
     pixman_image_set_clip_region32(
         image_,
@@ -151,12 +166,14 @@ Colour Surface::PixelAt(int x, int y) const {
 
 void Surface::SetPixel(int x, int y, Colour c) {
   if (!Bounds().Contains(Point{x, y})) return;
+  Changed();
   pixels_[static_cast<std::size_t>(y) * Stride() + x] = ColourToPixel(c);
 }
 
 void Surface::Resize(int w, int h) {
   width_ = std::max(w, 0);
   height_ = std::max(h, 0);
+  Changed();
   pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
   RebuildImage();
 }
@@ -173,15 +190,23 @@ void Surface::FillSolid(Rect r, Colour c, const Region& clip) {
 
 void Surface::Copy(const Surface& src, Rect srcRect, Point dst, const Region& clip) {
   if (&src == this) {
-    const Surface snapshot = src;  // pixman does not promise overlapping copies
+    const Surface snapshot = src;  // rows copied in place could overwrite their own source
     Copy(snapshot, srcRect, dst, clip);
     return;
   }
   if (!ClipSource(srcRect, dst, src.Bounds())) return;
-  pixman_image_t* target = TargetImage(clip);
-  if (!target || !src.image_) return;
-  pixman_image_composite32(PIXMAN_OP_SRC, src.image_, nullptr, target, srcRect.left, srcRect.top, 0,
-                           0, dst.x, dst.y, srcRect.Width(), srcRect.Height());
+  // Row copies straight into the clip's rectangles: pixman's general path,
+  // which it took for these copies, cost several times a plain block copy.
+  const CopyPlacement at = PlaceCopy(srcRect, dst, Bounds());
+  Changed();
+  ForEachClipPart(clip, at.box, [&](Rect part) {
+    for (int y = part.top; y < part.bottom; ++y) {
+      const std::uint32_t* from =
+          src.Data() + static_cast<std::size_t>(y + at.dy) * src.Stride() + part.left + at.dx;
+      std::copy(from, from + part.Width(),
+                pixels_.data() + static_cast<std::size_t>(y) * Stride() + part.left);
+    }
+  });
 }
 
 void Surface::MaskedCopy(const Surface& src, const Surface& mask, Rect srcRect, Point dst,
@@ -192,23 +217,28 @@ void Surface::MaskedCopy(const Surface& src, const Surface& mask, Rect srcRect, 
     return;
   }
   if (!ClipSource(srcRect, dst, Intersection(src.Bounds(), mask.Bounds()))) return;
-  // The mask is a picture, not an alpha channel: one pass over the pixels
-  // tests it and copies, where building an alpha image for pixman first cost
-  // four times as much on every pet frame.
-  const Rect box =
-      Intersection(Rect{dst.x, dst.y, dst.x + srcRect.Width(), dst.y + srcRect.Height()}, Bounds());
-  const int dx = srcRect.left - dst.x;
-  const int dy = srcRect.top - dst.y;
-  ForEachClipPart(clip, box, [&](Rect part) {
+  // The mask is a picture, not an alpha channel: its non-white runs, found
+  // once, are block copies, where testing every mask pixel on every pet
+  // frame cost several times as much.
+  const MaskRuns& runs = mask.AsMask();
+  const CopyPlacement at = PlaceCopy(srcRect, dst, Bounds());
+  Changed();
+  ForEachClipPart(clip, at.box, [&](Rect part) {
     for (int y = part.top; y < part.bottom; ++y) {
-      const std::uint32_t* from = src.Data() + static_cast<std::size_t>(y + dy) * src.Stride();
-      const std::uint32_t* keep = mask.Data() + static_cast<std::size_t>(y + dy) * mask.Stride();
-      std::uint32_t* to = Data() + static_cast<std::size_t>(y) * Stride();
-      for (int x = part.left; x < part.right; ++x) {
-        if ((keep[x + dx] & 0xFFFFFF) != kWhitePixel) to[x] = from[x + dx];
+      const std::uint32_t* from = src.Data() + static_cast<std::size_t>(y + at.dy) * src.Stride();
+      std::uint32_t* to = pixels_.data() + static_cast<std::size_t>(y) * Stride();
+      for (const MaskRun& run : runs.Row(y + at.dy)) {
+        const int x0 = std::max(run.x0 - at.dx, part.left);
+        const int x1 = std::min(run.x1 - at.dx, part.right);
+        if (x0 < x1) std::copy(from + x0 + at.dx, from + x1 + at.dx, to + x0);
       }
     }
   });
+}
+
+const MaskRuns& Surface::AsMask() const {
+  if (!maskRuns_.IsFound()) maskRuns_.Find(pixels_.data(), width_, height_, Stride());
+  return maskRuns_;
 }
 
 void Surface::Line(Point from, Point to, Colour c, const Region& clip) {
@@ -221,26 +251,34 @@ void Surface::Line(Point from, Point to, Colour c, const Region& clip) {
                           boxes.data());
 }
 
-// Glyphs are a few dozen pixels of one colour: storing them straight into the
-// clip's rectangles costs a fraction of setting up a pixman composite (three
+// Glyphs are a few dozen pixels of one colour: storing their ink runs straight
+// into the clip's rectangles costs a fraction of a pixman composite (three
 // images and a mask) for every character, which dominated the caption strips.
 void Surface::DrawGlyph(const MonoGlyph& glyph, Point cellTopLeft, Colour c, const Region& clip) {
-  if (glyph.width <= 0 || glyph.height <= 0 || pixels_.empty()) return;
-  if (glyph.coverage.size() < static_cast<std::size_t>(glyph.width) * glyph.height) return;
+  if (!glyph.inkRunsFound) {
+    MonoGlyph withRuns = glyph;
+    FindInkRuns(withRuns);
+    DrawGlyph(withRuns, cellTopLeft, c, clip);
+    return;
+  }
+  if (glyph.inkRuns.empty() || pixels_.empty()) return;
   const Point origin{cellTopLeft.x + glyph.offsetX, cellTopLeft.y + glyph.offsetY};
   const Rect glyphBox =
       Intersection(Rect{origin.x, origin.y, origin.x + glyph.width, origin.y + glyph.height},
                    Rect{0, 0, width_, height_});
   if (glyphBox.IsEmpty()) return;
   const std::uint32_t pixel = ColourToPixel(c);
+  Changed();
+  std::uint32_t* const pixels = pixels_.data();
   ForEachClipPart(clip, glyphBox, [&](Rect part) {
-    for (int y = part.top; y < part.bottom; ++y) {
-      const std::uint8_t* ink =
-          glyph.coverage.data() + static_cast<std::size_t>(y - origin.y) * glyph.width;
-      std::uint32_t* row = Data() + static_cast<std::size_t>(y) * Stride();
-      for (int x = part.left; x < part.right; ++x) {
-        if (ink[x - origin.x]) row[x] = pixel;
-      }
+    for (const InkRun& run : glyph.inkRuns) {
+      const int y = origin.y + run.row;
+      if (y < part.top || y >= part.bottom) continue;
+      const int x0 = std::max(origin.x + run.x0, part.left);
+      const int x1 = std::min(origin.x + run.x1, part.right);
+      if (x0 < x1)
+        std::fill(pixels + static_cast<std::size_t>(y) * Stride() + x0,
+                  pixels + static_cast<std::size_t>(y) * Stride() + x1, pixel);
     }
   });
 }

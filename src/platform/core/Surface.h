@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Geometry.h"
+#include "platform/core/MaskRuns.h"
 #include "platform/core/MonoGlyph.h"
 #include "platform/core/Region.h"
 
@@ -38,7 +39,11 @@ class Surface {
   int Height() const { return height_; }
   int Stride() const { return width_; }  // pixels per row
   const std::uint32_t* Data() const { return pixels_.data(); }
-  std::uint32_t* Data() { return pixels_.data(); }
+  // Writing through the pointer is a change like any other: take it anew for it.
+  std::uint32_t* Data() {
+    Changed();
+    return pixels_.data();
+  }
   Rect Bounds() const { return Rect{0, 0, width_, height_}; }
 
   // Outside the surface PixelAt gives black and SetPixel does nothing.
@@ -67,8 +72,12 @@ class Surface {
   // A pixman image over pixels_ for the surface's whole life (null while
   // empty): setting one up for every call cost more than most small copies.
   pixman_image* image_ = nullptr;
+  // This surface's non-white runs while it serves as a mask, until it changes.
+  mutable MaskRuns maskRuns_;
 
   void RebuildImage();
+  void Changed() { maskRuns_.Forget(); }
+  const MaskRuns& AsMask() const;
   // image_ clipped to clip for the next operation; null while empty.
   pixman_image* TargetImage(const Region& clip);
 };

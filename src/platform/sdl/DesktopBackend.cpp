@@ -199,7 +199,10 @@ void DesktopBackend::SetTopLevelIcon(WindowHandle window, const Surface& icon) {
 
 void DesktopBackend::Present(WindowHandle window, const Surface& picture, Rect changed,
                              const Region* shape) {
-  if (DesktopWindow* desktop = Find(window)) desktop->Present(picture, changed, shape);
+  DesktopWindow* desktop = Find(window);
+  if (desktop == nullptr) return;
+  desktop->Present(picture, changed, shape);
+  presents_.Presented(NowMs());
 }
 
 Point DesktopBackend::CursorPosition() { return GlobalMouse(); }

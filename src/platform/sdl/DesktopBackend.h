@@ -15,6 +15,7 @@
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/DisplayScale.h"
 #include "platform/sdl/MessageBoxWindow.h"
+#include "platform/sdl/PresentCounter.h"
 
 namespace platform {
 
@@ -66,6 +67,7 @@ class DesktopBackend final : public Backend {
   void DeliverPendingMotion();
 
   DisplayScale scale_;
+  PresentCounter presents_ = PresentCounter::FromEnvironment(stderr);
   std::map<WindowHandle, std::unique_ptr<DesktopWindow>> windows_;
   std::map<int, std::unique_ptr<MessageBoxWindow>> boxes_;
   int nextBoxId_ = 1;
