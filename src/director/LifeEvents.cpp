@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "dialogs/CreditsScreen.h"
 #include "app/GameState.h"
 #include "data/CharacterData.h"
+#include "dialogs/CreditsScreen.h"
 #include "dialogs/LetterScreen.h"
 #include "dialogs/MessageBoxes.h"
 #include "director/AnimationDirector.h"

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "data/FrameSkin.h"
 #include "app/GameState.h"
 #include "data/CharacterData.h"
+#include "data/FrameSkin.h"
 #include "pet/PetState.h"
 #include "ui/Scene.h"
 

@@ -1,8 +1,8 @@
 #include "ui/Scene.h"
 
-#include "data/FrameSkin.h"
 #include "app/GameState.h"
 #include "data/CharacterData.h"
+#include "data/FrameSkin.h"
 #include "director/AnimationIcon.h"
 #include "director/SpeechBalloon.h"
 #include "pet/PetState.h"

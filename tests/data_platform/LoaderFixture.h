@@ -12,14 +12,13 @@
 #include <vector>
 
 #include "ArchiveFixtures.h"
+#include "app/GameState.h"
 #include "data/BitmapLoader.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/headless/HeadlessBackend.h"
-
-#include "app/GameState.h"
 
 struct ShownBox {
   platform::MessageBoxKind kind;

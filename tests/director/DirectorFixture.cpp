@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "data/FrameSkin.h"
 #include "app/GameState.h"
 #include "data/CharacterData.h"
+#include "data/FrameSkin.h"
 #include "dialogs/OpenDialogs.h"
 #include "director/AnimationDirector.h"
 #include "director/CommandHandler.h"

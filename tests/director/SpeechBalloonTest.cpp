@@ -2,9 +2,9 @@
 #include <cstring>
 #include <string>
 
-#include "data/FrameSkin.h"
 #include "app/GameState.h"
 #include "data/CharacterData.h"
+#include "data/FrameSkin.h"
 #include "director/AnimationIcon.h"
 #include "director/DirectorFixture.h"
 #include "director/SpeechBalloon.h"

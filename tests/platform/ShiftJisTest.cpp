@@ -1,6 +1,6 @@
-#include "platform/core/ShiftJis.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/core/ShiftJis.h"
 
 namespace {
 
@@ -14,10 +14,10 @@ TEST(ShiftJis, ConvertsBothWays) {
       {"", ""},
       {"abc 123", "abc 123"},
       {"リカ", "\x83\x8A\x83\x4A"},
-      {"　", "\x81\x40"},           // full-width space
-      {"～", "\x81\x60"},           // code page 932's wave dash
-      {"①", "\x87\x40"},           // an NEC extension, only in code page 932
-      {"ｱ", "\xB1"},                // half-width katakana is one byte
+      {"　", "\x81\x40"},  // full-width space
+      {"～", "\x81\x60"},  // code page 932's wave dash
+      {"①", "\x87\x40"},   // an NEC extension, only in code page 932
+      {"ｱ", "\xB1"},       // half-width katakana is one byte
       {"エラー", "\x83\x47\x83\x89\x81\x5B"},
   };
   for (const Case& c : cases) {
@@ -27,8 +27,10 @@ TEST(ShiftJis, ConvertsBothWays) {
 }
 
 TEST(ShiftJis, UnmappableAndBrokenInputIsReplacedNotDropped) {
-  EXPECT_EQ(platform::ToShiftJis("a\xF0\x9F\x98\x80" "b"), "a?b");  // an emoji
-  EXPECT_EQ(platform::FromShiftJis("a\x83"), "a\xEF\xBF\xBD");     // a lone lead byte
+  EXPECT_EQ(platform::ToShiftJis("a\xF0\x9F\x98\x80"
+                                 "b"),
+            "a?b");                                             // an emoji
+  EXPECT_EQ(platform::FromShiftJis("a\x83"), "a\xEF\xBF\xBD");  // a lone lead byte
 }
 
 TEST(ShiftJis, LiteralIsConvertedOnceAndStaysPut) {

@@ -76,7 +76,8 @@ TEST_F(InstanceLockTest, AMissingRuntimeFolderFallsBackToTmp) {
   SetInstanceLockFolder("");
   std::string name = "FallbackTest" + std::to_string(::getpid());
   EXPECT_EQ(AcquireInstanceLock(name), 1);
-  EXPECT_TRUE(std::filesystem::exists("/tmp/pomuru-" + std::to_string(::getuid()) + "-" + name + ".lock"));
+  EXPECT_TRUE(
+      std::filesystem::exists("/tmp/pomuru-" + std::to_string(::getuid()) + "-" + name + ".lock"));
   EXPECT_EQ(TryInChild(name.c_str()), 0);
   std::filesystem::remove("/tmp/pomuru-" + std::to_string(::getuid()) + "-" + name + ".lock");
   if (saved != nullptr) {

@@ -1,6 +1,5 @@
 #include "WindowLookup.h"
 
-
 #include "platform/core/Window.h"
 #include "platform/core/WindowSystem.h"
 

@@ -38,9 +38,12 @@ std::string Convert(const char* to, const char* from, std::string_view text,
 
 size_t Utf8SequenceLength(const unsigned char* s, size_t left) {
   size_t n = 1;
-  if (s[0] >= 0xF0) n = 4;
-  else if (s[0] >= 0xE0) n = 3;
-  else if (s[0] >= 0xC0) n = 2;
+  if (s[0] >= 0xF0)
+    n = 4;
+  else if (s[0] >= 0xE0)
+    n = 3;
+  else if (s[0] >= 0xC0)
+    n = 2;
   return n < left ? n : left;
 }
 
