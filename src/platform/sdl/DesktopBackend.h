@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/core/Backend.h"
+#include "platform/sdl/CreateDesktopBackend.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/DisplayScale.h"
 #include "platform/sdl/MessageBoxWindow.h"
@@ -76,8 +77,5 @@ class DesktopBackend final : public Backend {
   bool motionFromPointer_ = false;
   Point pendingMotion_;
 };
-
-// The entry point the program's main uses.
-std::unique_ptr<Backend> CreateDesktopBackend(std::string* error);
 
 }  // namespace platform
