@@ -7,16 +7,16 @@
 
 #include "BenchGame.h"
 #include "WindowLookup.h"
-#include "app/GameState.h"
 #include "app/GameTick.h"
-#include "app/LocalClock.h"
 #include "data/CharacterData.h"
 #include "dialogs/MessageBoxes.h"
 #include "director/AnimationDirector.h"
+#include "game/GameState.h"
+#include "game/LocalClock.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
-#include "ui/ButtonSkin.h"
 #include "ui/CaptionClock.h"
+#include "ui/MainControls.h"
 #include "ui/Scene.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "LabReport.h"
 #include "RunPool.h"
 #include "StrategyFiles.h"
-#include "app/DataFolders.h"
+#include "data/DataFolders.h"
 
 namespace fs = std::filesystem;
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/DataFolders.h"
 #include "app/ProgramEntry.h"
+#include "data/DataFolders.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Window.h"
 #include "platform/sdl/CreateDesktopBackend.h"

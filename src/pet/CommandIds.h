@@ -17,6 +17,3 @@ enum CommandId : std::int32_t {
   kCommandStayOnTop = 402,
   kCommandMainCaption = 500,  // names the main caption strip's hint only
 };
-
-// The main window's game tick timer.
-inline constexpr std::uintptr_t kGameTimerId = 100;
