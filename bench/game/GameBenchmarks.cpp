@@ -12,6 +12,7 @@
 #include "dialogs/MessageBoxes.h"
 #include "director/AnimationDirector.h"
 #include "game/GameState.h"
+#include "game/GameTimer.h"
 #include "game/LocalClock.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
@@ -23,12 +24,12 @@ namespace {
 
 BenchGame* game = nullptr;
 
-// 200 ms of virtual time: timer 100 runs GameTick, the main strip's timer 110
+// One game tick of virtual time: timer 100 runs GameTick, the main strip's timer 110
 // redraws it twice, and the changed pixels are composed and presented.
 void BM_TickAsTheTimersRunIt(benchmark::State& state) {
   for (auto _ : state) {
     BenchGame::HoldOrdinaryDay();
-    game->Backend().AdvanceTime(200);
+    game->Backend().AdvanceTime(kGameTickPeriodMs);
   }
   state.SetItemsProcessed(state.iterations());
 }

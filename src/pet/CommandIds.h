@@ -1,5 +1,6 @@
 #pragma once
-// The command ids the main window's buttons send.
+// The command ids the main window's buttons send. They live with the pet
+// because a care action names its grade-up notice by its button's id.
 #include <cstdint>
 
 enum CommandId : std::int32_t {
