@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/DataFolders.h"
+#include "data/DataFolders.h"
 
 namespace {
 

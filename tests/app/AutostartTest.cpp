@@ -15,7 +15,7 @@
 
 #include "ScopedVariable.h"
 #include "app/Autostart.h"
-#include "app/DataFolders.h"
+#include "data/DataFolders.h"
 
 namespace fs = std::filesystem;
 

@@ -12,11 +12,11 @@
 #include <string>
 
 #include "ScopedVariable.h"
-#include "app/DataFile.h"
-#include "app/DataFolders.h"
-#include "app/GameState.h"
 #include "data/CharacterData.h"
+#include "data/DataFile.h"
+#include "data/DataFolders.h"
 #include "data/SaveFile.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"

@@ -10,7 +10,7 @@
 #include "LabReport.h"
 #include "RunPool.h"
 #include "StrategyFiles.h"
-#include "app/DataFolders.h"
+#include "data/DataFolders.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "app/DataFolders.h"
+#include "data/DataFolders.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

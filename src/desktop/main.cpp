@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/Autostart.h"
-#include "app/DataFolders.h"
 #include "app/ProgramEntry.h"
+#include "data/DataFolders.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Window.h"
 #include "platform/sdl/CreateDesktopBackend.h"
