@@ -41,10 +41,9 @@ bool CreateMainWindow() {
                                      MainWindowProc)) {
     return false;
   }
-  mainWindow = platform::CreateWindow(kMainWindowClass, appTitle, platform::style::kPopup, 48, 32,
-                                      kClientSide, kClientSide, 0, nullptr);
-  appInstance = 1;
-  return mainWindow != 0;
+  game->mainWindow = platform::CreateWindow(kMainWindowClass, appTitle, platform::style::kPopup, 48,
+                                            32, kClientSide, kClientSide, 0, nullptr);
+  return game->mainWindow != 0;
 }
 
 }  // namespace
@@ -59,20 +58,20 @@ BenchGame::BenchGame() {
   std::filesystem::current_path(folder_);
   UseVirtualTimeOfDay(12 * 60);
   if (!WriteFreshSave() || !CreateMainWindow() || !StartUp(1)) return;
-  platform::ShowWindow(mainWindow, platform::ShowCommand::Show);
+  platform::ShowWindow(game->mainWindow, platform::ShowCommand::Show);
   backend_.RunUntilIdle();
   started_ = true;
 }
 
 BenchGame::~BenchGame() {
-  if (started_) platform::DestroyWindow(mainWindow);
+  if (started_) platform::DestroyWindow(game->mainWindow);
   backend_.RunUntilIdle();
   std::filesystem::current_path("/");
   std::filesystem::remove_all(folder_);
 }
 
 void BenchGame::HoldOrdinaryDay() {
-  petState.day = 0;  // the day that ends is day 1: no evolution
-  petState.fullness = 60;
-  petState.affection = 60;
+  game->petState.day = 0;  // the day that ends is day 1: no evolution
+  game->petState.fullness = 60;
+  game->petState.affection = 60;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // A running game for the benchmarks: the default data files in a folder of
 // its own, a restored save (so no greeting waits for a click), the main
-// window and the whole start-up on the headless backend.
+// window and the whole start-up on the headless backend, in a Game of its own.
 #include <string>
 
+#include "app/Game.h"
 #include "platform/headless/HeadlessBackend.h"
 
 class BenchGame {
@@ -23,6 +24,7 @@ class BenchGame {
 
  private:
   platform::HeadlessBackend backend_;
+  Game game_;
   std::string folder_;
   bool started_ = false;
 };

@@ -19,17 +19,18 @@
 #include "ui/CaptionClock.h"
 #include "ui/MainControls.h"
 #include "ui/Scene.h"
+#include "ui/UiRecords.h"
 
 namespace {
 
-BenchGame* game = nullptr;
+BenchGame* bench = nullptr;
 
 // One game tick of virtual time: timer 100 runs GameTick, the main strip's timer 110
 // redraws it twice, and the changed pixels are composed and presented.
 void BM_TickAsTheTimersRunIt(benchmark::State& state) {
   for (auto _ : state) {
     BenchGame::HoldOrdinaryDay();
-    game->Backend().AdvanceTime(kGameTickPeriodMs);
+    bench->Backend().AdvanceTime(kGameTickPeriodMs);
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -40,7 +41,7 @@ void BM_GameTick(benchmark::State& state) {
   for (auto _ : state) {
     BenchGame::HoldOrdinaryDay();
     GameTick();
-    game->Backend().RunUntilIdle();
+    bench->Backend().RunUntilIdle();
   }
 }
 BENCHMARK(BM_GameTick);
@@ -68,7 +69,7 @@ BENCHMARK(BM_DirectorStep);
 void BM_PetStateTick(benchmark::State& state) {
   for (auto _ : state) {
     BenchGame::HoldOrdinaryDay();
-    benchmark::DoNotOptimize(petState.Tick());
+    benchmark::DoNotOptimize(game->petState.Tick());
   }
 }
 BENCHMARK(BM_PetStateTick);
@@ -77,7 +78,7 @@ BENCHMARK(BM_PetStateTick);
 void BM_RepaintScene(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(RepaintScene());
-    game->Backend().RunUntilIdle();
+    bench->Backend().RunUntilIdle();
   }
 }
 BENCHMARK(BM_RepaintScene);
@@ -85,7 +86,7 @@ BENCHMARK(BM_RepaintScene);
 // Opening a skinned message box (it reads the frame skin) and closing it with
 // a click on its OK button as soon as it waits.
 void BM_MessageBoxOpenAndClose(benchmark::State& state) {
-  platform::HeadlessBackend& backend = game->Backend();
+  platform::HeadlessBackend& backend = bench->Backend();
   const std::string text = platform::Sjis("ベンチマーク");
   for (auto _ : state) {
     backend.WhenIdle([&backend] {
@@ -117,8 +118,8 @@ BENCHMARK(BM_LoadAnimationFrames);
 // The main strip: a wobbling, scrolling text over the gradient, presented.
 void BM_CaptionStripRedraw(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(mainCaptionStrip.Redraw());
-    game->Backend().RunUntilIdle();
+    benchmark::DoNotOptimize(ui->mainCaptionStrip.Redraw());
+    bench->Backend().RunUntilIdle();
   }
 }
 BENCHMARK(BM_CaptionStripRedraw);
@@ -131,11 +132,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pomuru_bench_game: the game did not start\n");
     return 1;
   }
-  game = &running;
+  bench = &running;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  game = nullptr;
+  bench = nullptr;
   return 0;
 }

@@ -157,7 +157,8 @@ int DisableAutostart(std::string& error) {
   return 1;
 }
 
-int RunAutostartOption(int argc, char** argv, std::FILE* out, std::FILE* err) {
+int RunAutostartOption(int argc, char** argv, const DataFolders& folders, std::FILE* out,
+                       std::FILE* err) {
   const std::string_view setting = argc == 3 ? argv[2] : "";
   if (argc != 3 || std::string_view(argv[1]) != "--autostart" ||
       (setting != "on" && setting != "off")) {
@@ -169,7 +170,7 @@ int RunAutostartOption(int argc, char** argv, std::FILE* out, std::FILE* err) {
     const std::string program = RunningExecutablePath(argv[0]);
     // Started beside its data files, it is started there again.
     char here[PATH_MAX];
-    const bool besideData = dataFolders.dataFolder.empty() && getcwd(here, sizeof here) != nullptr;
+    const bool besideData = folders.dataFolder.empty() && getcwd(here, sizeof here) != nullptr;
     if (program.empty()) {
       error = "cannot tell where the program file is";
     } else if (EnableAutostart(program, besideData ? here : "", error) == 1) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "data/DataFolders.h"
+
 // The entry's path, or empty when neither XDG_CONFIG_HOME nor a home folder
 // is known.
 std::string AutostartEntryPath();
@@ -20,5 +22,7 @@ int DisableAutostart(std::string& error);
 
 // The program's one option, `--autostart on|off`, needing no display: 0 after
 // a line on `out`, 1 when the entry cannot be changed, 2 after a usage line on
-// `err` for any other command line.
-int RunAutostartOption(int argc, char** argv, std::FILE* out, std::FILE* err);
+// `err` for any other command line. Started beside its data files (folders
+// empty), the program is started there again.
+int RunAutostartOption(int argc, char** argv, const DataFolders& folders, std::FILE* out,
+                       std::FILE* err);

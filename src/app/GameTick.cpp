@@ -14,7 +14,7 @@ namespace {
 constexpr int kLastDay = 20;
 
 void RunDirector() {
-  if (!IsStandingAnimation(currentAnimation) && animationCountdown != 0) {
+  if (!IsStandingAnimation(game->currentAnimation) && game->animationCountdown != 0) {
     CountdownStep();
   } else {
     UpdateAnimationState(0);
@@ -24,7 +24,7 @@ void RunDirector() {
 
 void FireClockEvents(int endedDay) {
   if (IsEvolutionDay(endedDay)) {
-    if (petState.announcedForm != petState.form) AnnounceEvolution();
+    if (game->petState.announcedForm != game->petState.form) AnnounceEvolution();
   } else if (endedDay == kLastDay) {
     FarewellSequence();
   }
@@ -33,12 +33,12 @@ void FireClockEvents(int endedDay) {
 // Unsigned like the frame counter it stands for; with no frames loaded the
 // index stays at 0 instead of dividing by zero.
 void AdvanceFrame() {
-  if (animationLength == 0) {
-    frameIndex = 0;
+  if (game->animationLength == 0) {
+    game->frameIndex = 0;
     return;
   }
-  frameIndex = static_cast<std::int32_t>((static_cast<std::uint32_t>(frameIndex) + 1u) %
-                                         static_cast<std::uint32_t>(animationLength));
+  game->frameIndex = static_cast<std::int32_t>((static_cast<std::uint32_t>(game->frameIndex) + 1u) %
+                                               static_cast<std::uint32_t>(game->animationLength));
 }
 
 }  // namespace
@@ -47,9 +47,9 @@ void GameTick() {
   RepaintPetAndGauges();
   UpdateCaptionClock();
   // Ran away or going home: only the caption clock goes on.
-  if (petState.form >= kRanAwayForm) return;
+  if (game->petState.form >= kRanAwayForm) return;
   RunDirector();
   MemoryModeSchedule();
-  FireClockEvents(petState.Tick());
+  FireClockEvents(game->petState.Tick());
   AdvanceFrame();
 }

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/Game.h"
 #include "app/GameTick.h"
 #include "app/StartUp.h"
 #include "director/CommandHandler.h"
@@ -13,16 +14,11 @@
 #include "ui/MainControls.h"
 #include "ui/Scene.h"
 #include "ui/SkinButton.h"
+#include "ui/UiRecords.h"
 
 using platform::MessageKind;
 using platform::Point;
 using platform::WindowHandle;
-
-std::int32_t hintVisible = 0;
-std::int32_t hintCountdown = 0;
-std::int32_t cursorOutside = 0;
-std::int32_t dragOffsetX = 0;
-std::int32_t dragOffsetY = 0;
 
 namespace {
 
@@ -32,6 +28,8 @@ constexpr int kDragLeft = 5;
 constexpr int kDragRight = 195;
 constexpr int kDragTop = 16;
 constexpr int kDragBottom = 36;
+
+MainWindowState& State() { return currentGame->mainWindowState; }
 
 bool InDragArea(int x, int y) {
   return x >= kDragLeft && x <= kDragRight && y >= kDragTop && y <= kDragBottom;
@@ -47,17 +45,17 @@ void OnTimer(WindowHandle window) {
   const platform::Rect rect = platform::GetWindowRect(window);
   const Point cursor = platform::GetCursorPos();
   if (rect.Contains(cursor)) {
-    cursorOutside = 0;
-  } else if (cursorOutside == 0) {
+    State().cursorOutside = 0;
+  } else if (State().cursorOutside == 0) {
     ResetAllButtons();
-    cursorOutside = 1;
+    State().cursorOutside = 1;
   }
   GameTick();
-  if (hintVisible == 1) {
-    --hintCountdown;
-    if (hintCountdown < 0) {
-      mainCaptionStrip.ClearHint();
-      hintCountdown = 0;
+  if (State().hintVisible == 1) {
+    --State().hintCountdown;
+    if (State().hintCountdown < 0) {
+      ui->mainCaptionStrip.ClearHint();
+      State().hintCountdown = 0;
     }
   }
 }
@@ -65,8 +63,9 @@ void OnTimer(WindowHandle window) {
 void DragWindow(WindowHandle window, std::intptr_t lParam) {
   const Point client{platform::SignedLowWord(lParam), platform::SignedHighWord(lParam)};
   const Point screen = platform::ClientToScreen(window, client);
-  const int left = screen.x - dragOffsetX - platform::GetSystemMetric(platform::Metric::FrameWidth);
-  const int top = screen.y - dragOffsetY -
+  const int left =
+      screen.x - State().dragOffsetX - platform::GetSystemMetric(platform::Metric::FrameWidth);
+  const int top = screen.y - State().dragOffsetY -
                   platform::GetSystemMetric(platform::Metric::FrameHeight) -
                   platform::GetSystemMetric(platform::Metric::CaptionHeight);
   platform::PlaceWindow(window, platform::ZPlace::Keep, left, top, 0, 0, platform::place::kNoSize);
@@ -74,12 +73,12 @@ void DragWindow(WindowHandle window, std::intptr_t lParam) {
 
 void ShowOrClearHint(std::uintptr_t wParam) {
   if (const char* hint = HintText(wParam)) {
-    mainCaptionStrip.ShowHint(hint, 1, 0);
-    hintVisible = 1;
-    hintCountdown = kHintTicks;
-  } else if (hintVisible == 1) {
-    mainCaptionStrip.ClearHint();
-    hintVisible = 0;
+    ui->mainCaptionStrip.ShowHint(hint, 1, 0);
+    State().hintVisible = 1;
+    State().hintCountdown = kHintTicks;
+  } else if (State().hintVisible == 1) {
+    ui->mainCaptionStrip.ClearHint();
+    State().hintVisible = 0;
   }
 }
 
@@ -94,8 +93,8 @@ void OnLeftButtonDown(WindowHandle window, std::intptr_t lParam) {
   const int y = platform::HighWord(lParam);
   if (!InDragArea(x, y)) return;
   platform::SetCapture(window);
-  dragOffsetX = x;
-  dragOffsetY = y;
+  State().dragOffsetX = x;
+  State().dragOffsetY = y;
 }
 
 void OnKeyDown(WindowHandle window, std::uintptr_t key) {
@@ -117,7 +116,7 @@ void Handle(WindowHandle window, MessageKind kind, std::uintptr_t wParam, std::i
       RepaintScene();
       break;
     case MessageKind::Activate:
-      mainCaptionStrip.SetActive(wParam);
+      ui->mainCaptionStrip.SetActive(wParam);
       break;
     case MessageKind::KeyDown:
       OnKeyDown(window, wParam);
@@ -144,14 +143,6 @@ void Handle(WindowHandle window, MessageKind kind, std::uintptr_t wParam, std::i
 
 }  // namespace
 
-void ResetMainWindowState() {
-  hintVisible = 0;
-  hintCountdown = 0;
-  cursorOutside = 0;
-  dragOffsetX = 0;
-  dragOffsetY = 0;
-}
-
 const char* HintText(std::uintptr_t wParam) {
   switch (wParam) {
     case kCommandCharm:
@@ -177,7 +168,8 @@ const char* HintText(std::uintptr_t wParam) {
     case kCommandMinimise:
       return platform::Sjis("最小化する");
     case kCommandStayOnTop:
-      return stayOnTop == 1 ? platform::Sjis("常駐を解除する") : platform::Sjis("画面に常駐する");
+      return game->stayOnTop == 1 ? platform::Sjis("常駐を解除する")
+                                  : platform::Sjis("画面に常駐する");
     case kCommandMainCaption:
       return platform::Sjis("移動する");
     default:
@@ -187,6 +179,7 @@ const char* HintText(std::uintptr_t wParam) {
 
 std::intptr_t MainWindowProc(WindowHandle window, MessageKind kind, std::uintptr_t wParam,
                              std::intptr_t lParam) {
-  Handle(window, kind, wParam, lParam);
+  // A window that outlives its Game gets default processing.
+  if (currentGame != nullptr) Handle(window, kind, wParam, lParam);
   return platform::DefaultWindowProc(window, kind, wParam, lParam);
 }

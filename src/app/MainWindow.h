@@ -8,15 +8,14 @@
 
 inline constexpr const char* kMainWindowClass = "PomuruRikaWin";
 
-// Hover-hint and drag state, all 0 at process start.
-extern std::int32_t hintVisible;    // a hover notice put a hint into the caption strip
-extern std::int32_t hintCountdown;  // ticks until the hint is removed
-extern std::int32_t cursorOutside;  // the buttons' hover looks were reset for a cursor outside
-extern std::int32_t dragOffsetX;    // the client point where the caption drag began
-extern std::int32_t dragOffsetY;
-
-// Puts the state above back to its process-start values.
-void ResetMainWindowState();
+// Hover-hint and drag state; the Game holds one.
+struct MainWindowState {
+  std::int32_t hintVisible = 0;    // a hover notice put a hint into the caption strip
+  std::int32_t hintCountdown = 0;  // ticks until the hint is removed
+  std::int32_t cursorOutside = 0;  // the buttons' hover looks were reset for a cursor outside
+  std::int32_t dragOffsetX = 0;    // the client point where the caption drag began
+  std::int32_t dragOffsetY = 0;
+};
 
 // The Shift-JIS hint a hover notice's wParam names, or null for none.
 const char* HintText(std::uintptr_t wParam);

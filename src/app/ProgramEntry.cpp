@@ -1,9 +1,12 @@
 #include "app/ProgramEntry.h"
 
+#include "app/Game.h"
 #include "app/MainWindow.h"
 #include "app/StartUp.h"
 #include "data/DataFolders.h"
+#include "data/LoadedData.h"
 #include "game/GameState.h"
+#include "game/LocalClock.h"
 #include "platform/core/InstanceLock.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/PngFile.h"
@@ -15,35 +18,34 @@ namespace {
 
 constexpr const char* kInstanceLockName = "PomuRikaInst";
 constexpr int kClientSide = 200;
-// There are no module handles here; any non-zero value marks the program's.
-constexpr std::uint32_t kProgramInstance = 1;
 constexpr const char* kWindowIconFile = "WindowIcon.png";
 
 int CreateMainWindow() {
   const int width = kClientSide + 2 * platform::GetSystemMetric(platform::Metric::FrameWidth);
   const int height = kClientSide + 2 * platform::GetSystemMetric(platform::Metric::FrameHeight) +
                      platform::GetSystemMetric(platform::Metric::CaptionHeight);
-  mainWindow = platform::CreateWindow(kMainWindowClass, appTitle, platform::style::kPopup,
-                                      platform::kDefaultPosition, platform::kDefaultPosition, width,
-                                      height, 0, nullptr);
-  appInstance = kProgramInstance;
-  return mainWindow != 0 ? 1 : 0;
+  game->mainWindow = platform::CreateWindow(kMainWindowClass, appTitle, platform::style::kPopup,
+                                            platform::kDefaultPosition, platform::kDefaultPosition,
+                                            width, height, 0, nullptr);
+  return game->mainWindow != 0 ? 1 : 0;
 }
 
 // The desktop's picture of the program. Without the file (a data folder from
 // elsewhere) the desktop keeps its own picture: nothing to report.
 void SetMainWindowIcon() {
   platform::Surface icon;
-  if (platform::ReadPngWithAlpha(dataFolders.DataPath(kWindowIconFile), &icon) == 1) {
-    platform::SetWindowIcon(mainWindow, icon);
+  if (platform::ReadPngWithAlpha(loaded->dataFolders.DataPath(kWindowIconFile), &icon) == 1) {
+    platform::SetWindowIcon(game->mainWindow, icon);
   }
 }
 
 void PlaceAndShowMainWindow() {
-  const platform::ZPlace z = stayOnTop == 1 ? platform::ZPlace::TopMost : platform::ZPlace::Top;
-  platform::PlaceWindow(mainWindow, z, windowX, windowY, 0, 0, platform::place::kNoSize);
-  platform::ShowWindow(mainWindow, platform::ShowCommand::Show);
-  platform::UpdateWindow(mainWindow);
+  const platform::ZPlace z =
+      game->stayOnTop == 1 ? platform::ZPlace::TopMost : platform::ZPlace::Top;
+  platform::PlaceWindow(game->mainWindow, z, game->windowX, game->windowY, 0, 0,
+                        platform::place::kNoSize);
+  platform::ShowWindow(game->mainWindow, platform::ShowCommand::Show);
+  platform::UpdateWindow(game->mainWindow);
 }
 
 int RunMessageLoop() {
@@ -52,15 +54,7 @@ int RunMessageLoop() {
   return static_cast<int>(message.wParam);
 }
 
-}  // namespace
-
-int RunProgram(const ProgramOptions& options) {
-  // A second copy leaves without a word; the first keeps running undisturbed.
-  if (platform::AcquireInstanceLock(kInstanceLockName) == 0) return 0;
-  if (platform::RegisterWindowClass(kMainWindowClass, platform::classStyle::kDoubleClicks,
-                                    MainWindowProc) == 0) {
-    return 0;
-  }
+int RunGame(const ProgramOptions& options) {
   if (CreateMainWindow() == 0) return 0;
   SetMainWindowIcon();
   if (StartUp(options.randomSeed.value_or(platform::TickCount())) == 0) {
@@ -69,4 +63,28 @@ int RunProgram(const ProgramOptions& options) {
   }
   PlaceAndShowMainWindow();
   return RunMessageLoop();
+}
+
+}  // namespace
+
+int RunProgram(Game& /*running*/, const ProgramOptions& options) {
+  if (options.clockStartMinute) UseVirtualTimeOfDay(*options.clockStartMinute);
+  // A second copy leaves without a word; the first keeps running undisturbed.
+  if (platform::AcquireInstanceLock(kInstanceLockName) == 0) return 0;
+  if (platform::RegisterWindowClass(kMainWindowClass, platform::classStyle::kDoubleClicks,
+                                    MainWindowProc) == 0) {
+    return 0;
+  }
+  return RunGame(options);
+}
+
+int RunProgram(const ProgramOptions& options) {
+  Game running(options.folders);
+  const int result = RunProgram(running, options);
+  // A window that outlived the loop (a failed start-up) goes while its
+  // records still exist.
+  if (platform::IsWindow(running.gameState.mainWindow)) {
+    platform::DestroyWindow(running.gameState.mainWindow);
+  }
+  return result;
 }

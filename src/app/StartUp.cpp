@@ -26,21 +26,19 @@ namespace {
 
 constexpr int kClientSide = 200;
 constexpr int kCornerEllipse = 32;
-// windowRegion only records that the region was set: the window owns it.
-constexpr std::uint32_t kRegionSet = 1;
 
 void SetStartValues() {
-  collection.fill(0);
-  windowX = kDefaultWindowX;
-  windowY = kDefaultWindowY;
-  stayOnTop = 0;
+  game->collection.fill(0);
+  game->windowX = kDefaultWindowX;
+  game->windowY = kDefaultWindowY;
+  game->stayOnTop = 0;
 }
 
 int LoadDataAndControls() {
   if (ShapeMainWindow() == 0) return 0;
   if (LoadFrameSkin() == 0) return 0;
   if (LoadCharacterArchive() == 0) return 0;
-  petState.Init();
+  game->petState.Init();
   LoadGame();  // a missing or foreign save leaves the fresh state
   if (LoadButtonSkin() == 0) return 0;
   return InitSceneAndTimer();
@@ -49,22 +47,22 @@ int LoadDataAndControls() {
 // A saved place right of or below the screen cannot be reached; a negative
 // one still shows part of the window and stays.
 void CheckPositionOnScreen() {
-  if (windowX >= platform::GetSystemMetric(platform::Metric::ScreenWidth) ||
-      windowY >= platform::GetSystemMetric(platform::Metric::ScreenHeight)) {
-    windowX = kDefaultWindowX;
-    windowY = kDefaultWindowY;
+  if (game->windowX >= platform::GetSystemMetric(platform::Metric::ScreenWidth) ||
+      game->windowY >= platform::GetSystemMetric(platform::Metric::ScreenHeight)) {
+    game->windowX = kDefaultWindowX;
+    game->windowY = kDefaultWindowY;
   }
 }
 
 void EnterMemoryModeIfFinished() {
-  if (petState.finished == 0) return;
+  if (game->petState.finished == 0) return;
   SetCareButtons(0, 1);
-  petState.clockRunning = 0;
-  memoryMode = 1;
+  game->petState.clockRunning = 0;
+  game->memoryMode = 1;
 }
 
 void ShowFirstScene() {
-  if (petState.loadedFromSave == 0) {
+  if (game->petState.loadedFromSave == 0) {
     ShowGreeting();
     StartAnimation(kAnimationPraise);
     SayLine(0, 0);
@@ -85,17 +83,16 @@ int StartUp(std::uint32_t randomSeed) {
 }
 
 int ShapeMainWindow() {
-  const platform::Rect client = platform::GetClientRect(mainWindow);
+  const platform::Rect client = platform::GetClientRect(game->mainWindow);
   const int left = client.left + platform::GetSystemMetric(platform::Metric::FrameWidth);
   const int top = client.top + platform::GetSystemMetric(platform::Metric::FrameHeight) +
                   platform::GetSystemMetric(platform::Metric::CaptionHeight);
   const platform::Region region = platform::Region::RoundRect(
       {left, top, left + kClientSide + 1, top + kClientSide + 1}, kCornerEllipse, kCornerEllipse);
-  if (platform::SetWindowRegion(mainWindow, region, true) == 0) {
+  if (platform::SetWindowRegion(game->mainWindow, region, true) == 0) {
     ShowWarning("%s", platform::Sjis("ウィンドウ領域の設定に\n失敗しました。"));
     return 0;
   }
-  windowRegion = kRegionSet;
   return 1;
 }
 
@@ -107,12 +104,12 @@ int InitSceneAndTimer() {
   }
   LoadPetAreaBackground();  // without it the scene draws no background
   ShowFirstScene();
-  platform::SetTimer(mainWindow, kGameTimerId, kGameTickPeriodMs);
+  platform::SetTimer(game->mainWindow, kGameTimerId, kGameTickPeriodMs);
   return 1;
 }
 
 void Shutdown() {
-  platform::KillTimer(mainWindow, kGameTimerId);
+  platform::KillTimer(game->mainWindow, kGameTimerId);
   ReleaseFrameSkin();
   ReleaseCharacterData();
   platform::PostQuitMessage(0);

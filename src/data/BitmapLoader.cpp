@@ -14,8 +14,6 @@
 #include "data/SpanSource.h"
 #include "platform/core/Bitmaps.h"
 
-BitmapLoader bitmapLoader;
-
 namespace {
 
 // Entry 0 black for opaque pixels, entry 1 white for transparent ones.

@@ -52,6 +52,3 @@ class BitmapLoader {
   PixelRows rows_;
   std::vector<std::uint8_t> maskPixels_;
 };
-
-// The loader shared by the whole program (each skin button has its own).
-extern BitmapLoader bitmapLoader;

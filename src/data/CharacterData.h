@@ -14,8 +14,6 @@ struct CharacterData : CharacterArchive {
   std::array<Sprite, kMaxAnimationImages> frameSprites{};
 };
 
-extern CharacterData characterData;
-
 // Reads the tables of "Rika.pm". 0 when it is missing or damaged (a warning has
 // been shown).
 int LoadCharacterArchive();

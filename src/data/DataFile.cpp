@@ -6,6 +6,7 @@
 #include "data/DataFolders.h"
 #include "data/ErrorReport.h"
 #include "data/FileBytes.h"
+#include "data/LoadedData.h"
 #include "data/MakerSettings.h"
 #include "platform/core/ShiftJis.h"
 
@@ -34,7 +35,7 @@ void ReportMissing(const char* name) {
 
 std::FILE* OpenDataFile(const char* name, const char* mode, int reportMissing) {
   // The report names the bare file, wherever the data folder is.
-  std::FILE* file = std::fopen(dataFolders.DataPath(name).c_str(), mode);
+  std::FILE* file = std::fopen(loaded->dataFolders.DataPath(name).c_str(), mode);
   if (file == nullptr && reportMissing) ReportMissing(name);
   return file;
 }

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
-DataFolders dataFolders;
+#include "data/LoadedData.h"
 
 namespace {
 
@@ -65,8 +65,8 @@ std::string DataFolders::DataPath(const char* name) const {
 
 std::string DataFolders::SavePath(const char* name) const { return JoinPath(saveFolder, name); }
 
-void ChooseDataFolders(const char* argv0) {
-  dataFolders = FoldersFor(RunningExecutablePath(argv0));
+DataFolders ChooseDataFolders(const char* argv0) {
+  return FoldersFor(RunningExecutablePath(argv0));
 }
 
 DataFolders FoldersFor(const std::string& executablePath) {
@@ -84,8 +84,8 @@ std::string RunningExecutablePath(const char* argv0) {
 }
 
 int MakeSaveFolder() {
-  if (dataFolders.saveFolder.empty()) return 1;
-  return MakePrivateFolders(dataFolders.saveFolder);
+  if (loaded->dataFolders.saveFolder.empty()) return 1;
+  return MakePrivateFolders(loaded->dataFolders.saveFolder);
 }
 
 int MakePrivateFolders(const std::string& folder) {

@@ -15,12 +15,9 @@ struct DataFolders {
   std::string SavePath(const char* name) const;
 };
 
-// Empty until ChooseDataFolders runs: everything in the working folder.
-extern DataFolders dataFolders;
-
-// The program's main calls this first. argv0 (may be null) stands in for the
-// program file's path when the system cannot tell it.
-void ChooseDataFolders(const char* argv0);
+// The folders the program's main hands to its Game. argv0 (may be null)
+// stands in for the program file's path when the system cannot tell it.
+DataFolders ChooseDataFolders(const char* argv0);
 
 // The folders for a program file at `executablePath`, judged from the
 // working folder and the environment.
@@ -36,7 +33,7 @@ std::string FolderVariable(const char* variable);
 // $HOME, else the user's home in the password database, else empty.
 std::string HomeFolder();
 
-// Creates the save folder and its missing parents, private to the user.
+// Creates the running Game's save folder and its missing parents, private to the user.
 // 1 when it is there afterwards.
 int MakeSaveFolder();
 

@@ -5,52 +5,30 @@
 
 #include "data/BitmapLoader.h"
 #include "data/DataFile.h"
+#include "data/LoadedData.h"
 #include "game/GameState.h"
-
-Sprite windowBackground;
-Sprite dialogTile;
-Sprite staminaGaugeBackground;
-Sprite fullnessGaugeBackground;
-Sprite staminaPip;
-Sprite fullnessPip;
-Sprite balloonPicture;
-Sprite trainIcon;
-Sprite studyIcon;
-Sprite charmIcon;
-Sprite praiseIcon;
-Sprite wakeUpMark;
-
-std::array<std::uint32_t, 3> okButtonImages{};
-std::array<std::uint32_t, 3> yesButtonImages{};
-std::array<std::uint32_t, 3> noButtonImages{};
-std::array<std::uint32_t, 16> statusPanelImages{};
-std::uint32_t letterImage = 0;
-
-std::array<platform::Colour, kSkinColourCount> skinColours{};
-
-Sprite petAreaBackground;
 
 namespace {
 
 struct StartUpPicture {
-  Sprite* sprite;
+  Sprite LoadedData::*sprite;
   int makeMask;
 };
 
 // In entry order, 0 to 11.
 const std::array<StartUpPicture, 12> kStartUpPictures = {{
-    {&windowBackground, 0},
-    {&dialogTile, 0},
-    {&staminaGaugeBackground, 0},
-    {&fullnessGaugeBackground, 0},
-    {&staminaPip, 0},
-    {&fullnessPip, 0},
-    {&balloonPicture, 1},
-    {&trainIcon, 1},
-    {&studyIcon, 1},
-    {&charmIcon, 1},
-    {&praiseIcon, 1},
-    {&wakeUpMark, 1},
+    {&LoadedData::windowBackground, 0},
+    {&LoadedData::dialogTile, 0},
+    {&LoadedData::staminaGaugeBackground, 0},
+    {&LoadedData::fullnessGaugeBackground, 0},
+    {&LoadedData::staminaPip, 0},
+    {&LoadedData::fullnessPip, 0},
+    {&LoadedData::balloonPicture, 1},
+    {&LoadedData::trainIcon, 1},
+    {&LoadedData::studyIcon, 1},
+    {&LoadedData::charmIcon, 1},
+    {&LoadedData::praiseIcon, 1},
+    {&LoadedData::wakeUpMark, 1},
 }};
 
 constexpr std::size_t kFirstKeptEntry = kStartUpPictures.size();
@@ -63,11 +41,11 @@ std::size_t KeepOffsets(const std::vector<std::uint32_t>& table, std::size_t fro
 }
 
 void KeepDialogOffsets(const std::vector<std::uint32_t>& table) {
-  std::size_t next = KeepOffsets(table, kFirstKeptEntry, okButtonImages);
-  next = KeepOffsets(table, next, yesButtonImages);
-  next = KeepOffsets(table, next, noButtonImages);
-  next = KeepOffsets(table, next, statusPanelImages);
-  letterImage = table[next];
+  std::size_t next = KeepOffsets(table, kFirstKeptEntry, loaded->okButtonImages);
+  next = KeepOffsets(table, next, loaded->yesButtonImages);
+  next = KeepOffsets(table, next, loaded->noButtonImages);
+  next = KeepOffsets(table, next, loaded->statusPanelImages);
+  loaded->letterImage = table[next];
 }
 
 }  // namespace
@@ -76,28 +54,30 @@ int LoadFrameSkin() {
   std::vector<std::uint8_t> bytes;
   FrameSkinArchive archive;
   if (!ReadArchive(kFrameSkinName, bytes, archive, DecodeFrameSkinArchive)) return 0;
-  skinColours = archive.skinColours;
+  loaded->skinColours = archive.skinColours;
   for (std::size_t entry = 0; entry < kStartUpPictures.size(); ++entry) {
     const StartUpPicture& picture = kStartUpPictures[entry];
-    bitmapLoader.LoadArchiveImage(mainWindow, *picture.sprite, bytes, archive.imageOffsets[entry],
-                                  picture.makeMask, 0);
+    loaded->bitmapLoader.LoadArchiveImage(game->mainWindow, loaded->*picture.sprite, bytes,
+                                          archive.imageOffsets[entry], picture.makeMask, 0);
   }
-  balloonPicture.x = 2;
-  balloonPicture.y = 2;
+  loaded->balloonPicture.x = 2;
+  loaded->balloonPicture.y = 2;
   KeepDialogOffsets(archive.imageOffsets);
   return 1;
 }
 
 int LoadPetAreaBackground() {
-  if (!bitmapLoader.LoadBmpFile(mainWindow, petAreaBackground, kPetAreaBackgroundName, 0, 0)) {
+  if (!loaded->bitmapLoader.LoadBmpFile(game->mainWindow, loaded->petAreaBackground,
+                                        kPetAreaBackgroundName, 0, 0)) {
     return 0;
   }
-  petAreaBackground.width = std::min(petAreaBackground.width, kPetAreaSide);
-  petAreaBackground.height = std::min(petAreaBackground.height, kPetAreaSide);
+  loaded->petAreaBackground.width = std::min(loaded->petAreaBackground.width, kPetAreaSide);
+  loaded->petAreaBackground.height = std::min(loaded->petAreaBackground.height, kPetAreaSide);
   return 1;
 }
 
 void ReleaseFrameSkin() {
-  for (const StartUpPicture& picture : kStartUpPictures) BitmapLoader::FreeSprite(picture.sprite);
-  BitmapLoader::FreeSprite(&petAreaBackground);
+  for (const StartUpPicture& picture : kStartUpPictures)
+    BitmapLoader::FreeSprite(&(loaded->*picture.sprite));
+  BitmapLoader::FreeSprite(&loaded->petAreaBackground);
 }

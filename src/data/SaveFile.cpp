@@ -13,6 +13,7 @@
 #include "data/DataFile.h"
 #include "data/DataFolders.h"
 #include "data/ErrorReport.h"
+#include "data/LoadedData.h"
 #include "data/SaveRecord.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
@@ -25,7 +26,7 @@ constexpr const char* kSaveFailedText =
     "セーブデータファイル %s が開けません。\n\n＜ひとくちメモ＞\n%s が読み取り専用に\n"
     "なっているとセーブ処理が失敗します。\nプロパティで確認してください。";
 
-std::string SavePath() { return dataFolders.SavePath(kSaveFileName); }
+std::string SavePath() { return loaded->dataFolders.SavePath(kSaveFileName); }
 
 // The new save is written beside the old one and renamed over it.
 std::string SaveTempPath() { return SavePath() + ".new"; }
@@ -39,14 +40,14 @@ bool SaveFileIsReadOnly(const char* path) {
 }
 
 SaveRecord CurrentRecord() {
-  platform::Rect window = platform::GetWindowRect(mainWindow);
+  platform::Rect window = platform::GetWindowRect(game->mainWindow);
   SaveRecord record;
-  record.characterId = characterData.characterId;
+  record.characterId = loaded->characterData.characterId;
   record.windowX = window.left;
   record.windowY = window.top;
-  record.stayOnTop = static_cast<std::uint8_t>(stayOnTop);
-  std::copy(collection.begin(), collection.end(), record.collection.begin());
-  petState.Pack(record.packedPet);
+  record.stayOnTop = static_cast<std::uint8_t>(game->stayOnTop);
+  std::copy(game->collection.begin(), game->collection.end(), record.collection.begin());
+  game->petState.Pack(record.packedPet);
   return record;
 }
 
@@ -79,8 +80,8 @@ int SaveGame() {
     return 0;
   }
   // A save that could not be written leaves the remembered place as it was.
-  windowX = record.windowX;
-  windowY = record.windowY;
+  game->windowX = record.windowX;
+  game->windowY = record.windowY;
   return 1;
 }
 
@@ -93,12 +94,12 @@ int LoadGame() {
   std::fclose(file);
   if (unreadable) return 0;
   SaveRecord record = SaveRecord::Decode(std::span(bytes.data(), got));
-  windowX = record.windowX;
-  windowY = record.windowY;
-  stayOnTop = record.stayOnTop;
-  if (record.BelongsTo(characterData.characterId)) {
-    std::copy(record.collection.begin(), record.collection.end(), collection.begin());
-    petState.Unpack(record.packedPet);
+  game->windowX = record.windowX;
+  game->windowY = record.windowY;
+  game->stayOnTop = record.stayOnTop;
+  if (record.BelongsTo(loaded->characterData.characterId)) {
+    std::copy(record.collection.begin(), record.collection.end(), game->collection.begin());
+    game->petState.Unpack(record.packedPet);
   }
   return 1;
 }

@@ -13,9 +13,10 @@
 int main(int argc, char** argv) {
   // Beside its data files it keeps everything there; installed, it reads its
   // share folder and saves in the user's data folder.
-  ChooseDataFolders(argc > 0 ? argv[0] : nullptr);
+  ProgramOptions options;
+  options.folders = ChooseDataFolders(argc > 0 ? argv[0] : nullptr);
   // The one option is for desktop integration and needs no display.
-  if (argc > 1) return RunAutostartOption(argc, argv, stdout, stderr);
+  if (argc > 1) return RunAutostartOption(argc, argv, options.folders, stdout, stderr);
   std::string error;
   std::unique_ptr<platform::Backend> desktop = platform::CreateDesktopBackend(&error);
   if (!desktop) {
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   platform::SetBackend(desktop.get());
-  const int exitCode = RunProgram(ProgramOptions{});
+  const int exitCode = RunProgram(options);
   // The windows go while the desktop they live on still exists.
   platform::ResetWindowSystem();
   platform::SetBackend(nullptr);

@@ -4,6 +4,7 @@
 
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
+#include "data/LoadedData.h"
 #include "dialogs/DialogSkin.h"
 #include "game/GameState.h"
 #include "platform/core/ShiftJis.h"
@@ -21,9 +22,9 @@ int AddThumbnails(DialogWindow& dialog, std::FILE* character,
   int added = 0;
   for (int form = 0; form < kGrowthFormCount; ++form) {
     if (!reached[form]) continue;
-    std::size_t entry = characterData.CollectionEntry(form);
-    if (entry >= characterData.imageOffsets.size()) continue;
-    added += dialog.AddImage(character, static_cast<int>(characterData.imageOffsets[entry]),
+    std::size_t entry = loaded->characterData.CollectionEntry(form);
+    if (entry >= loaded->characterData.imageOffsets.size()) continue;
+    added += dialog.AddImage(character, static_cast<int>(loaded->characterData.imageOffsets[entry]),
                              kGridX + kSlotSize * (form % kColumns),
                              kGridY + kSlotSize * (form / kColumns));
   }
@@ -32,7 +33,7 @@ int AddThumbnails(DialogWindow& dialog, std::FILE* character,
 
 }  // namespace
 
-int IsFormCollected(int form) { return collection[form] == collectionMarks[form] ? 1 : 0; }
+int IsFormCollected(int form) { return game->collection[form] == collectionMarks[form] ? 1 : 0; }
 
 int ShowCollectionScreen() {
   std::array<bool, kGrowthFormCount> reached{};

@@ -1,6 +1,7 @@
 #include "dialogs/CreditsScreen.h"
 
 #include "data/FrameSkin.h"
+#include "data/LoadedData.h"
 #include "data/MakerSettings.h"
 #include "dialogs/DialogSkin.h"
 #include "game/GameState.h"
@@ -17,9 +18,10 @@ int ShowCredits() {
   if (!dialog) return -1;
   SetSkinnedCaption(*dialog, appTitle);
   // The big line's shadow in its own colour makes it one pixel heavier.
-  dialog->AddText(platform::Sjis("おしまい。"), 20, 36, skinColours[4], skinColours[4], 36, 1);
-  dialog->AddText("Produced by", 64, 96, skinColours[4], kNoShadow, 12, 1);
-  dialog->AddText(platform::Sjis(kMakerName), 76, 112, skinColours[4], kNoShadow, 12, 1);
+  dialog->AddText(platform::Sjis("おしまい。"), 20, 36, loaded->skinColours[4],
+                  loaded->skinColours[4], 36, 1);
+  dialog->AddText("Produced by", 64, 96, loaded->skinColours[4], kNoShadow, 12, 1);
+  dialog->AddText(platform::Sjis(kMakerName), 76, 112, loaded->skinColours[4], kNoShadow, 12, 1);
   std::FILE* frame = OpenDialogArchive(kFrameSkinName);
   if (frame == nullptr) return -1;
   AddOkButton(*dialog, frame);

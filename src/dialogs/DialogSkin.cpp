@@ -7,6 +7,7 @@
 #include "data/CharacterData.h"
 #include "data/DataFile.h"
 #include "data/FrameSkin.h"
+#include "data/LoadedData.h"
 #include "game/GameState.h"
 
 namespace {
@@ -29,28 +30,30 @@ std::unique_ptr<DialogWindow> NewDialogWindow() {
 std::unique_ptr<DialogWindow> NewLayoutScreen(const platform::Rect& rect, int bold) {
   std::unique_ptr<DialogWindow> dialog = NewDialogWindow();
   if (!dialog) return nullptr;
-  dialog->Setup(mainWindow, appInstance, kDialogTemplateId, &rect, DialogMode::Layout, bold);
+  dialog->Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout, bold);
   ApplyFrameSkin(*dialog);
   return dialog;
 }
 
-void ApplyFrameSkin(DialogWindow& dialog) { dialog.SetBackground(dialogTile, skinColours[3]); }
+void ApplyFrameSkin(DialogWindow& dialog) {
+  dialog.SetBackground(loaded->dialogTile, loaded->skinColours[3]);
+}
 
 void SetSkinnedCaption(DialogWindow& dialog, const char* text) {
   dialog.SetCaption(text, kDialogHintCommand, 1, 0, kDialogCaptionTimerId, kDialogCaptionPeriodMs);
-  dialog.SetCaptionColours(skinColours[0], skinColours[1], skinColours[2]);
+  dialog.SetCaptionColours(loaded->skinColours[0], loaded->skinColours[1], loaded->skinColours[2]);
 }
 
 void AddOkButton(DialogWindow& dialog, std::FILE* frameArchive) {
   AddSkinButton(dialog, kDialogOk, ButtonPlacement::Centre, "BtnOKWnd", frameArchive,
-                okButtonImages);
+                loaded->okButtonImages);
 }
 
 void AddYesNoButtons(DialogWindow& dialog, std::FILE* frameArchive) {
   AddSkinButton(dialog, kDialogYes, ButtonPlacement::LeftOfCentre, "BtnYesWnd", frameArchive,
-                yesButtonImages);
+                loaded->yesButtonImages);
   AddSkinButton(dialog, kDialogNo, ButtonPlacement::RightOfCentre, "BtnNoWnd", frameArchive,
-                noButtonImages);
+                loaded->noButtonImages);
 }
 
 // Read-only: the archives are only read, and an installed program's folder is

@@ -57,7 +57,6 @@ void DialogWindow::Reset() {
   Release();
   window = 0;
   owner = 0;
-  instance = 0;
   templateId = 0;
   x = y = width = height = 0;
   mode = DialogMode::Message;
@@ -69,12 +68,10 @@ void DialogWindow::Reset() {
   backgroundTile = Sprite{};
 }
 
-int DialogWindow::Setup(platform::WindowHandle ownerWindow, std::uint32_t moduleInstance,
-                        int dialogTemplate, const platform::Rect* rect, DialogMode dialogMode,
-                        int boldFont) {
+int DialogWindow::Setup(platform::WindowHandle ownerWindow, int dialogTemplate,
+                        const platform::Rect* rect, DialogMode dialogMode, int boldFont) {
   Reset();
   owner = ownerWindow;
-  instance = moduleInstance;
   templateId = dialogTemplate;
   mode = dialogMode;
   bold = boldFont;

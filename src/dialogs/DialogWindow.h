@@ -4,7 +4,7 @@
 // a three-ring bevel, skin buttons, texts and pictures from image archives.
 //
 //   DialogWindow dialog;                       // usually on the heap
-//   dialog.Setup(mainWindow, appInstance, kDialogTemplateId, &rect, DialogMode::Layout, 1);
+//   dialog.Setup(mainWindow, kDialogTemplateId, &rect, DialogMode::Layout, 1);
 //   dialog.SetBackground(dialogTile, skinColours[3]);
 //   dialog.AddText(...); dialog.SetCaption(...); dialog.AddButton(...); dialog.AddImage(...);
 //   int result = dialog.Run();                 // 1, 6 or 7; -1 when it cannot be shown
@@ -41,8 +41,8 @@ class DialogWindow {
 
   void Reset();
   // rect null: the box modes take their size from AddText; Layout mode fails.
-  int Setup(platform::WindowHandle owner, std::uint32_t instance, int templateId,
-            const platform::Rect* rect, DialogMode mode, int bold);
+  int Setup(platform::WindowHandle owner, int templateId, const platform::Rect* rect,
+            DialogMode mode, int bold);
   int SetBackground(const Sprite& tile, platform::Colour colour);
   int AddText(const char* text, int x, int y, platform::Colour colour,
               platform::Colour shadowColour, int fontHeight, int bold);
@@ -64,7 +64,6 @@ class DialogWindow {
   // Read by the screens' tests and the scripted driver's view of open dialogs.
   platform::WindowHandle window = 0;
   platform::WindowHandle owner = 0;
-  std::uint32_t instance = 0;
   std::int32_t templateId = 0;
   std::int32_t x = 0;
   std::int32_t y = 0;
@@ -108,4 +107,7 @@ class DialogWindow {
   void Drag(std::intptr_t lParam);
   void EndDrag();
   void ResetButtonLooks();
+
+  // Where the running caption drag began, in the client area.
+  platform::Point dragOrigin_{};
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/BitmapLoader.h"
+#include "data/LoadedData.h"
 #include "dialogs/DialogWindow.h"
 #include "dialogs/OpenDialogs.h"
 #include "platform/core/Fonts.h"
@@ -25,10 +26,6 @@ constexpr int kBevelRings = 3;
 constexpr int kCaptionBandTop = 3;
 constexpr int kCaptionBandBottom = 19;
 constexpr const char* kCaptionClass = "DlgCapWnd";
-
-// Where the running caption drag began, in the dialog's client area. The mouse
-// capture is exclusive, so one drag at a time.
-platform::Point dragOrigin;
 
 int FontWeight(int bold) { return bold ? platform::kFontWeightBold : platform::kFontWeightNormal; }
 
@@ -143,7 +140,7 @@ void DialogWindow::Initialise(platform::WindowHandle dialogWindow) {
   PlaceOnScreen();
   canvas.Create(window, 0, 0, width, height, Canvas::kNoFont, platform::kFontWeightNormal);
   PaintBackground();
-  if (caption) caption->Create(window, instance, kCaptionClass, captionTimerId, captionTimerPeriod);
+  if (caption) caption->Create(window, kCaptionClass, captionTimerId, captionTimerPeriod);
 }
 
 void DialogWindow::CreateButtons() {
@@ -151,17 +148,17 @@ void DialogWindow::CreateButtons() {
   for (DialogButton& slot : buttons) {
     if (!slot.button) continue;
     platform::Rect rect{slot.x, slot.y, slot.x + slot.width, slot.y + slot.height};
-    slot.button->Create(window, instance, slot.commandId, rect, slot.className,
-                        archives.Of(slot.archive), slot.normalOffset, slot.pressedOffset,
-                        slot.hoverOffset, slot.disabledOffset, 0, 0);
+    slot.button->Create(window, slot.commandId, rect, slot.className, archives.Of(slot.archive),
+                        slot.normalOffset, slot.pressedOffset, slot.hoverOffset,
+                        slot.disabledOffset, 0, 0);
   }
 }
 
 void DialogWindow::LoadPictures() {
   for (DialogImage& slot : images) {
     if (slot.archive == nullptr) continue;
-    bitmapLoader.LoadArchiveImage(window, slot.sprite, slot.archive,
-                                  static_cast<std::uint32_t>(slot.offset), 1, 0);
+    loaded->bitmapLoader.LoadArchiveImage(window, slot.sprite, slot.archive,
+                                          static_cast<std::uint32_t>(slot.offset), 1, 0);
     slot.sprite.x = slot.x;
     slot.sprite.y = slot.y;
   }
@@ -272,15 +269,15 @@ void DialogWindow::StartDrag(std::intptr_t lParam) {
                        pressY >= kCaptionBandTop && pressY <= kCaptionBandBottom;
   if (!inCaptionBand) return;
   platform::SetCapture(window);
-  dragOrigin = platform::Point{pressX, pressY};
+  dragOrigin_ = platform::Point{pressX, pressY};
 }
 
 void DialogWindow::Drag(std::intptr_t lParam) {
   if (platform::GetCapture() != window) return;
   platform::Point client{platform::SignedLowWord(lParam), platform::SignedHighWord(lParam)};
   platform::Point screen = platform::ClientToScreen(window, client);
-  platform::PlaceWindow(window, platform::ZPlace::Keep, screen.x - dragOrigin.x,
-                        screen.y - dragOrigin.y, 0, 0,
+  platform::PlaceWindow(window, platform::ZPlace::Keep, screen.x - dragOrigin_.x,
+                        screen.y - dragOrigin_.y, 0, 0,
                         platform::place::kNoSize | platform::place::kShow);
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
+#include "data/LoadedData.h"
 #include "dialogs/DialogSkin.h"
 #include "game/GameState.h"
 #include "platform/core/ShiftJis.h"
@@ -16,7 +17,7 @@ constexpr int kTextX = 16;
 constexpr int kPraiseAnimation = 5;
 
 void AddGreetingTexts(DialogWindow& dialog) {
-  const char* petName = characterData.formNames[0].data();
+  const char* petName = loaded->characterData.formNames[0].data();
   const std::string lines[] = {
       FormatText(Sjis("『%s』を"), appTitle),
       Sjis("起動していただき、"),
@@ -27,18 +28,19 @@ void AddGreetingTexts(DialogWindow& dialog) {
   };
   const int ys[] = {32, 48, 64, 180, 196, 212};
   for (int i = 0; i < 6; ++i) {
-    dialog.AddText(lines[i].c_str(), kTextX, ys[i], skinColours[4], skinColours[5], 12, 1);
+    dialog.AddText(lines[i].c_str(), kTextX, ys[i], loaded->skinColours[4], loaded->skinColours[5],
+                   12, 1);
   }
 }
 
 // The first picture of form 0's praise animation.
 void AddGreetingPicture(DialogWindow& dialog, std::FILE* character) {
-  std::size_t entry = characterData.FrameEntry(0, kPraiseAnimation, 0);
-  if (entry >= characterData.imageOffsets.size()) {
+  std::size_t entry = loaded->characterData.FrameEntry(0, kPraiseAnimation, 0);
+  if (entry >= loaded->characterData.imageOffsets.size()) {
     std::fclose(character);
     return;
   }
-  dialog.AddImage(character, static_cast<int>(characterData.imageOffsets[entry]), 64, 80);
+  dialog.AddImage(character, static_cast<int>(loaded->characterData.imageOffsets[entry]), 64, 80);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
+#include "data/LoadedData.h"
 #include "dialogs/DialogSkin.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
@@ -29,7 +30,8 @@ std::string RowUpTo(const LetterRecord& record, std::size_t from, std::size_t li
 // Fills the record from the archive; what cannot be read stays zero.
 LetterRecord ReadLetterRecord(std::FILE* character, int index) {
   LetterRecord record{};
-  long offset = static_cast<long>(characterData.letterLinesOffset) + kLetterRecordSize * index;
+  long offset =
+      static_cast<long>(loaded->characterData.letterLinesOffset) + kLetterRecordSize * index;
   if (std::fseek(character, offset, SEEK_SET) == 0) {
     std::size_t got = std::fread(record.data(), 1, record.size(), character);
     (void)got;
@@ -39,17 +41,17 @@ LetterRecord ReadLetterRecord(std::FILE* character, int index) {
 
 void AddPortrait(DialogWindow& dialog, std::FILE* character, int affectionClass, int form) {
   const LetterPortrait& pose = LetterPortraits[affectionClass];
-  std::size_t entry = characterData.FrameEntry(form, pose.animation, pose.image);
+  std::size_t entry = loaded->characterData.FrameEntry(form, pose.animation, pose.image);
   // A form without pictures of its own (ran away, went home) gets no portrait.
-  if (form >= kGrowthFormCount || entry >= characterData.imageOffsets.size()) {
+  if (form >= kGrowthFormCount || entry >= loaded->characterData.imageOffsets.size()) {
     std::fclose(character);
     return;
   }
-  dialog.AddImage(character, static_cast<int>(characterData.imageOffsets[entry]), 8, 28);
+  dialog.AddImage(character, static_cast<int>(loaded->characterData.imageOffsets[entry]), 8, 28);
 }
 
 void AddLetterText(DialogWindow& dialog, const std::string& text, int x, int y) {
-  dialog.AddText(text.c_str(), x, y, skinColours[6], kNoShadow, kLetterFontHeight, 1);
+  dialog.AddText(text.c_str(), x, y, loaded->skinColours[6], kNoShadow, kLetterFontHeight, 1);
 }
 
 }  // namespace
@@ -90,8 +92,8 @@ LetterRows SplitLetterRecord(const LetterRecord& record) {
 }
 
 int ShowLetter() {
-  int affectionClass = LetterAffectionClass(petState.affection);
-  int form = petState.announcedForm;
+  int affectionClass = LetterAffectionClass(game->petState.affection);
+  int form = game->petState.announcedForm;
   int recordIndex = LetterRecordIndex(affectionClass, form);
 
   std::unique_ptr<DialogWindow> dialog = NewLayoutScreen(kLetterRect, 1);
@@ -100,12 +102,12 @@ int ShowLetter() {
   if (!OpenFrameAndCharacter(archives)) return -1;
   std::FILE* frame = archives.frame;
   std::FILE* character = archives.character;
-  const char* petName = characterData.formNames[0].data();
+  const char* petName = loaded->characterData.formNames[0].data();
   SetSkinnedCaption(*dialog, FormatText(platform::Sjis("%sからのお手紙"), petName).c_str());
   AddOkButton(*dialog, frame);
   LetterRecord record = ReadLetterRecord(character, recordIndex);
   AddPortrait(*dialog, character, affectionClass, form);
-  dialog->AddImage(frame, static_cast<int>(letterImage), 104, 24);
+  dialog->AddImage(frame, static_cast<int>(loaded->letterImage), 104, 24);
 
   LetterRows rows = SplitLetterRecord(record);
   AddLetterText(*dialog, rows.first, kRowX, kFirstRowY);

@@ -1,6 +1,7 @@
 #include "dialogs/MessageBoxes.h"
 
 #include "data/FrameSkin.h"
+#include "data/LoadedData.h"
 #include "dialogs/DialogSkin.h"
 #include "game/GameState.h"
 
@@ -11,10 +12,10 @@ int ShowBox(const char* text, const char* title, DialogMode mode) {
   if (!dialog) return -1;
   std::FILE* frame = OpenDialogArchive(kFrameSkinName);
   if (frame == nullptr) return -1;
-  dialog->Setup(mainWindow, appInstance, kDialogTemplateId, nullptr, mode, 1);
+  dialog->Setup(game->mainWindow, kDialogTemplateId, nullptr, mode, 1);
   ApplyFrameSkin(*dialog);
   // Place, height and weight are the box's own: it lays the text out itself.
-  dialog->AddText(text, 16, 16, skinColours[4], skinColours[5], 12, 0);
+  dialog->AddText(text, 16, 16, loaded->skinColours[4], loaded->skinColours[5], 12, 0);
   SetSkinnedCaption(*dialog, title);
   if (mode == DialogMode::Question) {
     AddYesNoButtons(*dialog, frame);

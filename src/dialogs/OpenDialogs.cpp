@@ -4,20 +4,22 @@
 
 #include "dialogs/DialogWindow.h"
 
-std::vector<OpenDialog> openDialogs;
+DialogRecords* dialogRecords = nullptr;
 
 void AddOpenDialog(platform::WindowHandle window, DialogWindow* dialog) {
-  openDialogs.push_back(OpenDialog{window, dialog});
+  dialogRecords->openDialogs.push_back(OpenDialog{window, dialog});
 }
 
 void RemoveOpenDialog(platform::WindowHandle window) {
-  auto found = std::find_if(openDialogs.begin(), openDialogs.end(),
+  if (dialogRecords == nullptr) return;
+  auto found = std::find_if(dialogRecords->openDialogs.begin(), dialogRecords->openDialogs.end(),
                             [window](const OpenDialog& d) { return d.window == window; });
-  if (found != openDialogs.end()) openDialogs.erase(found);
+  if (found != dialogRecords->openDialogs.end()) dialogRecords->openDialogs.erase(found);
 }
 
 DialogWindow* FindOpenDialog(platform::WindowHandle window) {
-  for (const OpenDialog& open : openDialogs) {
+  if (dialogRecords == nullptr) return nullptr;
+  for (const OpenDialog& open : dialogRecords->openDialogs) {
     if (open.window == window) return open.dialog;
   }
   return nullptr;
@@ -25,7 +27,7 @@ DialogWindow* FindOpenDialog(platform::WindowHandle window) {
 
 std::vector<OpenDialogView> ViewOpenDialogs() {
   std::vector<OpenDialogView> views;
-  for (const OpenDialog& open : openDialogs) {
+  for (const OpenDialog& open : dialogRecords->openDialogs) {
     const DialogWindow& dialog = *open.dialog;
     OpenDialogView view;
     view.window = open.window;

@@ -14,7 +14,14 @@ struct OpenDialog {
   DialogWindow* dialog = nullptr;
 };
 
-extern std::vector<OpenDialog> openDialogs;
+// The dialogs' records. One lives in the Game, which points `dialogRecords`
+// at it.
+struct DialogRecords {
+  std::vector<OpenDialog> openDialogs;
+};
+
+// The dialog records of the running Game; null between games.
+extern DialogRecords* dialogRecords;
 
 void AddOpenDialog(platform::WindowHandle window, DialogWindow* dialog);
 void RemoveOpenDialog(platform::WindowHandle window);

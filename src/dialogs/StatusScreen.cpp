@@ -4,6 +4,7 @@
 
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
+#include "data/LoadedData.h"
 #include "data/MakerSettings.h"
 #include "dialogs/DialogSkin.h"
 #include "dialogs/StatusTables.h"
@@ -27,7 +28,7 @@ constexpr int kNoticeFontHeight = 10;
 constexpr platform::Colour kNavy = platform::MakeColour(0, 0, 128);
 
 int GaugeClass(std::uint8_t value) {
-  if (petState.form == kRanAwayForm) return 0;
+  if (game->petState.form == kRanAwayForm) return 0;
   if (value <= 30) return 1;
   if (value < 50) return 2;
   if (value < 70) return 3;
@@ -35,7 +36,7 @@ int GaugeClass(std::uint8_t value) {
   return 5;
 }
 
-const char* PetName() { return characterData.formNames[0].data(); }
+const char* PetName() { return loaded->characterData.formNames[0].data(); }
 
 int CentredX(const std::string& text) {
   return kCentreX - kHalfCell * static_cast<int>(text.size());
@@ -51,8 +52,8 @@ class StatusTexts {
   }
 
   void AddGauge(const char* labelUtf8, int y, const char* wordUtf8, platform::Colour colour) {
-    Add(Sjis(labelUtf8), kLabelX, y, skinColours[6], skinColours[7]);
-    Add(Sjis(wordUtf8), kWordX, y, colour, skinColours[7]);
+    Add(Sjis(labelUtf8), kLabelX, y, loaded->skinColours[6], loaded->skinColours[7]);
+    Add(Sjis(wordUtf8), kWordX, y, colour, loaded->skinColours[7]);
   }
 
   // The label holds 14 bytes before the word, so the word lines up with the
@@ -60,8 +61,8 @@ class StatusTexts {
   void AddGrade(const char* labelFormatUtf8, int y, const std::array<const char*, 9>& words,
                 std::uint8_t value) {
     int grade = PetState::Grade(value);
-    Add(FormatText(Sjis(labelFormatUtf8), Sjis(words[grade])), kLabelX, y, skinColours[6],
-        skinColours[7]);
+    Add(FormatText(Sjis(labelFormatUtf8), Sjis(words[grade])), kLabelX, y, loaded->skinColours[6],
+        loaded->skinColours[7]);
     Add(Sjis(GradeMarks[grade]), kMarkX, y, GradeColours[grade], GradeColours[grade]);
   }
 
@@ -76,18 +77,18 @@ class StatusTexts {
 void AddStatusTexts(DialogWindow& dialog) {
   StatusTexts texts(dialog);
   std::string title = StatusTitle();
-  texts.Add(title, CentredX(title), 39, skinColours[6], kNoShadow);
-  std::string form = FormatText(Sjis("－ %s －"), FormNameText(petState.form));
-  texts.Add(form, CentredX(form), 62, skinColours[6], skinColours[7]);
+  texts.Add(title, CentredX(title), 39, loaded->skinColours[6], kNoShadow);
+  std::string form = FormatText(Sjis("－ %s －"), FormNameText(game->petState.form));
+  texts.Add(form, CentredX(form), 62, loaded->skinColours[6], loaded->skinColours[7]);
 
   texts.AddGauge("たいりょく", 86, StaminaWords[StaminaClass()], GaugeColours[StaminaClass()]);
   texts.AddGauge("おなか", 104, FullnessWords[FullnessClass()], GaugeColours[FullnessClass()]);
   texts.AddGauge("きぶん", 122, MoodWords[MoodClass()], MoodColours[MoodClass()]);
 
-  texts.AddGrade("ちから        %s", 146, StrengthWords, petState.strength);
-  texts.AddGrade("あたま        %s", 164, BrainsWords, petState.brains);
-  texts.AddGrade("みりょく      %s", 182, CharmWords, petState.charm);
-  texts.AddGrade("しんあい      %s", 200, AffectionWords, petState.affection);
+  texts.AddGrade("ちから        %s", 146, StrengthWords, game->petState.strength);
+  texts.AddGrade("あたま        %s", 164, BrainsWords, game->petState.brains);
+  texts.AddGrade("みりょく      %s", 182, CharmWords, game->petState.charm);
+  texts.AddGrade("しんあい      %s", 200, AffectionWords, game->petState.affection);
 
   texts.AddNotice(Sjis(kRightsNoticeFirstLine), 20, 244, 0);
   texts.AddNotice(Sjis(kRightsNoticeSecondLine), 20, 256, 0);
@@ -98,7 +99,7 @@ void AddStatusTexts(DialogWindow& dialog) {
 void AddStatusPanel(DialogWindow& dialog, std::FILE* frame) {
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 4; ++column) {
-      dialog.AddImage(frame, static_cast<int>(statusPanelImages[4 * row + column]),
+      dialog.AddImage(frame, static_cast<int>(loaded->statusPanelImages[4 * row + column]),
                       16 + 56 * column, 32 + 64 * row);
     }
   }
@@ -106,14 +107,14 @@ void AddStatusPanel(DialogWindow& dialog, std::FILE* frame) {
 
 }  // namespace
 
-int StaminaClass() { return GaugeClass(petState.stamina); }
+int StaminaClass() { return GaugeClass(game->petState.stamina); }
 
-int FullnessClass() { return GaugeClass(petState.fullness); }
+int FullnessClass() { return GaugeClass(game->petState.fullness); }
 
 int MoodClass() {
-  if (petState.form == kRanAwayForm) return 0;
-  if (petState.addicted) return 5;
-  std::uint8_t mood = petState.mood;
+  if (game->petState.form == kRanAwayForm) return 0;
+  if (game->petState.addicted) return 5;
+  std::uint8_t mood = game->petState.mood;
   if (mood <= 80) return 1;
   if (mood <= 110) return 2;
   if (mood <= 140) return 3;
@@ -122,8 +123,8 @@ int MoodClass() {
 }
 
 std::string StatusTitle() {
-  if (petState.clockRunning)
-    return FormatText(Sjis("%s の きろく %2d日目"), PetName(), petState.day + 1);
+  if (game->petState.clockRunning)
+    return FormatText(Sjis("%s の きろく %2d日目"), PetName(), game->petState.day + 1);
   return FormatText(Sjis("%s の 思い出"), PetName());
 }
 

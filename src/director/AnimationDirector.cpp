@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/CharacterData.h"
+#include "data/LoadedData.h"
 #include "director/LifeEvents.h"
 #include "game/GameState.h"
 #include "pet/GaugeArithmetic.h"
@@ -22,20 +23,20 @@ enum class ButtonMode { AllEnabled, DrinkOnly };
 int DrawPercent() { return platform::NextRandom() % 100; }
 
 std::uint32_t FormLine(std::uint32_t base, std::uint32_t perForm = 1) {
-  return base + perForm * petState.form;
+  return base + perForm * game->petState.form;
 }
 
 void SayStartLine(int r) {
-  switch (currentAnimation) {
+  switch (game->currentAnimation) {
     case kAnimationWoken:
-      SayLine(3 + PetState::Grade(petState.affection), 5);
+      SayLine(3 + PetState::Grade(game->petState.affection), 5);
       break;
     case kAnimationCharm:
       if (r < kLineChance) SayLine(FormLine(108), 6);
       break;
     case kAnimationDrink: {
       const int d = platform::NextRandom() % 3;
-      SayLine(168 + 3 * PetState::Grade(petState.fullness) + d, 8);
+      SayLine(168 + 3 * PetState::Grade(game->petState.fullness) + d, 8);
       break;
     }
     case kAnimationPraise:
@@ -64,22 +65,23 @@ int MemoryModeTarget(std::int32_t t) {
   static constexpr std::array<int, 7> kReplayed = {1, 2, 3, 5, 6, 7, 8};
   if ((t >= 0 && t <= 69) || (t >= 110 && t <= 179)) return kAnimationIdle;
   const bool pickWindow = (t >= 70 && t <= 74) || (t >= 180 && t <= 184);
-  if (pickWindow && currentAnimation == kAnimationIdle) {
+  if (pickWindow && game->currentAnimation == kAnimationIdle) {
     return kReplayed[platform::NextRandom() % kReplayed.size()];
   }
-  return currentAnimation;
+  return game->currentAnimation;
 }
 
 void MemoryModeChatter(int r) {
-  switch (petState.tickCount) {
+  switch (game->petState.tickCount) {
     case 5:
     case 117:
-      if (currentAnimation == kAnimationIdle && r < 60) SayLine(FormLine(195, 3) + r / 20, 0);
+      if (game->currentAnimation == kAnimationIdle && r < 60) SayLine(FormLine(195, 3) + r / 20, 0);
       break;
     case 40:
     case 115:
-      if (currentAnimation == kAnimationExhausted && r < 90) SayLine(FormLine(36), 0);
-      if (currentAnimation == kAnimationAsleep && r < 90) SayLine(FormLine(267, 2) + r / 45, 0);
+      if (game->currentAnimation == kAnimationExhausted && r < 90) SayLine(FormLine(36), 0);
+      if (game->currentAnimation == kAnimationAsleep && r < 90)
+        SayLine(FormLine(267, 2) + r / 45, 0);
       break;
     default:
       break;
@@ -87,8 +89,8 @@ void MemoryModeChatter(int r) {
 }
 
 void HourlyChatter(int r) {
-  if (petState.tickCount != 0) return;
-  switch (currentAnimation) {
+  if (game->petState.tickCount != 0) return;
+  switch (game->currentAnimation) {
     case kAnimationExhausted:
       SayLine(FormLine(36), 0);
       break;
@@ -108,17 +110,17 @@ void HourlyChatter(int r) {
 void StartAnimation(std::uint32_t id) {
   ClearBalloon();
   if (id < static_cast<std::uint32_t>(kAnimationCount)) {
-    currentAnimation = static_cast<std::int32_t>(id);
-    animationCountdown = characterData.animations[id].sequenceLength;
+    game->currentAnimation = static_cast<std::int32_t>(id);
+    game->animationCountdown = loaded->characterData.animations[id].sequenceLength;
     LoadAnimationFrames();
   }
   SayStartLine(DrawPercent());
 }
 
 void CountdownStep() {
-  if (--animationCountdown != 0) return;
-  if (gradeUpPending == 1) {
-    gradeUpPending = 0;
+  if (--game->animationCountdown != 0) return;
+  if (game->gradeUpPending == 1) {
+    game->gradeUpPending = 0;
     StartAnimation(kAnimationJoy);
     return;
   }
@@ -126,12 +128,12 @@ void CountdownStep() {
 }
 
 void UpdateAnimationState(int force) {
-  if (petState.form == kRanAwayForm) return;
-  if (memoryMode == 1 && force == 1) {
+  if (game->petState.form == kRanAwayForm) return;
+  if (game->memoryMode == 1 && force == 1) {
     StartAnimation(kAnimationIdle);
     return;
   }
-  if (petState.affection == 0) {
+  if (game->petState.affection == 0) {
     RunAwayEvent();
     return;
   }
@@ -139,33 +141,33 @@ void UpdateAnimationState(int force) {
   bool changed = false;
   ButtonMode mode = ButtonMode::AllEnabled;
 
-  if (petState.stamina <= kExhaustedStamina) {
-    if (exhausted == 0 || force == 1) {
-      exhausted = 1;
+  if (game->petState.stamina <= kExhaustedStamina) {
+    if (game->exhausted == 0 || force == 1) {
+      game->exhausted = 1;
       candidate = kAnimationExhausted;
       changed = true;
     }
     mode = ButtonMode::DrinkOnly;
-  } else if (exhausted == 1) {
-    exhausted = 0;
+  } else if (game->exhausted == 1) {
+    game->exhausted = 0;
     candidate = kAnimationIdle;
     changed = true;
   }
 
-  if (petState.IsNight()) {
-    if (nightSleep == 0 && nightDisturbed == 0) candidate = kAnimationAsleep;
-    nightSleep = 1;
+  if (game->petState.IsNight()) {
+    if (game->nightSleep == 0 && game->nightDisturbed == 0) candidate = kAnimationAsleep;
+    game->nightSleep = 1;
   } else {
-    if (nightSleep == 1 && nightDisturbed == 0) {
-      candidate = exhausted == 1 ? kAnimationExhausted : kAnimationIdle;
+    if (game->nightSleep == 1 && game->nightDisturbed == 0) {
+      candidate = game->exhausted == 1 ? kAnimationExhausted : kAnimationIdle;
     }
-    nightSleep = 0;
-    nightDisturbed = 0;
+    game->nightSleep = 0;
+    game->nightDisturbed = 0;
   }
 
-  if (petState.fullness == 0 && (petState.tickCount == 0 || force == 1)) {
-    SubtractFloored(petState.affection, 1);
-    candidate = currentAnimation != kAnimationExhausted ? kAnimationExhausted : -1;
+  if (game->petState.fullness == 0 && (game->petState.tickCount == 0 || force == 1)) {
+    SubtractFloored(game->petState.affection, 1);
+    candidate = game->currentAnimation != kAnimationExhausted ? kAnimationExhausted : -1;
   }
 
   if (candidate != -1) {
@@ -175,18 +177,18 @@ void UpdateAnimationState(int force) {
   }
 
   // A life that is over keeps its care buttons disabled: its gauges stand still.
-  if (memoryMode == 1) return;
+  if (game->memoryMode == 1) return;
   if (changed) {
     ApplyButtonMode(mode);
-  } else if (force == 1 && petState.stamina > kExhaustedStamina) {
+  } else if (force == 1 && game->petState.stamina > kExhaustedStamina) {
     SetCareButtons(1, 1);
   }
 }
 
 void RandomChatter() {
-  if (petState.form >= kRanAwayForm) return;
+  if (game->petState.form >= kRanAwayForm) return;
   const int r = DrawPercent();
-  if (memoryMode == 1) {
+  if (game->memoryMode == 1) {
     MemoryModeChatter(r);
   } else {
     HourlyChatter(r);
@@ -194,7 +196,7 @@ void RandomChatter() {
 }
 
 void MemoryModeSchedule() {
-  if (memoryMode != 1) return;
-  const int target = MemoryModeTarget(petState.tickCount);
-  if (target != currentAnimation) StartAnimation(static_cast<std::uint32_t>(target));
+  if (game->memoryMode != 1) return;
+  const int target = MemoryModeTarget(game->petState.tickCount);
+  if (target != game->currentAnimation) StartAnimation(static_cast<std::uint32_t>(target));
 }

@@ -25,18 +25,18 @@ namespace {
 constexpr int kWakeUpPenalty = 15;
 
 void WakeFromNightSleep() {
-  nightDisturbed = 1;
-  nightSleep = 0;
+  game->nightDisturbed = 1;
+  game->nightSleep = 0;
   StartAnimation(kAnimationWoken);
-  SubtractFloored(petState.affection, kWakeUpPenalty);
+  SubtractFloored(game->petState.affection, kWakeUpPenalty);
   SetCareButtons(0, 1);
 }
 
 // An older notice not consumed yet is overwritten only by a new grade-up.
 void NoteGradeUp(std::int32_t notice) {
   if (notice == kNoGradeUp) return;
-  gradeUpCommand = notice;
-  gradeUpPending = 1;
+  game->gradeUpCommand = notice;
+  game->gradeUpPending = 1;
 }
 
 // Starts the care action's animation before its effect, so the line it says
@@ -45,19 +45,19 @@ std::int32_t CareAndNotice(int id) {
   switch (id) {
     case kCommandCharm:
       StartAnimation(kAnimationCharm);
-      return petState.CareCharm();
+      return game->petState.CareCharm();
     case kCommandDrink:
       StartAnimation(kAnimationDrink);
-      return petState.CareDrink();
+      return game->petState.CareDrink();
     case kCommandPraise:
       StartAnimation(kAnimationPraise);
-      return petState.CarePraise();
+      return game->petState.CarePraise();
     case kCommandStudy:
       StartAnimation(kAnimationStudy);
-      return petState.CareStudy();
+      return game->petState.CareStudy();
     case kCommandTrain:
       StartAnimation(kAnimationTrain);
-      return petState.CareTrain();
+      return game->petState.CareTrain();
     default:
       return kNoGradeUp;
   }
@@ -70,18 +70,18 @@ void SaveWithConfirmation() {
 }
 
 void RunExitSequence() {
-  platform::KillTimer(mainWindow, kGameTimerId);
-  platform::ShowWindow(mainWindow, platform::ShowCommand::Hide);
+  platform::KillTimer(game->mainWindow, kGameTimerId);
+  platform::ShowWindow(game->mainWindow, platform::ShowCommand::Hide);
   if (AskYesNo(platform::Sjis("終了する前にセーブしますか？"), appTitle) == kDialogYes) SaveGame();
-  platform::PostMessage(mainWindow, platform::MessageKind::Close, 0, 0);
+  platform::PostMessage(game->mainWindow, platform::MessageKind::Close, 0, 0);
 }
 
 void SetStayOnTop(std::intptr_t pressed) {
   const platform::ZPlace z =
       pressed != 0 ? platform::ZPlace::TopMost : platform::ZPlace::NotTopMost;
-  platform::PlaceWindow(mainWindow, z, 0, 0, 0, 0,
+  platform::PlaceWindow(game->mainWindow, z, 0, 0, 0, 0,
                         platform::place::kNoMove | platform::place::kNoSize);
-  stayOnTop = pressed != 0 ? 1 : 0;
+  game->stayOnTop = pressed != 0 ? 1 : 0;
 }
 
 // The commands that open a dialog; afterwards no button keeps a look from before it.
@@ -109,7 +109,7 @@ bool RunDialogCommand(int id) {
 }  // namespace
 
 void HandleCareCommand(int id) {
-  if (currentAnimation == kAnimationAsleep) {
+  if (game->currentAnimation == kAnimationAsleep) {
     WakeFromNightSleep();
     return;
   }
@@ -125,7 +125,7 @@ void HandleCommand(std::uintptr_t wParam, std::intptr_t lParam) {
       RunExitSequence();
       return;
     case kCommandMinimise:
-      platform::PostMessage(mainWindow, platform::MessageKind::SystemCommand,
+      platform::PostMessage(game->mainWindow, platform::MessageKind::SystemCommand,
                             static_cast<std::uintptr_t>(platform::SystemCommand::Minimise), 0);
       ResetAllButtons();
       return;

@@ -37,7 +37,7 @@ void Tell(const char* text) { ShowMessage(text, appTitle); }
 void StartNewLifeAfterFarewell() {
   Tell(platform::Sjis("これより\n思い出鑑賞モードに入り…"));
   Tell(platform::Sjis("あれっ？？"));
-  petState.StartNewLife();
+  game->petState.StartNewLife();
   StartAnimation(kAnimationPraise);
   SayLine(2, 0);
 }
@@ -46,43 +46,45 @@ void EnterMemoryMode() {
   Tell(
       platform::Sjis("これより\n思い出鑑賞モードに入ります。\n\nゲームを再開したいときは、\n"
                      "「始めからやり直す」ボタンを\n押してください。"));
-  petState.form = petState.announcedForm;
+  game->petState.form = game->petState.announcedForm;
   StartAnimation(kAnimationIdle);
-  memoryMode = 1;
-  petState.clockRunning = 0;
+  game->memoryMode = 1;
+  game->petState.clockRunning = 0;
   SetCareButtons(0, 1);
-  petState.finished = 1;
+  game->petState.finished = 1;
 }
 
 }  // namespace
 
 void AnnounceEvolution() {
-  gradeUpCommand = -1;
+  game->gradeUpCommand = -1;
   StartAnimation(kAnimationJoy);
-  SayLine(12 + petState.form, 0);
-  if (petState.form < kRanAwayForm) collection[petState.form] = collectionMarks[petState.form];
-  petState.announcedForm = petState.form;
-  Tell(Format(platform::Sjis("%s に\nなりました。"), FormNameText(petState.form)));
+  SayLine(12 + game->petState.form, 0);
+  if (game->petState.form < kRanAwayForm)
+    game->collection[game->petState.form] = collectionMarks[game->petState.form];
+  game->petState.announcedForm = game->petState.form;
+  Tell(Format(platform::Sjis("%s に\nなりました。"), FormNameText(game->petState.form)));
 }
 
 void RunAwayEvent() {
   SetCareButtons(0, 1);
   ClearBalloon();
-  petState.RunAway();
-  Tell(Format(platform::Sjis("%s は\n逃げていきました。"), FormNameText(petState.announcedForm)));
+  game->petState.RunAway();
+  Tell(Format(platform::Sjis("%s は\n逃げていきました。"),
+              FormNameText(game->petState.announcedForm)));
 }
 
 void FarewellSequence() {
   ClearBalloon();
-  petState.announcedForm = petState.form;
-  petState.form = kWentHomeForm;
+  game->petState.announcedForm = game->petState.form;
+  game->petState.form = kWentHomeForm;
   Tell(Format(platform::Sjis("そして…\n\n%u日という時間は\nあっという間に過ぎ、\n%sは\n"
                              "帰っていきました。"),
               kLifeDays, FormNameText(0)));
   Tell(Format(platform::Sjis("おや？\n\nこんなところに\n%sからの手紙が…"), FormNameText(0)));
   ShowLetter();
   ShowCredits();
-  if (petState.affection >= kNewLifeAffection) {
+  if (game->petState.affection >= kNewLifeAffection) {
     StartNewLifeAfterFarewell();
   } else {
     EnterMemoryMode();
@@ -91,14 +93,14 @@ void FarewellSequence() {
 
 void StartOver() {
   if (AskYesNo(platform::Sjis("始めからやり直しますか？"), appTitle) != kDialogYes) return;
-  petState.Reset();
-  petState.tickCount = 0;
-  petState.clockRunning = 1;
-  animationCountdown = -1;
-  nightDisturbed = 0;
-  exhausted = 0;
-  memoryMode = 0;
-  nightSleep = 0;
+  game->petState.Reset();
+  game->petState.tickCount = 0;
+  game->petState.clockRunning = 1;
+  game->animationCountdown = -1;
+  game->nightDisturbed = 0;
+  game->exhausted = 0;
+  game->memoryMode = 0;
+  game->nightSleep = 0;
   StartAnimation(kAnimationPraise);
   SayLine(1, 0);
   SetCareButtons(1, 1);

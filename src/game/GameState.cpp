@@ -2,23 +2,7 @@
 
 #include "platform/core/ShiftJis.h"
 
-std::int32_t currentAnimation = kAnimationIdle;
-std::int32_t animationCountdown = -1;
-std::int32_t frameIndex = 0;
-std::int32_t animationLength = 0;
-std::int32_t gradeUpPending = 0;
-std::int32_t gradeUpCommand = 0;
-std::int32_t exhausted = 0;
-std::int32_t nightSleep = 0;
-std::int32_t nightDisturbed = 0;
-std::int32_t memoryMode = 0;
-std::int32_t stayOnTop = 0;
-std::int32_t windowX = kDefaultWindowX;
-std::int32_t windowY = kDefaultWindowY;
-CollectionBytes collection = {};
-platform::WindowHandle mainWindow = 0;
-std::uint32_t appInstance = 0;
-std::uint32_t windowRegion = 0;
+GameState* game = nullptr;
 
 // Any distinct non-zero bytes serve, but saved collections are compared with
 // this table: changing it forgets every collection saved before.
@@ -28,23 +12,3 @@ const CollectionBytes collectionMarks = {
 };
 
 const char* const appTitle = platform::Sjis("リカのぽむる");
-
-void ResetGameState() {
-  currentAnimation = kAnimationIdle;
-  animationCountdown = -1;
-  frameIndex = 0;
-  animationLength = 0;
-  gradeUpPending = 0;
-  gradeUpCommand = 0;
-  exhausted = 0;
-  nightSleep = 0;
-  nightDisturbed = 0;
-  memoryMode = 0;
-  stayOnTop = 0;
-  windowX = kDefaultWindowX;
-  windowY = kDefaultWindowY;
-  collection.fill(0);
-  mainWindow = 0;
-  appInstance = 0;
-  windowRegion = 0;
-}

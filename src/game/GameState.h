@@ -1,11 +1,12 @@
 #pragma once
-// The game-flow globals shared by the tick driver, the director, the life
-// events, the scene, the screens and the save file. Plain data, one of each,
-// read and written directly.
+// The game's shared state: the pet, the animation being played, the night and
+// memory-mode flags, the window's place and the collection.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "pet/PetForm.h"
+#include "pet/PetState.h"
 #include "platform/core/Geometry.h"
 
 // Animation ids held in currentAnimation. Exhausted, asleep and idle loop until
@@ -34,28 +35,36 @@ inline constexpr std::int32_t kDefaultWindowY = 32;
 
 using CollectionBytes = std::array<std::uint8_t, kGrowthFormCount>;
 
-extern std::int32_t currentAnimation;
-extern std::int32_t animationCountdown;  // ticks left of a one-shot animation; -1 none
-extern std::int32_t frameIndex;
-extern std::int32_t animationLength;
-extern std::int32_t gradeUpPending;  // 1: the joy animation is due after the care animation
-extern std::int32_t gradeUpCommand;  // command id whose grade rose: 201, 205, 207, 208; -1 none
-extern std::int32_t exhausted;
-extern std::int32_t nightSleep;
-extern std::int32_t nightDisturbed;  // a care button woke the pet; it stays up until morning
-extern std::int32_t memoryMode;
-extern std::int32_t stayOnTop;
-extern std::int32_t windowX;
-extern std::int32_t windowY;
-// One byte per form: equal to the form's mark once the form was reached.
-extern CollectionBytes collection;
 // Form 0's mark is 0, so the starting form counts as reached from the start.
 extern const CollectionBytes collectionMarks;
-extern platform::WindowHandle mainWindow;
-extern std::uint32_t appInstance;   // module instance; 0 = none
-extern std::uint32_t windowRegion;  // the main window's rounded region; 0 = none
 // "リカのぽむる" in Shift-JIS: window title, caption text, base of box titles.
 extern const char* const appTitle;
 
-// Puts every global above back to its value at process start.
-void ResetGameState();
+// The pet and the game-flow records shared by the tick driver, the director,
+// the life events, the scene, the screens and the save file. One lives in the
+// Game, which points `game` at it.
+struct GameState {
+  PetState petState;
+  std::int32_t currentAnimation = kAnimationIdle;
+  std::int32_t animationCountdown = -1;  // ticks left of a one-shot animation; -1 none
+  std::int32_t frameIndex = 0;
+  std::int32_t animationLength = 0;
+  std::int32_t gradeUpPending = 0;  // 1: the joy animation is due after the care animation
+  std::int32_t gradeUpCommand = 0;  // command id whose grade rose: 201, 205, 207, 208; -1 none
+  std::int32_t exhausted = 0;
+  std::int32_t nightSleep = 0;
+  std::int32_t nightDisturbed = 0;  // a care button woke the pet; it stays up until morning
+  std::int32_t memoryMode = 0;
+  std::int32_t stayOnTop = 0;
+  std::int32_t windowX = kDefaultWindowX;
+  std::int32_t windowY = kDefaultWindowY;
+  // One byte per form: equal to the form's mark once the form was reached.
+  CollectionBytes collection = {};
+  platform::WindowHandle mainWindow = 0;
+  // Set: the caption clock runs from this minute after midnight on the
+  // backend's clock instead of the local time.
+  std::optional<int> virtualStartMinute;
+};
+
+// The game state of the running Game; null between games.
+extern GameState* game;

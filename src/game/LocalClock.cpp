@@ -3,14 +3,13 @@
 #include <ctime>
 #include <optional>
 
+#include "game/GameState.h"
 #include "platform/core/Backend.h"
 
 namespace {
 
 constexpr int kMinutesPerDay = 24 * 60;
 constexpr std::int64_t kMsPerMinute = 60 * 1000;
-
-std::optional<int> virtualStartMinute;
 
 TimeOfDay LocalTimeOfDay() {
   const std::time_t now = std::time(nullptr);
@@ -27,10 +26,11 @@ TimeOfDay VirtualTimeOfDay(int startMinute) {
 
 }  // namespace
 
-void UseVirtualTimeOfDay(int startMinute) { virtualStartMinute = startMinute; }
+void UseVirtualTimeOfDay(int startMinute) { game->virtualStartMinute = startMinute; }
 
-void UseLocalTimeOfDay() { virtualStartMinute.reset(); }
+void UseLocalTimeOfDay() { game->virtualStartMinute.reset(); }
 
 TimeOfDay CurrentTimeOfDay() {
-  return virtualStartMinute ? VirtualTimeOfDay(*virtualStartMinute) : LocalTimeOfDay();
+  const std::optional<int> start = game->virtualStartMinute;
+  return start ? VirtualTimeOfDay(*start) : LocalTimeOfDay();
 }

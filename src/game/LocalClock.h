@@ -9,10 +9,10 @@ struct TimeOfDay {
   int minute = 0;  // 0..59
 };
 
-// From now on the time of day is startMinute (minutes after midnight) plus
+// For the running Game, from now on the time of day is startMinute (minutes after midnight) plus
 // the backend clock's minutes.
 void UseVirtualTimeOfDay(int startMinute);
-// Back to the local wall-clock time, as at process start.
+// Back to the local wall-clock time, as a new Game starts.
 void UseLocalTimeOfDay();
 
 TimeOfDay CurrentTimeOfDay();

@@ -5,8 +5,6 @@
 
 #include "pet/GaugeArithmetic.h"
 
-PetState petState;
-
 namespace {
 
 constexpr std::int32_t kTicksPerHour = 225;

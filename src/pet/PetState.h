@@ -1,7 +1,7 @@
 #pragma once
 // The pet's whole simulation record: seven gauges, the in-game clock, the growth
-// form and four flags. One instance, petState, lives for the whole process and
-// every subsystem reads its fields directly.
+// form and four flags. The game's one instance is GameState::petState; every
+// subsystem reads its fields directly.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -64,5 +64,3 @@ struct PetState {
   std::int32_t CareDrink();
   void SpendStamina();
 };
-
-extern PetState petState;

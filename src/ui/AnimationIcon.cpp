@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "data/FrameSkin.h"
+#include "data/LoadedData.h"
 #include "game/GameState.h"
 #include "pet/CommandIds.h"
 #include "pet/PetState.h"
 #include "ui/Scene.h"
 #include "ui/SpeechBalloon.h"
+#include "ui/UiRecords.h"
 
 namespace {
 
@@ -16,20 +18,20 @@ constexpr std::int32_t kWakeUpRestY = 75;
 constexpr std::int32_t kGradeUpRestY = 5;
 
 std::int32_t WakeUpMarkY() {
-  const std::int32_t y = 105 - 5 * animationCountdown;
+  const std::int32_t y = 105 - 5 * game->animationCountdown;
   return (y >= 0 && y <= 74) ? y : kWakeUpRestY;
 }
 
 Sprite* GradeUpIcon() {
-  switch (gradeUpCommand) {
+  switch (game->gradeUpCommand) {
     case kCommandTrain:
-      return &trainIcon;
+      return &loaded->trainIcon;
     case kCommandStudy:
-      return &studyIcon;
+      return &loaded->studyIcon;
     case kCommandCharm:
-      return &charmIcon;
+      return &loaded->charmIcon;
     case kCommandPraise:
-      return &praiseIcon;
+      return &loaded->praiseIcon;
     default:
       return nullptr;
   }
@@ -37,16 +39,16 @@ Sprite* GradeUpIcon() {
 
 // The icon due now, with its place in the pet area written into it.
 Sprite* DueIcon() {
-  if (currentAnimation == kAnimationWoken && BalloonShowing()) {
-    wakeUpMark.x = kIconX;
-    wakeUpMark.y = WakeUpMarkY();
-    return &wakeUpMark;
+  if (game->currentAnimation == kAnimationWoken && BalloonShowing()) {
+    loaded->wakeUpMark.x = kIconX;
+    loaded->wakeUpMark.y = WakeUpMarkY();
+    return &loaded->wakeUpMark;
   }
-  if (currentAnimation != kAnimationJoy) return nullptr;
+  if (game->currentAnimation != kAnimationJoy) return nullptr;
   Sprite* icon = GradeUpIcon();
   if (icon != nullptr) {
     icon->x = kIconX;
-    icon->y = std::max(5 * (animationCountdown - 8), kGradeUpRestY);
+    icon->y = std::max(5 * (game->animationCountdown - 8), kGradeUpRestY);
   }
   return icon;
 }
@@ -54,12 +56,12 @@ Sprite* DueIcon() {
 }  // namespace
 
 void QueueAnimationIcon(int mode) {
-  if (petState.clockRunning != 1) return;
+  if (game->petState.clockRunning != 1) return;
   Sprite* icon = DueIcon();
   if (icon == nullptr) return;
   if (mode == kOnPetCanvas) {
-    petCanvas.QueueSprite(*icon, 1);
+    ui->petCanvas.QueueSprite(*icon, 1);
   } else {
-    sceneCanvas.QueueSpriteAt(*icon, icon->x + kPetAreaX, icon->y + kPetAreaY, 1);
+    ui->sceneCanvas.QueueSpriteAt(*icon, icon->x + kPetAreaX, icon->y + kPetAreaY, 1);
   }
 }

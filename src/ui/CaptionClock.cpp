@@ -7,9 +7,10 @@
 #include "pet/CaptionClockLine.h"
 #include "pet/PetState.h"
 #include "ui/MainControls.h"
+#include "ui/UiRecords.h"
 
 void UpdateCaptionClock() {
   const TimeOfDay time = CurrentTimeOfDay();
-  const std::string line = BuildCaptionClockLine(petState, appTitle, time.hour, time.minute);
-  mainCaptionStrip.SetText(line.c_str());
+  const std::string line = BuildCaptionClockLine(game->petState, appTitle, time.hour, time.minute);
+  ui->mainCaptionStrip.SetText(line.c_str());
 }

@@ -12,15 +12,12 @@
 #include "platform/core/Random.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Window.h"
+#include "ui/UiRecords.h"
 
 using platform::Colour;
 using platform::DrawingContext;
 using platform::MessageKind;
 using platform::Rect;
-
-WindowRegistry<CaptionStrip> captionWindows;
-std::int32_t marqueeStart = 0;
-std::int32_t marqueeStartTaken = 0;
 
 namespace {
 
@@ -48,7 +45,7 @@ std::intptr_t TranslatePosition(std::intptr_t lParam, int dx, int dy) {
 
 CaptionStrip::~CaptionStrip() {
   Release();
-  captionWindows.Remove(window);
+  if (ui != nullptr) ui->captionWindows.Remove(window);
 }
 
 CaptionStrip::TextPlacement CaptionStrip::PlaceText(int length, int centringWidth) {
@@ -85,8 +82,8 @@ int CaptionStrip::SetColours(Colour base, Colour text, Colour shadow) {
   return 1;
 }
 
-int CaptionStrip::Create(platform::WindowHandle parent, std::uint32_t /*instance*/,
-                         const char* className, int timerId, int periodMs) {
+int CaptionStrip::Create(platform::WindowHandle parent, const char* className, int timerId,
+                         int periodMs) {
   this->parent = parent;
   // Dialogs register their class each time they open; the first class serves.
   platform::RegisterWindowClass(className, platform::classStyle::kDoubleClicks, CaptionStripProc);
@@ -204,14 +201,14 @@ void CaptionStrip::DrawText() {
   const bool jitter = (showingHint ? hintJitter : mainJitter) != 0;
   const bool marquee = (showingHint ? hintMarquee : mainMarquee) != 0;
 
-  if (marqueeStartTaken == 0) {
-    marqueeStart = textX;
-    marqueeStartTaken = 1;
+  if (ui->marqueeStartTaken == 0) {
+    ui->marqueeStart = textX;
+    ui->marqueeStartTaken = 1;
   }
   const int loopWidth = length * (kCellWidth / 2) + gap;
   if (marquee) {
     const int moved = textX - kMarqueeStep;
-    textX = moved <= marqueeStart - loopWidth ? marqueeStart : moved;
+    textX = moved <= ui->marqueeStart - loopWidth ? ui->marqueeStart : moved;
   }
   const Colour ink = active != 0 ? textColour : kInactiveText;
   const Colour shadow = active != 0 ? shadowColour : kInactiveShadow;
@@ -294,5 +291,7 @@ std::intptr_t CaptionStrip::ForwardToParent(MessageKind kind, std::uintptr_t wPa
 
 std::intptr_t CaptionStripProc(platform::WindowHandle window, MessageKind kind,
                                std::uintptr_t wParam, std::intptr_t lParam) {
-  return DispatchToRegistered(captionWindows, window, kind, wParam, lParam);
+  // Windows that outlive their Game get default processing.
+  if (ui == nullptr) return platform::DefaultWindowProc(window, kind, wParam, lParam);
+  return DispatchToRegistered(ui->captionWindows, window, kind, wParam, lParam);
 }

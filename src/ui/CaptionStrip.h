@@ -36,8 +36,7 @@ class CaptionStrip {
   int SetColours(platform::Colour base, platform::Colour text, platform::Colour shadow);
   // Registers the class, creates the window (which makes the surfaces) and
   // starts the redraw timer when the main text wobbles or scrolls.
-  int Create(platform::WindowHandle parent, std::uint32_t instance, const char* className,
-             int timerId, int periodMs);
+  int Create(platform::WindowHandle parent, const char* className, int timerId, int periodMs);
   // New main text, same place: a scrolling text keeps scrolling smoothly.
   int SetText(const char* text);
   int ShowHint(const char* text, int jitter, int marquee);
@@ -107,10 +106,3 @@ class CaptionStrip {
 // The window procedure of every strip class.
 std::intptr_t CaptionStripProc(platform::WindowHandle window, platform::MessageKind kind,
                                std::uintptr_t wParam, std::intptr_t lParam);
-
-extern WindowRegistry<CaptionStrip> captionWindows;
-
-// The x where the first text any strip drew started; scrolling texts jump back
-// to it. Taken once for the whole program (marqueeStartTaken 1 from then on).
-extern std::int32_t marqueeStart;
-extern std::int32_t marqueeStartTaken;

@@ -1,32 +1,14 @@
 #pragma once
-// The main window's controls: its caption strip and its twelve skin buttons,
-// with the pictures from the button skin "Button.pm".
+// The main window's controls (UiRecords' caption strip and twelve skin
+// buttons): made with the pictures from the button skin "Button.pm".
 #include <array>
 
-#include "ui/CaptionStrip.h"
-#include "ui/SkinButton.h"
+#include "ui/UiRecords.h"
 
 inline constexpr int kMainButtonCount = 12;
 
-extern CaptionStrip mainCaptionStrip;
-// On the caption strip.
-extern SkinButton minimiseButton;
-extern SkinButton stayOnTopButton;
-extern SkinButton exitButton;
-// The care buttons.
-extern SkinButton trainButton;
-extern SkinButton studyButton;
-extern SkinButton charmButton;
-extern SkinButton praiseButton;
-extern SkinButton drinkButton;
-// The bottom row.
-extern SkinButton saveButton;
-extern SkinButton startOverButton;
-extern SkinButton collectionButton;
-extern SkinButton statusButton;
-
 // The twelve in creation order.
-const std::array<SkinButton*, kMainButtonCount>& MainButtons();
+std::array<SkinButton*, kMainButtonCount> MainButtons();
 
 // Sets up and creates the main caption strip, then reads "Button.pm" and
 // creates the twelve buttons. 0 when the file is missing or damaged (a

@@ -2,15 +2,12 @@
 
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
+#include "data/LoadedData.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
 #include "ui/AnimationIcon.h"
 #include "ui/SpeechBalloon.h"
-
-Canvas sceneCanvas;
-Canvas petCanvas;
-Canvas staminaGaugeCanvas;
-Canvas fullnessGaugeCanvas;
+#include "ui/UiRecords.h"
 
 namespace {
 
@@ -29,21 +26,21 @@ constexpr int kPipY = 3;               // in the gauge
 constexpr int kFirstStaminaPipX = 33;  // the stamina gauge fills from the right
 constexpr int kFirstFullnessPipX = 11;
 
-bool PetShown() { return petState.form < kRanAwayForm; }
+bool PetShown() { return game->petState.form < kRanAwayForm; }
 
 int PipCount(std::uint8_t gauge) { return gauge / kGaugePointsPerPip; }
 
 // Pips relative to the gauge's own top-left corner at (originX, originY).
 void QueueStaminaPips(Canvas& canvas, int originX, int originY) {
-  for (int i = 0; i < PipCount(petState.stamina); ++i) {
-    canvas.QueueSpriteAt(staminaPip, originX + kFirstStaminaPipX - kPipSpacing * i, originY + kPipY,
-                         0);
+  for (int i = 0; i < PipCount(game->petState.stamina); ++i) {
+    canvas.QueueSpriteAt(loaded->staminaPip, originX + kFirstStaminaPipX - kPipSpacing * i,
+                         originY + kPipY, 0);
   }
 }
 
 void QueueFullnessPips(Canvas& canvas, int originX, int originY) {
-  for (int i = 0; i < PipCount(petState.fullness); ++i) {
-    canvas.QueueSpriteAt(fullnessPip, originX + kFirstFullnessPipX + kPipSpacing * i,
+  for (int i = 0; i < PipCount(game->petState.fullness); ++i) {
+    canvas.QueueSpriteAt(loaded->fullnessPip, originX + kFirstFullnessPipX + kPipSpacing * i,
                          originY + kPipY, 0);
   }
 }
@@ -51,55 +48,55 @@ void QueueFullnessPips(Canvas& canvas, int originX, int originY) {
 bool Loaded(const Sprite& sprite) { return sprite.colour != 0; }
 
 int PresentPetArea() {
-  if (Loaded(petAreaBackground)) petCanvas.QueueSprite(petAreaBackground, 0);
+  if (Loaded(loaded->petAreaBackground)) ui->petCanvas.QueueSprite(loaded->petAreaBackground, 0);
   const Sprite* frame = CurrentFrameSprite();
-  if (PetShown() && frame != nullptr) petCanvas.QueueSprite(*frame, 1);
+  if (PetShown() && frame != nullptr) ui->petCanvas.QueueSprite(*frame, 1);
   QueueAnimationIcon(kOnPetCanvas);
   QueueBalloon(kOnPetCanvas);
-  return petCanvas.Present();
+  return ui->petCanvas.Present();
 }
 
 int PresentStaminaGauge() {
-  staminaGaugeCanvas.QueueSprite(staminaGaugeBackground, 0);
-  QueueStaminaPips(staminaGaugeCanvas, 0, 0);
-  return staminaGaugeCanvas.Present();
+  ui->staminaGaugeCanvas.QueueSprite(loaded->staminaGaugeBackground, 0);
+  QueueStaminaPips(ui->staminaGaugeCanvas, 0, 0);
+  return ui->staminaGaugeCanvas.Present();
 }
 
 int PresentFullnessGauge() {
-  fullnessGaugeCanvas.QueueSprite(fullnessGaugeBackground, 0);
-  QueueFullnessPips(fullnessGaugeCanvas, 0, 0);
-  return fullnessGaugeCanvas.Present();
+  ui->fullnessGaugeCanvas.QueueSprite(loaded->fullnessGaugeBackground, 0);
+  QueueFullnessPips(ui->fullnessGaugeCanvas, 0, 0);
+  return ui->fullnessGaugeCanvas.Present();
 }
 
 }  // namespace
 
 int CreateSceneCanvases() {
-  return sceneCanvas.Create(mainWindow, 0, 0, kClientSize, kClientSize, kBalloonFontHeight,
-                            kFontWeight) &&
-         petCanvas.Create(mainWindow, kPetAreaX, kPetAreaY, kPetAreaSize, kPetAreaSize,
-                          kBalloonFontHeight, kFontWeight) &&
-         staminaGaugeCanvas.Create(mainWindow, kStaminaGaugeX, kGaugeY, kGaugeWidth, kGaugeHeight,
-                                   kNoFont, kFontWeight) &&
-         fullnessGaugeCanvas.Create(mainWindow, kFullnessGaugeX, kGaugeY, kGaugeWidth, kGaugeHeight,
-                                    kNoFont, kFontWeight);
+  return ui->sceneCanvas.Create(game->mainWindow, 0, 0, kClientSize, kClientSize,
+                                kBalloonFontHeight, kFontWeight) &&
+         ui->petCanvas.Create(game->mainWindow, kPetAreaX, kPetAreaY, kPetAreaSize, kPetAreaSize,
+                              kBalloonFontHeight, kFontWeight) &&
+         ui->staminaGaugeCanvas.Create(game->mainWindow, kStaminaGaugeX, kGaugeY, kGaugeWidth,
+                                       kGaugeHeight, kNoFont, kFontWeight) &&
+         ui->fullnessGaugeCanvas.Create(game->mainWindow, kFullnessGaugeX, kGaugeY, kGaugeWidth,
+                                        kGaugeHeight, kNoFont, kFontWeight);
 }
 
 int RepaintScene() {
-  sceneCanvas.QueueSprite(windowBackground, 0);
-  if (Loaded(petAreaBackground)) {
-    sceneCanvas.QueueSpriteAt(petAreaBackground, kPetAreaX, kPetAreaY, 0);
+  ui->sceneCanvas.QueueSprite(loaded->windowBackground, 0);
+  if (Loaded(loaded->petAreaBackground)) {
+    ui->sceneCanvas.QueueSpriteAt(loaded->petAreaBackground, kPetAreaX, kPetAreaY, 0);
   }
   const Sprite* frame = CurrentFrameSprite();
   if (PetShown() && frame != nullptr) {
-    sceneCanvas.QueueSpriteAt(*frame, kPetAreaX + frame->x, kPetAreaY + frame->y, 1);
+    ui->sceneCanvas.QueueSpriteAt(*frame, kPetAreaX + frame->x, kPetAreaY + frame->y, 1);
   }
   QueueAnimationIcon(kOnSceneCanvas);
   QueueBalloon(kOnSceneCanvas);
-  sceneCanvas.QueueSpriteAt(staminaGaugeBackground, kStaminaGaugeX, kGaugeY, 0);
-  QueueStaminaPips(sceneCanvas, kStaminaGaugeX, kGaugeY);
-  sceneCanvas.QueueSpriteAt(fullnessGaugeBackground, kFullnessGaugeX, kGaugeY, 0);
-  QueueFullnessPips(sceneCanvas, kFullnessGaugeX, kGaugeY);
-  return sceneCanvas.Present();
+  ui->sceneCanvas.QueueSpriteAt(loaded->staminaGaugeBackground, kStaminaGaugeX, kGaugeY, 0);
+  QueueStaminaPips(ui->sceneCanvas, kStaminaGaugeX, kGaugeY);
+  ui->sceneCanvas.QueueSpriteAt(loaded->fullnessGaugeBackground, kFullnessGaugeX, kGaugeY, 0);
+  QueueFullnessPips(ui->sceneCanvas, kFullnessGaugeX, kGaugeY);
+  return ui->sceneCanvas.Present();
 }
 
 int RepaintPetAndGauges() {

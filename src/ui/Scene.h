@@ -11,13 +11,7 @@ inline constexpr std::int32_t kPetAreaX = 15;
 inline constexpr std::int32_t kPetAreaY = 42;
 inline constexpr std::int32_t kPetAreaSize = 112;
 
-// The four canvases of the scene, bound to the main window by start-up.
-extern Canvas sceneCanvas;          // (0, 0), 200 x 200, font 8
-extern Canvas petCanvas;            // (15, 42), 112 x 112, font 8
-extern Canvas staminaGaugeCanvas;   // (16, 5), 48 x 11, no font
-extern Canvas fullnessGaugeCanvas;  // (136, 5), 48 x 11, no font
-
-// Creates the four canvases on mainWindow in the order above. 1, or 0 when one
+// Creates UiRecords' four canvases on mainWindow in the order above. 1, or 0 when one
 // cannot be created (no message: the caller warns).
 int CreateSceneCanvases();
 

@@ -4,20 +4,19 @@
 #include "platform/core/MessageLoop.h"
 #include "platform/core/Window.h"
 #include "ui/ButtonRegion.h"
+#include "ui/UiRecords.h"
 
 using platform::MessageKind;
 
-WindowRegistry<SkinButton> buttonWindows;
-
 SkinButton::~SkinButton() {
   Release();
-  buttonWindows.Remove(window);
+  if (ui != nullptr) ui->buttonWindows.Remove(window);
 }
 
-int SkinButton::Create(platform::WindowHandle parent, std::uint32_t /*instance*/, int commandId,
-                       platform::Rect rectangle, const char* className,
-                       std::span<const std::uint8_t> archive, int normalOffset, int pressedOffset,
-                       int hoverOffset, int disabledOffset, int toggleMode, int initialToggled) {
+int SkinButton::Create(platform::WindowHandle parent, int commandId, platform::Rect rectangle,
+                       const char* className, std::span<const std::uint8_t> archive,
+                       int normalOffset, int pressedOffset, int hoverOffset, int disabledOffset,
+                       int toggleMode, int initialToggled) {
   this->parent = parent;
   this->commandId = commandId;
   x = rectangle.left;
@@ -155,5 +154,7 @@ void SkinButton::OnButtonUp() {
 
 std::intptr_t SkinButtonProc(platform::WindowHandle window, MessageKind kind, std::uintptr_t wParam,
                              std::intptr_t lParam) {
-  return DispatchToRegistered(buttonWindows, window, kind, wParam, lParam);
+  // Windows that outlive their Game get default processing.
+  if (ui == nullptr) return platform::DefaultWindowProc(window, kind, wParam, lParam);
+  return DispatchToRegistered(ui->buttonWindows, window, kind, wParam, lParam);
 }

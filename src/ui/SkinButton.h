@@ -31,10 +31,10 @@ class SkinButton {
   // normal picture's size. The archive is an image archive's bytes, read only
   // during the call; the offsets are absolute offsets of its pictures, hoverOffset and
   // disabledOffset may be kNoImage. Always 1: a button whose pictures failed draws black.
-  int Create(platform::WindowHandle parent, std::uint32_t instance, int commandId,
-             platform::Rect rectangle, const char* className, std::span<const std::uint8_t> archive,
-             int normalOffset, int pressedOffset, int hoverOffset, int disabledOffset,
-             int toggleMode, int initialToggled);
+  int Create(platform::WindowHandle parent, int commandId, platform::Rect rectangle,
+             const char* className, std::span<const std::uint8_t> archive, int normalOffset,
+             int pressedOffset, int hoverOffset, int disabledOffset, int toggleMode,
+             int initialToggled);
   // Presents the current look; the canvas's result.
   int Redraw();
   int Enable();
@@ -83,5 +83,3 @@ class SkinButton {
 // The window procedure of every button class.
 std::intptr_t SkinButtonProc(platform::WindowHandle window, platform::MessageKind kind,
                              std::uintptr_t wParam, std::intptr_t lParam);
-
-extern WindowRegistry<SkinButton> buttonWindows;

@@ -6,19 +6,11 @@
 
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
+#include "data/LoadedData.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
 #include "ui/Scene.h"
-
-std::int32_t balloonLine = -1;
-std::int32_t balloonTimer = -1;
-std::int32_t balloonTwoLines = 0;
-BalloonRow balloonRow1 = {};
-BalloonRow balloonRow2 = {};
-std::int32_t balloonRow1X = 0;
-std::int32_t balloonRow1Y = 0;
-std::int32_t balloonRow2X = 0;
-std::int32_t balloonRow2Y = 0;
+#include "ui/UiRecords.h"
 
 namespace {
 
@@ -34,7 +26,7 @@ constexpr std::int32_t kSceneBalloonY = 44;
 
 // The line's text: up to its zero byte, at most the whole field.
 std::string_view LineText(std::uint32_t line) {
-  const auto& field = characterData.speechLines[line];
+  const auto& field = loaded->characterData.speechLines[line];
   std::size_t length = 0;
   while (length < field.size() && field[length] != '\0') ++length;
   return {field.data(), length};
@@ -52,60 +44,63 @@ std::int32_t CentredX(std::size_t longestRow) {
 void LayOutRows(std::string_view text) {
   const std::size_t split = text.find("\\n");
   if (split == std::string_view::npos) {
-    CopyRow(balloonRow1, text);
-    balloonRow1X = CentredX(text.size());
-    balloonRow1Y = kSingleRowY;
+    CopyRow(ui->balloonRow1, text);
+    ui->balloonRow1X = CentredX(text.size());
+    ui->balloonRow1Y = kSingleRowY;
     return;
   }
   const std::string_view first = text.substr(0, split);
   const std::string_view second = text.substr(split + 2);
-  balloonTwoLines = 1;
-  CopyRow(balloonRow1, first);
-  CopyRow(balloonRow2, second);
-  balloonRow1X = balloonRow2X = CentredX(std::max(first.size(), second.size()));
-  balloonRow1Y = kFirstRowY;
-  balloonRow2Y = kSecondRowY;
+  ui->balloonTwoLines = 1;
+  CopyRow(ui->balloonRow1, first);
+  CopyRow(ui->balloonRow2, second);
+  ui->balloonRow1X = ui->balloonRow2X = CentredX(std::max(first.size(), second.size()));
+  ui->balloonRow1Y = kFirstRowY;
+  ui->balloonRow2Y = kSecondRowY;
 }
 
 void QueueRows(Canvas& canvas, std::int32_t dx, std::int32_t dy) {
-  canvas.QueueText(balloonRow1X + dx, balloonRow1Y + dy, balloonRow1.data(), kBalloonTextColour);
-  if (balloonTwoLines) {
-    canvas.QueueText(balloonRow2X + dx, balloonRow2Y + dy, balloonRow2.data(), kBalloonTextColour);
+  canvas.QueueText(ui->balloonRow1X + dx, ui->balloonRow1Y + dy, ui->balloonRow1.data(),
+                   kBalloonTextColour);
+  if (ui->balloonTwoLines) {
+    canvas.QueueText(ui->balloonRow2X + dx, ui->balloonRow2Y + dy, ui->balloonRow2.data(),
+                     kBalloonTextColour);
   }
 }
 
 }  // namespace
 
 void ClearBalloon() {
-  balloonLine = -1;
-  balloonTimer = -1;
-  balloonTwoLines = 0;
-  balloonRow1.fill('\0');
-  balloonRow2.fill('\0');
+  ui->balloonLine = -1;
+  ui->balloonTimer = -1;
+  ui->balloonTwoLines = 0;
+  ui->balloonRow1.fill('\0');
+  ui->balloonRow2.fill('\0');
 }
 
 void SayLine(std::uint32_t line, std::int32_t delay) {
   ClearBalloon();
   if (line >= kSpeechLineTotal) return;
-  balloonLine = static_cast<std::int32_t>(line);
-  balloonTimer = delay + kBalloonShowTicks;
+  ui->balloonLine = static_cast<std::int32_t>(line);
+  ui->balloonTimer = delay + kBalloonShowTicks;
   LayOutRows(LineText(line));
 }
 
-bool BalloonShowing() { return balloonTimer >= 0 && balloonTimer <= kBalloonShowTicks; }
+bool BalloonShowing() { return ui->balloonTimer >= 0 && ui->balloonTimer <= kBalloonShowTicks; }
 
 void QueueBalloon(int mode) {
-  if (petState.form >= kRanAwayForm || balloonLine == -1 || balloonTimer == -1) return;
-  if (balloonTimer > kBalloonShowTicks) {
-    if (mode == kOnPetCanvas) --balloonTimer;
+  if (game->petState.form >= kRanAwayForm || ui->balloonLine == -1 || ui->balloonTimer == -1)
+    return;
+  if (ui->balloonTimer > kBalloonShowTicks) {
+    if (mode == kOnPetCanvas) --ui->balloonTimer;
     return;
   }
   if (mode == kOnPetCanvas) {
-    petCanvas.QueueSprite(balloonPicture, 1);
-    QueueRows(petCanvas, 0, 0);
-    if (--balloonTimer == 0) balloonTimer = -1;
+    ui->petCanvas.QueueSprite(loaded->balloonPicture, 1);
+    QueueRows(ui->petCanvas, 0, 0);
+    if (--ui->balloonTimer == 0) ui->balloonTimer = -1;
     return;
   }
-  sceneCanvas.QueueSpriteAt(balloonPicture, kSceneBalloonX, kSceneBalloonY, 1);
-  QueueRows(sceneCanvas, kPetAreaX, kPetAreaY);
+  ui->sceneCanvas.QueueSpriteAt(loaded->balloonPicture, kSceneBalloonX, kSceneBalloonY, 1);
+  QueueRows(ui->sceneCanvas, kPetAreaX, kPetAreaY);
 }

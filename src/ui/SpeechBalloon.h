@@ -1,7 +1,7 @@
 #pragma once
 // The speech balloon in the top-left corner of the pet area: a line is said
-// after a delay, shows for 16 per-tick repaints and goes away. Plain globals,
-// one instance.
+// after a delay, shows for 16 per-tick repaints and goes away. Its state
+// lives in UiRecords.
 #include <array>
 #include <cstdint>
 
@@ -19,16 +19,6 @@ enum BalloonMode : int {
   kOnSceneCanvas = 0,  // client coordinates; the countdown stands still
   kOnPetCanvas = 1,    // pet-area coordinates; the countdown advances
 };
-
-extern std::int32_t balloonLine;   // -1 = none
-extern std::int32_t balloonTimer;  // delay + 16; above 16 waiting, 16..1 shown, -1 nothing
-extern std::int32_t balloonTwoLines;
-extern BalloonRow balloonRow1;
-extern BalloonRow balloonRow2;
-extern std::int32_t balloonRow1X;
-extern std::int32_t balloonRow1Y;
-extern std::int32_t balloonRow2X;
-extern std::int32_t balloonRow2Y;
 
 // Drops any earlier line and says `line` after `delay` ticks; a line number of
 // 315 or more (unsigned) only clears the balloon.

@@ -44,7 +44,10 @@ struct OptionRun {
   std::string err;
 };
 
-OptionRun RunOption(std::vector<std::string> arguments) {
+// As an installed copy: data in a share folder.
+const DataFolders kInstalled{"/usr/share/pomuru", "/tmp"};
+
+OptionRun RunOption(std::vector<std::string> arguments, const DataFolders& folders = kInstalled) {
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -55,7 +58,8 @@ OptionRun RunOption(std::vector<std::string> arguments) {
   std::FILE* out = open_memstream(&outText, &outSize);
   std::FILE* err = open_memstream(&errText, &errSize);
   OptionRun run;
-  run.status = RunAutostartOption(static_cast<int>(arguments.size()), argv.data(), out, err);
+  run.status =
+      RunAutostartOption(static_cast<int>(arguments.size()), argv.data(), folders, out, err);
   std::fclose(out);
   std::fclose(err);
   run.out.assign(outText, outSize);
@@ -74,12 +78,8 @@ class Autostart : public testing::Test {
     home_.Set((root_ / "home").string());
     // Two levels that do not exist yet: both are made.
     config_.Set((root_ / "config" / "nested").string());
-    dataFolders = DataFolders{"/usr/share/pomuru", "/tmp"};  // as an installed copy
   }
-  void TearDown() override {
-    dataFolders = DataFolders{};
-    fs::remove_all(root_);
-  }
+  void TearDown() override { fs::remove_all(root_); }
   fs::path Entry() const { return root_ / "config" / "nested" / "autostart" / "pomuru.desktop"; }
 
   ScopedVariable home_{"HOME"};
@@ -124,8 +124,7 @@ TEST_F(Autostart, ReplacingAnEntryLeavesOnlyTheNewOne) {
 }
 
 TEST_F(Autostart, StartedBesideItsDataFilesItIsStartedThereAgain) {
-  dataFolders = DataFolders{};
-  ASSERT_EQ(RunOption({"pomuru", "--autostart", "on"}).status, 0);
+  ASSERT_EQ(RunOption({"pomuru", "--autostart", "on"}, DataFolders{}).status, 0);
   EXPECT_EQ(EntryValue(ReadFile(Entry()), "Path"), fs::current_path().string());
 }
 

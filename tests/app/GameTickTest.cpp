@@ -2,6 +2,7 @@
 // frame counter and the stand-still of a pet that is gone.
 #include <gtest/gtest.h>
 
+#include "app/Game.h"
 #include "app/GameTick.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
@@ -11,16 +12,9 @@ namespace {
 
 class GameTickTest : public ::testing::Test {
  protected:
-  GameTickTest() {
-    ResetGameState();
-    petState = PetState{};
-    petState.Init();
-  }
-  ~GameTickTest() override {
-    ResetGameState();
-    petState = PetState{};
-  }
+  GameTickTest() { game->petState.Init(); }
   platform::HeadlessBackend desktop;
+  Game game_;
 };
 
 struct FrameStep {
@@ -32,36 +26,36 @@ struct FrameStep {
 TEST_F(GameTickTest, FrameIndexAdvancesAndWrapsAndSurvivesAnEmptySequence) {
   const FrameStep steps[] = {{3, 0, 1}, {3, 2, 0}, {1, 0, 0}, {0, 7, 0}};
   for (const FrameStep& step : steps) {
-    animationLength = step.length;
-    frameIndex = step.index;
+    game->animationLength = step.length;
+    game->frameIndex = step.index;
     GameTick();
-    EXPECT_EQ(frameIndex, step.expected) << step.length << "/" << step.index;
+    EXPECT_EQ(game->frameIndex, step.expected) << step.length << "/" << step.index;
   }
-  EXPECT_EQ(petState.tickCount, 4) << "the pet's clock ticked once per call";
+  EXPECT_EQ(game->petState.tickCount, 4) << "the pet's clock ticked once per call";
 }
 
 TEST_F(GameTickTest, PetThatIsGoneStopsClockDirectorAndFrames) {
   for (PetForm form : {kRanAwayForm, kWentHomeForm}) {
-    petState.form = form;
-    petState.tickCount = 10;
-    animationLength = 4;
-    frameIndex = 1;
-    animationCountdown = 5;
-    currentAnimation = kAnimationTrain;
+    game->petState.form = form;
+    game->petState.tickCount = 10;
+    game->animationLength = 4;
+    game->frameIndex = 1;
+    game->animationCountdown = 5;
+    game->currentAnimation = kAnimationTrain;
     GameTick();
-    EXPECT_EQ(petState.tickCount, 10) << int{form};
-    EXPECT_EQ(frameIndex, 1) << int{form};
-    EXPECT_EQ(animationCountdown, 5) << int{form};
+    EXPECT_EQ(game->petState.tickCount, 10) << int{form};
+    EXPECT_EQ(game->frameIndex, 1) << int{form};
+    EXPECT_EQ(game->animationCountdown, 5) << int{form};
   }
 }
 
 TEST_F(GameTickTest, OneShotAnimationCountsDownInsteadOfChatter) {
-  currentAnimation = kAnimationTrain;
-  animationCountdown = 3;
-  animationLength = 4;
+  game->currentAnimation = kAnimationTrain;
+  game->animationCountdown = 3;
+  game->animationLength = 4;
   GameTick();
-  EXPECT_EQ(animationCountdown, 2);
-  EXPECT_EQ(currentAnimation, kAnimationTrain);
+  EXPECT_EQ(game->animationCountdown, 2);
+  EXPECT_EQ(game->currentAnimation, kAnimationTrain);
 }
 
 }  // namespace

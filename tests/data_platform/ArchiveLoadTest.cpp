@@ -4,6 +4,8 @@
 
 #include "LoaderFixture.h"
 #include "data/ArchiveWriter.h"
+#include "data/LoadedData.h"
+#include "game/GameState.h"
 #include "platform/core/Bitmaps.h"
 
 namespace {
@@ -93,7 +95,7 @@ TEST_F(ArchiveLoadTest, AnyCharacterIdIsAccepted) {
   c.characterId = {'Z', 0, 0xFF, '1'};
   WriteFile("Rika.pm", BuildOrFail(c));
   EXPECT_EQ(LoadCharacterArchive(), 1);
-  EXPECT_EQ(characterData.characterId, c.characterId);
+  EXPECT_EQ(loaded->characterData.characterId, c.characterId);
 }
 
 TEST_F(ArchiveLoadTest, LetterLinesStartBehindTheSpeechLines) {
@@ -103,7 +105,7 @@ TEST_F(ArchiveLoadTest, LetterLinesStartBehindTheSpeechLines) {
   ASSERT_EQ(LoadCharacterArchive(), 1);
   std::size_t s = 0;
   for (const AnimationSource& a : c.animations) s += a.sequence.size();
-  EXPECT_EQ(characterData.letterLinesOffset, 10845 + 4 * 48 + s);
+  EXPECT_EQ(loaded->characterData.letterLinesOffset, 10845 + 4 * 48 + s);
 }
 
 TEST_F(ArchiveLoadTest, FramesComeFromTheFormsBlock) {
@@ -124,14 +126,14 @@ TEST_F(ArchiveLoadTest, FramesComeFromTheFormsBlock) {
     source.animations[kAnimationTrain] = c.train;
     WriteFile("Rika.pm", BuildOrFail(source));
     ASSERT_EQ(LoadCharacterArchive(), 1);
-    petState.form = static_cast<PetForm>(c.form);
-    currentAnimation = kAnimationTrain;
-    frameIndex = 9;
+    game->petState.form = static_cast<PetForm>(c.form);
+    game->currentAnimation = kAnimationTrain;
+    game->frameIndex = 9;
     LoadAnimationFrames();
-    EXPECT_EQ(animationLength, static_cast<int>(c.train.sequence.size()));
-    EXPECT_EQ(frameIndex, 0);
+    EXPECT_EQ(game->animationLength, static_cast<int>(c.train.sequence.size()));
+    EXPECT_EQ(game->frameIndex, 0);
     for (std::size_t i = 0; i < c.entries.size(); ++i) {
-      const Sprite& frame = characterData.frameSprites[i];
+      const Sprite& frame = loaded->characterData.frameSprites[i];
       EXPECT_EQ(ColourOf(frame), ColourOfImage(c.entries[i])) << "frame " << i;
       EXPECT_EQ(frame.x, 8);
       EXPECT_EQ(frame.y, 16);
@@ -147,13 +149,13 @@ TEST_F(ArchiveLoadTest, RanAwayPetLoadsNothing) {
   WriteFile("Rika.pm", BuildOrFail(SmallCharacter(48)));
   ASSERT_EQ(LoadCharacterArchive(), 1);
   std::size_t bitmaps = platform::LiveBitmapCount();
-  petState.form = kRanAwayForm;
-  currentAnimation = kAnimationIdle;
-  frameIndex = 5;
-  animationLength = 7;
+  game->petState.form = kRanAwayForm;
+  game->currentAnimation = kAnimationIdle;
+  game->frameIndex = 5;
+  game->animationLength = 7;
   LoadAnimationFrames();
-  EXPECT_EQ(frameIndex, 5);
-  EXPECT_EQ(animationLength, 7);
+  EXPECT_EQ(game->frameIndex, 5);
+  EXPECT_EQ(game->animationLength, 7);
   EXPECT_EQ(platform::LiveBitmapCount(), bitmaps);
 }
 
@@ -163,27 +165,27 @@ TEST_F(ArchiveLoadTest, FrameIndexStaysInsideTheSequence) {
   source.animations[kAnimationJoy] = {0, 1, {0, 0}};
   WriteFile("Rika.pm", BuildOrFail(source));
   ASSERT_EQ(LoadCharacterArchive(), 1);
-  currentAnimation = kAnimationIdle;
+  game->currentAnimation = kAnimationIdle;
   LoadAnimationFrames();
-  frameIndex = 5;
-  EXPECT_EQ(CurrentFrameSprite(), &characterData.frameSprites[0]);
+  game->frameIndex = 5;
+  EXPECT_EQ(CurrentFrameSprite(), &loaded->characterData.frameSprites[0]);
 
   // The archive went away: the joy animation starts without new frames.
   std::filesystem::remove("Rika.pm");
-  currentAnimation = kAnimationJoy;
+  game->currentAnimation = kAnimationJoy;
   LoadAnimationFrames();
   EXPECT_TRUE(OnlyWarning().starts_with("ファイル Rika.pm が開けません。"));
-  EXPECT_EQ(animationLength, 2);
-  EXPECT_EQ(frameIndex, 0);
-  EXPECT_EQ(ColourOf(characterData.frameSprites[0]), ColourOfImage(0));
+  EXPECT_EQ(game->animationLength, 2);
+  EXPECT_EQ(game->frameIndex, 0);
+  EXPECT_EQ(ColourOf(loaded->characterData.frameSprites[0]), ColourOfImage(0));
   EXPECT_NE(CurrentFrameSprite(), nullptr);
 
-  frameIndex = 2;
+  game->frameIndex = 2;
   EXPECT_EQ(CurrentFrameSprite(), nullptr);
-  frameIndex = -1;
+  game->frameIndex = -1;
   EXPECT_EQ(CurrentFrameSprite(), nullptr);
-  frameIndex = 0;
-  currentAnimation = 10;
+  game->frameIndex = 0;
+  game->currentAnimation = 10;
   EXPECT_EQ(CurrentFrameSprite(), nullptr);
 }
 
@@ -194,29 +196,30 @@ TEST_F(ArchiveLoadTest, FrameSkinLoadsItsPicturesColoursAndOffsets) {
   std::vector<std::uint8_t> bytes = BuildOrFail(source);
   WriteFile("Frame.pm", bytes);
   ASSERT_EQ(LoadFrameSkin(), 1);
-  EXPECT_EQ(skinColours[0], 16u + 256u * 32u + 65536u * 48u);
-  EXPECT_EQ(skinColours[7], platform::MakeColour(1, 2, 3));
+  EXPECT_EQ(loaded->skinColours[0], 16u + 256u * 32u + 65536u * 48u);
+  EXPECT_EQ(loaded->skinColours[7], platform::MakeColour(1, 2, 3));
 
-  const Sprite* unmasked[] = {&windowBackground,        &dialogTile, &staminaGaugeBackground,
-                              &fullnessGaugeBackground, &staminaPip, &fullnessPip};
-  const Sprite* masked[] = {&balloonPicture, &trainIcon,  &studyIcon,
-                            &charmIcon,      &praiseIcon, &wakeUpMark};
+  const Sprite* unmasked[] = {
+      &loaded->windowBackground,        &loaded->dialogTile, &loaded->staminaGaugeBackground,
+      &loaded->fullnessGaugeBackground, &loaded->staminaPip, &loaded->fullnessPip};
+  const Sprite* masked[] = {&loaded->balloonPicture, &loaded->trainIcon,  &loaded->studyIcon,
+                            &loaded->charmIcon,      &loaded->praiseIcon, &loaded->wakeUpMark};
   for (const Sprite* s : unmasked) {
     EXPECT_NE(s->colour, 0u);
     EXPECT_EQ(s->mask, 0u);
   }
   for (const Sprite* s : masked) EXPECT_NE(s->mask, 0u);
-  EXPECT_EQ(balloonPicture.x, 2);
-  EXPECT_EQ(balloonPicture.y, 2);
-  EXPECT_EQ(trainIcon.x, 0);
+  EXPECT_EQ(loaded->balloonPicture.x, 2);
+  EXPECT_EQ(loaded->balloonPicture.y, 2);
+  EXPECT_EQ(loaded->trainIcon.x, 0);
 
   auto entry = [&](int i) { return GetU32(bytes, 12 + 4 * i); };
-  EXPECT_EQ(okButtonImages[0], entry(12));
-  EXPECT_EQ(yesButtonImages[1], entry(16));
-  EXPECT_EQ(noButtonImages[2], entry(20));
-  EXPECT_EQ(statusPanelImages[0], entry(21));
-  EXPECT_EQ(statusPanelImages[15], entry(36));
-  EXPECT_EQ(letterImage, entry(37));
+  EXPECT_EQ(loaded->okButtonImages[0], entry(12));
+  EXPECT_EQ(loaded->yesButtonImages[1], entry(16));
+  EXPECT_EQ(loaded->noButtonImages[2], entry(20));
+  EXPECT_EQ(loaded->statusPanelImages[0], entry(21));
+  EXPECT_EQ(loaded->statusPanelImages[15], entry(36));
+  EXPECT_EQ(loaded->letterImage, entry(37));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "LoaderFixture.h"
 #include "data/ArchiveWriter.h"
 #include "data/BmpWriter.h"
+#include "data/LoadedData.h"
 #include "platform/core/Bitmaps.h"
 
 namespace {
@@ -153,9 +154,9 @@ TEST_F(BitmapLoaderTest, PetAreaBackgroundIsCutTo112) {
     std::string error;
     ASSERT_EQ(WriteBmp8(SolidImage(c.width, c.height), "Back.bmp", error), 1) << error;
     ASSERT_EQ(LoadPetAreaBackground(), 1);
-    EXPECT_EQ(petAreaBackground.width, c.shownWidth);
-    EXPECT_EQ(petAreaBackground.height, c.shownHeight);
-    EXPECT_EQ(petAreaBackground.mask, 0u);
+    EXPECT_EQ(loaded->petAreaBackground.width, c.shownWidth);
+    EXPECT_EQ(loaded->petAreaBackground.height, c.shownHeight);
+    EXPECT_EQ(loaded->petAreaBackground.mask, 0u);
     ReleaseFrameSkin();
   }
   std::filesystem::remove("Back.bmp");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ArchiveFixtures.h"
+#include "app/Game.h"
 #include "data/BitmapLoader.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
@@ -33,8 +34,6 @@ class LoaderTest : public ::testing::Test {
     folder_ = mkdtemp(pattern);
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
-    petState = PetState{};
-    ResetGameState();
   }
   ~LoaderTest() override {
     ReleaseCharacterData();
@@ -73,6 +72,7 @@ class LoaderTest : public ::testing::Test {
   }
 
   platform::HeadlessBackend desktop;
+  Game game_;
 
  private:
   std::filesystem::path folder_;

@@ -5,7 +5,9 @@
 #include <csignal>
 
 #include "LoaderFixture.h"
+#include "data/LoadedData.h"
 #include "data/SaveFile.h"
+#include "game/GameState.h"
 #include "platform/core/Window.h"
 
 namespace {
@@ -23,22 +25,22 @@ class SaveFileTest : public LoaderTest {
  protected:
   SaveFileTest() {
     platform::RegisterWindowClass("SaveTestWnd", 0, PlainProc);
-    mainWindow = platform::CreateWindow("SaveTestWnd", "", platform::style::kPopup, 120, -64, 200,
-                                        200, 0, nullptr);
-    characterData.characterId = {'R', 'I', 'K', 'A'};
+    game->mainWindow = platform::CreateWindow("SaveTestWnd", "", platform::style::kPopup, 120, -64,
+                                              200, 200, 0, nullptr);
+    loaded->characterData.characterId = {'R', 'I', 'K', 'A'};
   }
-  ~SaveFileTest() override { platform::DestroyWindow(mainWindow); }
+  ~SaveFileTest() override { platform::DestroyWindow(game->mainWindow); }
 
   // A pet and settings that differ from every start value.
   static void PlayedState() {
-    petState.brains = 71;
-    petState.form = 9;
-    petState.day = 12;
-    petState.addicted = 1;
-    stayOnTop = 1;
-    collection[0] = 0;
-    collection[9] = 0x5A;
-    collection[23] = 0xEE;
+    game->petState.brains = 71;
+    game->petState.form = 9;
+    game->petState.day = 12;
+    game->petState.addicted = 1;
+    game->stayOnTop = 1;
+    game->collection[0] = 0;
+    game->collection[9] = 0x5A;
+    game->collection[23] = 0xEE;
   }
 };
 
@@ -46,14 +48,14 @@ TEST_F(SaveFileTest, WritesTheRecordByteForByte) {
   PlayedState();
   ASSERT_EQ(SaveGame(), 1);
   EXPECT_TRUE(Boxes().empty());
-  EXPECT_EQ(windowX, 120);
-  EXPECT_EQ(windowY, -64);
+  EXPECT_EQ(game->windowX, 120);
+  EXPECT_EQ(game->windowY, -64);
 
   std::vector<std::uint8_t> expected = {'R', 'I',  'K',  'A',  120,  0, 0,
                                         0,   0xC0, 0xFF, 0xFF, 0xFF, 1};
-  expected.insert(expected.end(), collection.begin(), collection.end());
+  expected.insert(expected.end(), game->collection.begin(), game->collection.end());
   std::array<std::uint8_t, 11> pet{};
-  petState.Pack(pet);
+  game->petState.Pack(pet);
   expected.insert(expected.end(), pet.begin(), pet.end());
   EXPECT_EQ(ReadFile("SaveData.dat"), expected);
   EXPECT_FALSE(std::filesystem::exists("SaveData.dat.new"));
@@ -62,19 +64,19 @@ TEST_F(SaveFileTest, WritesTheRecordByteForByte) {
 TEST_F(SaveFileTest, RoundTripRestoresTheGame) {
   PlayedState();
   ASSERT_EQ(SaveGame(), 1);
-  PetState saved = petState;
-  CollectionBytes savedCollection = collection;
-  ResetGameState();
-  petState = PetState{};
+  PetState saved = game->petState;
+  CollectionBytes savedCollection = game->collection;
+  *game = GameState{};
+  game->petState = PetState{};
   ASSERT_EQ(LoadGame(), 1);
-  EXPECT_EQ(windowX, 120);
-  EXPECT_EQ(windowY, -64);
-  EXPECT_EQ(stayOnTop, 1);
-  EXPECT_EQ(collection, savedCollection);
-  EXPECT_EQ(petState.brains, saved.brains);
-  EXPECT_EQ(petState.form, saved.form);
-  EXPECT_EQ(petState.addicted, 1);
-  EXPECT_EQ(petState.loadedFromSave, 1);
+  EXPECT_EQ(game->windowX, 120);
+  EXPECT_EQ(game->windowY, -64);
+  EXPECT_EQ(game->stayOnTop, 1);
+  EXPECT_EQ(game->collection, savedCollection);
+  EXPECT_EQ(game->petState.brains, saved.brains);
+  EXPECT_EQ(game->petState.form, saved.form);
+  EXPECT_EQ(game->petState.addicted, 1);
+  EXPECT_EQ(game->petState.loadedFromSave, 1);
 }
 
 TEST_F(SaveFileTest, ShortAndForeignFilesRestoreWhatTheyHold) {
@@ -106,16 +108,16 @@ TEST_F(SaveFileTest, ShortAndForeignFilesRestoreWhatTheyHold) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetGameState();
-    petState = PetState{};
+    *game = GameState{};
+    game->petState = PetState{};
     WriteFile("SaveData.dat", c.bytes);
     ASSERT_EQ(LoadGame(), 1);
-    EXPECT_EQ(windowX, c.x);
-    EXPECT_EQ(windowY, c.y);
-    EXPECT_EQ(stayOnTop, c.top);
-    EXPECT_EQ(petState.loadedFromSave, c.petRestored ? 1 : 0);
-    EXPECT_EQ(collection[5], c.collection5);
-    EXPECT_EQ(petState.brains, c.brains);
+    EXPECT_EQ(game->windowX, c.x);
+    EXPECT_EQ(game->windowY, c.y);
+    EXPECT_EQ(game->stayOnTop, c.top);
+    EXPECT_EQ(game->petState.loadedFromSave, c.petRestored ? 1 : 0);
+    EXPECT_EQ(game->collection[5], c.collection5);
+    EXPECT_EQ(game->petState.brains, c.brains);
   }
 }
 
@@ -124,8 +126,8 @@ TEST_F(SaveFileTest, NoReadableSaveFileIsANewGame) {
     SCOPED_TRACE(folder ? "a folder named SaveData.dat" : "no save file");
     if (folder) std::filesystem::create_directory("SaveData.dat");
     EXPECT_EQ(LoadGame(), 0);
-    EXPECT_EQ(windowX, kDefaultWindowX);
-    EXPECT_EQ(windowY, kDefaultWindowY);
+    EXPECT_EQ(game->windowX, kDefaultWindowX);
+    EXPECT_EQ(game->windowY, kDefaultWindowY);
     EXPECT_TRUE(Boxes().empty());
   }
 }
@@ -134,7 +136,7 @@ TEST_F(SaveFileTest, FailedWriteKeepsTheOldSave) {
   ASSERT_EQ(SaveGame(), 1);
   std::vector<std::uint8_t> old = ReadFile("SaveData.dat");
   PlayedState();
-  platform::MoveWindow(mainWindow, 300, 200, 200, 200);  // dragged since
+  platform::MoveWindow(game->mainWindow, 300, 200, 200, 200);  // dragged since
 
   // Files may grow to 20 bytes only: the new save fails part way, like a full disk.
   rlimit previous{};
@@ -149,8 +151,8 @@ TEST_F(SaveFileTest, FailedWriteKeepsTheOldSave) {
 
   EXPECT_EQ(saved, 0);
   EXPECT_EQ(OnlyWarning(), kSaveWarning);
-  EXPECT_EQ(windowX, 120);  // as the good save left it, not the window's new place
-  EXPECT_EQ(windowY, -64);
+  EXPECT_EQ(game->windowX, 120);  // as the good save left it, not the window's new place
+  EXPECT_EQ(game->windowY, -64);
   EXPECT_EQ(ReadFile("SaveData.dat"), old);
   EXPECT_FALSE(std::filesystem::exists("SaveData.dat.new"));
 }
@@ -160,8 +162,8 @@ TEST_F(SaveFileTest, ReadOnlySaveIsWarnedAndKept) {
   MakeReadOnly("SaveData.dat");
   EXPECT_EQ(SaveGame(), 0);
   EXPECT_EQ(OnlyWarning(), kSaveWarning);
-  EXPECT_EQ(windowX, kDefaultWindowX);
-  EXPECT_EQ(windowY, kDefaultWindowY);
+  EXPECT_EQ(game->windowX, kDefaultWindowX);
+  EXPECT_EQ(game->windowY, kDefaultWindowY);
   EXPECT_EQ(ReadFile("SaveData.dat"), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 

@@ -65,12 +65,11 @@ DialogTest::DialogTest() {
   folder = mkdtemp(pattern.data());
   std::filesystem::current_path(folder);
 
-  ResetGameState();
-  petState.Init();
+  game->petState.Init();
   platform::RegisterWindowClass("TestMainWnd", 0, platform::DefaultWindowProc);
-  mainWindow = platform::CreateWindow("TestMainWnd", "main",
-                                      platform::style::kPopup | platform::style::kVisible, 0, 0,
-                                      200, 200, 0, nullptr);
+  game->mainWindow = platform::CreateWindow("TestMainWnd", "main",
+                                            platform::style::kPopup | platform::style::kVisible, 0,
+                                            0, 200, 200, 0, nullptr);
   WriteFrameSkin();
   WriteCharacter();
   LoadArchives();
@@ -80,7 +79,6 @@ DialogTest::~DialogTest() {
   platform::ResetWindowSystem();
   ReleaseCharacterData();
   ReleaseFrameSkin();
-  ResetGameState();
   std::filesystem::current_path(previousFolder);
   std::filesystem::remove_all(folder);
 }
@@ -136,8 +134,8 @@ platform::Point DialogTest::OnScreen(const DialogWindow& dialog, int x, int y) {
 }
 
 DialogWindow& DialogTest::TopDialog() {
-  EXPECT_FALSE(openDialogs.empty());
-  return *openDialogs.back().dialog;
+  EXPECT_FALSE(dialogRecords->openDialogs.empty());
+  return *dialogRecords->openDialogs.back().dialog;
 }
 
 int DialogTest::OpenFileCount() const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
 #include "dialogs/DialogWindow.h"
 #include "platform/core/Geometry.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -51,6 +52,7 @@ class DialogTest : public ::testing::Test {
   std::string LastMessageBoxText() const;
 
   platform::HeadlessBackend desktop;
+  Game game_;
   std::string folder;
   std::string previousFolder;
   std::vector<std::uint8_t> characterBytes;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/FrameSkin.h"
+#include "data/LoadedData.h"
 #include "dialogs/DialogFixture.h"
 #include "dialogs/DialogWindow.h"
 #include "dialogs/MessageBoxes.h"
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DialogTest, ABoxHoldsOneMessage) {
   DialogWindow dialog;
-  ASSERT_EQ(dialog.Setup(mainWindow, 0, kDialogTemplateId, nullptr, DialogMode::Message, 1), 1);
+  ASSERT_EQ(dialog.Setup(game->mainWindow, kDialogTemplateId, nullptr, DialogMode::Message, 1), 1);
   EXPECT_EQ(dialog.AddText("first", 0, 0, 1, 2, 12, 0), 1);
   EXPECT_EQ(dialog.AddText("second\nlonger line of text here", 0, 0, 1, 2, 12, 0), 0);
   EXPECT_STREQ(dialog.texts[0].text.get(), "first");
@@ -95,7 +96,7 @@ TEST_F(DialogTest, LinesPastTheLastSlotAreDropped) {
   std::string text;
   for (int i = 0; i < 300; ++i) text += "a\n";
   DialogWindow dialog;
-  dialog.Setup(mainWindow, 0, kDialogTemplateId, nullptr, DialogMode::Question, 1);
+  dialog.Setup(game->mainWindow, kDialogTemplateId, nullptr, DialogMode::Question, 1);
   EXPECT_EQ(dialog.AddText(text.c_str(), 0, 0, 1, 2, 12, 0), 1);
   EXPECT_TRUE(dialog.texts[255].text);
   EXPECT_EQ(dialog.texts[255].y, 31 + 14 * 255);
@@ -107,12 +108,12 @@ TEST_F(DialogTest, ADialogNeverShownClosesTheArchivesHandedToIt) {
   {
     DialogWindow dialog;
     platform::Rect rect{0, 0, 100, 100};
-    dialog.Setup(mainWindow, 0, kDialogTemplateId, &rect, DialogMode::Layout, 0);
+    dialog.Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout, 0);
     std::FILE* frame = std::fopen("Frame.pm", "rb");
-    dialog.AddImage(frame, static_cast<int>(letterImage), 0, 0);
+    dialog.AddImage(frame, static_cast<int>(loaded->letterImage), 0, 0);
     dialog.AddButton(kDialogOk, ButtonPlacement::Centre, platform::Rect{0, 0, 48, 32}, "BtnOKWnd",
-                     frame, static_cast<int>(okButtonImages[0]),
-                     static_cast<int>(okButtonImages[1]), -1, -1);
+                     frame, static_cast<int>(loaded->okButtonImages[0]),
+                     static_cast<int>(loaded->okButtonImages[1]), -1, -1);
     EXPECT_EQ(OpenFileCount(), filesBefore + 1);
   }
   EXPECT_EQ(OpenFileCount(), filesBefore);
@@ -130,7 +131,7 @@ TEST_F(DialogTest, LayoutTextsWithAndWithoutShadow) {
   };
   DialogWindow dialog;
   platform::Rect rect{0, 0, 200, 120};
-  dialog.Setup(mainWindow, 0, kDialogTemplateId, &rect, DialogMode::Layout, 0);
+  dialog.Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout, 0);
   dialog.AddText(Sjis("■■"), 20, 30, red, green, 16, 1);
   dialog.AddText(Sjis("■■"), 20, 70, red, kNoShadow, 12, 0);
   RunShown(
@@ -157,13 +158,13 @@ TEST_F(DialogTest, LayoutTextsWithAndWithoutShadow) {
 
 TEST_F(DialogTest, LayoutNeedsARectangleAndAZeroCornerCentres) {
   DialogWindow dialog;
-  EXPECT_EQ(dialog.Setup(mainWindow, 0, kDialogTemplateId, nullptr, DialogMode::Layout, 0), 0);
+  EXPECT_EQ(dialog.Setup(game->mainWindow, kDialogTemplateId, nullptr, DialogMode::Layout, 0), 0);
   platform::Rect placed{10, 20, 110, 120};
-  EXPECT_EQ(dialog.Setup(mainWindow, 0, kDialogTemplateId, &placed, DialogMode::Layout, 0), 1);
+  EXPECT_EQ(dialog.Setup(game->mainWindow, kDialogTemplateId, &placed, DialogMode::Layout, 0), 1);
   EXPECT_EQ(dialog.centre, 0);
   EXPECT_EQ(dialog.width, 100);
   platform::Rect corner{0, 0, 50, 60};
-  dialog.Setup(mainWindow, 0, kDialogTemplateId, &corner, DialogMode::Layout, 0);
+  dialog.Setup(game->mainWindow, kDialogTemplateId, &corner, DialogMode::Layout, 0);
   EXPECT_EQ(dialog.centre, 1);
 }
 
@@ -175,12 +176,12 @@ TEST_F(DialogTest, OnlyOkYesAndNoEndADialog) {
       platform::PostMessage(TopDialog().window, platform::MessageKind::Command, 300, 0);
     });
     desktop.WhenIdle([&] {
-      ASSERT_EQ(openDialogs.size(), 1u);
+      ASSERT_EQ(dialogRecords->openDialogs.size(), 1u);
       platform::PostMessage(TopDialog().window, platform::MessageKind::Command,
                             static_cast<std::uintptr_t>(command), 0);
     });
     EXPECT_EQ(AskYesNo(Sjis("はい？"), appTitle), command);
-    EXPECT_TRUE(openDialogs.empty());
+    EXPECT_TRUE(dialogRecords->openDialogs.empty());
   }
 }
 
@@ -265,7 +266,7 @@ TEST_F(DialogTest, BevelRingsFromTheBackgroundColour) {
 TEST_F(DialogTest, WithoutATileTheDialogIsBlackInGreyRings) {
   DialogWindow dialog;
   platform::Rect rect{0, 0, 100, 80};
-  dialog.Setup(mainWindow, 0, kDialogTemplateId, &rect, DialogMode::Layout, 0);
+  dialog.Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout, 0);
   Sprite noTile;
   EXPECT_EQ(dialog.SetBackground(noTile, platform::MakeColour(100, 150, 200)), 0);
   RunShown([&] { return dialog.Run(); },
@@ -282,12 +283,12 @@ TEST_F(DialogTest, WithoutATileTheDialogIsBlackInGreyRings) {
 
 TEST_F(DialogTest, ATileWithoutSizeLeavesTheBackgroundBlackAndPaintingEnds) {
   for (platform::Point size : {platform::Point{0, 8}, platform::Point{8, 0}}) {
-    Sprite tile = dialogTile;
+    Sprite tile = loaded->dialogTile;
     tile.width = size.x;
     tile.height = size.y;
     DialogWindow dialog;
     platform::Rect rect{0, 0, 100, 80};
-    dialog.Setup(mainWindow, 0, kDialogTemplateId, &rect, DialogMode::Layout, 0);
+    dialog.Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout, 0);
     ASSERT_EQ(dialog.SetBackground(tile, platform::MakeColour(100, 150, 200)), 1);
     RunShown([&] { return dialog.Run(); },
              [&](DialogWindow& shown) {
@@ -312,11 +313,11 @@ TEST_F(DialogTest, AQuestionOpensOverAnOpenDialogWhileTheGameTicks) {
   ticks = 0;
   questionResult = 0;
   platform::RegisterWindowClass("TickingMainWnd", 0, TickingMainProc);
-  mainWindow = platform::CreateWindow("TickingMainWnd", "main",
-                                      platform::style::kPopup | platform::style::kVisible, 0, 0,
-                                      200, 200, 0, nullptr);
+  game->mainWindow = platform::CreateWindow("TickingMainWnd", "main",
+                                            platform::style::kPopup | platform::style::kVisible, 0,
+                                            0, 200, 200, 0, nullptr);
   desktop.WhenIdle([&] {
-    platform::SetTimer(mainWindow, 100, 200);
+    platform::SetTimer(game->mainWindow, 100, 200);
     desktop.LetTimePass(200);
   });
   int ticksUnderQuestion = 0;
@@ -335,13 +336,13 @@ TEST_F(DialogTest, AQuestionOpensOverAnOpenDialogWhileTheGameTicks) {
     platform::PostMessage(TopDialog().window, platform::MessageKind::Command, kDialogYes, 0);
   });
   desktop.WhenIdle([&] {
-    ASSERT_EQ(openDialogs.size(), 1u);
-    platform::KillTimer(mainWindow, 100);
+    ASSERT_EQ(dialogRecords->openDialogs.size(), 1u);
+    platform::KillTimer(game->mainWindow, 100);
     platform::PostMessage(TopDialog().window, platform::MessageKind::Command, kDialogOk, 0);
   });
   EXPECT_EQ(ShowMessage(Sjis("下のメッセージ"), appTitle), kDialogOk);
   EXPECT_EQ(questionResult, kDialogYes);
-  EXPECT_TRUE(openDialogs.empty());
+  EXPECT_TRUE(dialogRecords->openDialogs.empty());
 }
 
 }  // namespace

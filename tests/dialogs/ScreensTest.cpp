@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/Game.h"
 #include "data/CharacterData.h"
 #include "dialogs/CollectionScreen.h"
 #include "dialogs/CreditsScreen.h"
@@ -54,36 +55,37 @@ int EntryWidth(int entry) { return entry + 1; }
 // ---- status ----
 
 TEST(StatusClassTest, Boundaries) {
+  Game running;
   struct Case {
     int stamina;
     int expected;
   };
   for (Case c : {Case{30, 1}, {31, 2}, {49, 2}, {50, 3}, {69, 3}, {70, 4}, {89, 4}, {90, 5}}) {
-    petState.Init();
-    petState.stamina = static_cast<std::uint8_t>(c.stamina);
-    petState.fullness = static_cast<std::uint8_t>(c.stamina);
+    game->petState.Init();
+    game->petState.stamina = static_cast<std::uint8_t>(c.stamina);
+    game->petState.fullness = static_cast<std::uint8_t>(c.stamina);
     EXPECT_EQ(StaminaClass(), c.expected) << c.stamina;
     EXPECT_EQ(FullnessClass(), c.expected) << c.stamina;
   }
   for (Case c :
        {Case{80, 1}, {81, 2}, {110, 2}, {111, 3}, {140, 3}, {141, 4}, {229, 4}, {230, 5}}) {
-    petState.Init();
-    petState.mood = static_cast<std::uint8_t>(c.stamina);
+    game->petState.Init();
+    game->petState.mood = static_cast<std::uint8_t>(c.stamina);
     EXPECT_EQ(MoodClass(), c.expected) << c.stamina;
   }
-  petState.Init();
-  petState.mood = 0;
-  petState.addicted = 1;
+  game->petState.Init();
+  game->petState.mood = 0;
+  game->petState.addicted = 1;
   EXPECT_EQ(MoodClass(), 5);
-  petState.form = kRanAwayForm;
+  game->petState.form = kRanAwayForm;
   EXPECT_EQ(StaminaClass(), 0);
   EXPECT_EQ(FullnessClass(), 0);
   EXPECT_EQ(MoodClass(), 0);
-  petState.Init();
+  game->petState.Init();
 }
 
 TEST_F(DialogTest, StatusTitleOfARunningGameAndOfAMemory) {
-  petState.day = 0;
+  game->petState.day = 0;
   RunShown(ShowStatusScreen, [](DialogWindow& dialog) {
     EXPECT_EQ(FromShiftJis(TextOf(dialog, 0)), "リカ の きろく  1日目");
     EXPECT_EQ(TextOf(dialog, 0).size(), 21u);
@@ -98,7 +100,7 @@ TEST_F(DialogTest, StatusTitleOfARunningGameAndOfAMemory) {
     EXPECT_NE(PictureAt(dialog, 16, 32), nullptr);
     EXPECT_NE(PictureAt(dialog, 184, 224), nullptr);
   });
-  petState.clockRunning = 0;
+  game->petState.clockRunning = 0;
   RunShown(ShowStatusScreen, [](DialogWindow& dialog) {
     EXPECT_EQ(FromShiftJis(TextOf(dialog, 0)), "リカ の 思い出");
     EXPECT_EQ(TextOf(dialog, 0).size(), 14u);
@@ -107,7 +109,7 @@ TEST_F(DialogTest, StatusTitleOfARunningGameAndOfAMemory) {
 }
 
 TEST_F(DialogTest, StatusOfAPetThatRanAway) {
-  petState.RunAway();
+  game->petState.RunAway();
   RunShown(ShowStatusScreen, [](DialogWindow& dialog) {
     const platform::Colour grey = platform::MakeColour(128, 128, 128);
     for (int slot : {3, 5, 7}) {
@@ -129,10 +131,10 @@ TEST_F(DialogTest, StatusOfAPetThatRanAway) {
 }
 
 TEST_F(DialogTest, StatusWordsFollowTheGauges) {
-  petState.stamina = 30;
-  petState.mood = 10;
-  petState.addicted = 1;
-  petState.strength = 100;
+  game->petState.stamina = 30;
+  game->petState.mood = 10;
+  game->petState.addicted = 1;
+  game->petState.strength = 100;
   RunShown(ShowStatusScreen, [](DialogWindow& dialog) {
     EXPECT_EQ(FromShiftJis(TextOf(dialog, 3)), "ばてばてー");
     EXPECT_EQ(dialog.texts[3].colour, platform::MakeColour(255, 0, 0));
@@ -162,7 +164,7 @@ TEST_F(DialogTest, CollectionOfANewGameShowsForm0Only) {
 }
 
 TEST_F(DialogTest, CollectionSlotsAndThePerfectCaption) {
-  collection = collectionMarks;
+  game->collection = collectionMarks;
   RunShown(ShowCollectionScreen, [](DialogWindow& dialog) {
     EXPECT_EQ(FromShiftJis(dialog.captionText), "★　コレクション  パーフェクト！　★");
     EXPECT_EQ(PictureCount(dialog), 24);
@@ -171,8 +173,8 @@ TEST_F(DialogTest, CollectionSlotsAndThePerfectCaption) {
     ASSERT_NE(PictureAt(dialog, 248, 164), nullptr);
     EXPECT_EQ(PictureAt(dialog, 248, 164)->width, EntryWidth(24 * kImagesPerForm + 23));
   });
-  collection[23] = 0;
-  collection[5] = static_cast<std::uint8_t>(collectionMarks[5] ^ 1);  // tampered
+  game->collection[23] = 0;
+  game->collection[5] = static_cast<std::uint8_t>(collectionMarks[5] ^ 1);  // tampered
   RunShown(ShowCollectionScreen, [](DialogWindow& dialog) {
     EXPECT_EQ(FromShiftJis(dialog.captionText), "コレクション");
     EXPECT_EQ(PictureCount(dialog), 22);
@@ -249,8 +251,8 @@ TEST(LetterSplitTest, FirstBackslashNSplitsByteWise) {
 
 TEST_F(DialogTest, LetterOfLowAffectionAndItsPortrait) {
   for (std::uint8_t affection : {0, 29}) {
-    petState.affection = affection;
-    petState.announcedForm = 2;
+    game->petState.affection = affection;
+    game->petState.announcedForm = 2;
     RunShown(ShowLetter, [](DialogWindow& dialog) {
       EXPECT_EQ(FromShiftJis(dialog.captionText), "リカからのお手紙");
       EXPECT_EQ(TextOf(dialog, 0), "L16");
@@ -275,8 +277,8 @@ TEST_F(DialogTest, LetterOfTheLastRecordInTwoRows) {
   PatchLetterRecord(191, {'a', 'b', '\\', 'n', 'c', 'd'});
   ReleaseCharacterData();
   LoadArchives();
-  petState.affection = 100;
-  petState.announcedForm = 23;
+  game->petState.affection = 100;
+  game->petState.announcedForm = 23;
   RunShown(ShowLetter, [](DialogWindow& dialog) {
     EXPECT_EQ(TextOf(dialog, 0), "ab");
     EXPECT_EQ(TextOf(dialog, 1), "cd");
@@ -290,7 +292,7 @@ TEST_F(DialogTest, LetterOfTheLastRecordInTwoRows) {
 }
 
 TEST_F(DialogTest, ALetterWithoutAFormOfItsOwnHasNoPortrait) {
-  petState.announcedForm = kWentHomeForm;
+  game->petState.announcedForm = kWentHomeForm;
   RunShown(ShowLetter, [](DialogWindow& dialog) {
     EXPECT_EQ(PictureAt(dialog, 8, 28), nullptr);
     EXPECT_NE(PictureAt(dialog, 104, 24), nullptr);
@@ -313,7 +315,7 @@ TEST_P(MissingArchiveTest, ShowsOnlyTheMissingFileMessage) {
   int filesBefore = OpenFileCount();
   EXPECT_EQ(c.show(), -1);
   EXPECT_EQ(OpenFileCount(), filesBefore);
-  EXPECT_TRUE(openDialogs.empty());
+  EXPECT_TRUE(dialogRecords->openDialogs.empty());
   ASSERT_EQ(desktop.MessageBoxes().size(), 1u);
   EXPECT_NE(LastMessageBoxText().find(c.missing), std::string::npos);
   EXPECT_EQ(FromShiftJis(desktop.MessageBoxes()[0].title), "リカのぽむる 警告");

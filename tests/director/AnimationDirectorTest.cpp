@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/GameTick.h"
 #include "data/CharacterData.h"
 #include "director/AnimationDirector.h"
 #include "director/CommandHandler.h"
@@ -12,6 +13,7 @@
 #include "ui/MainControls.h"
 #include "ui/Scene.h"
 #include "ui/SpeechBalloon.h"
+#include "ui/UiRecords.h"
 
 namespace director_testing {
 namespace {
@@ -36,48 +38,48 @@ TEST_F(AnimationDirectorTest, StartLineFollowsTheDrawnPercent) {
       {kAnimationPraise, 1, 132, 8},     {kAnimationJoy, 0, -1, 0},
       {kAnimationExhausted, 0, -1, 0},   {kAnimationIdle, 0, -1, 0},
   };
-  petState.form = 3;
+  game->petState.form = 3;
   for (const auto& c : cases) {
     SayLine(5, 0);
     SeedForPercent(c.percent);
     StartAnimation(c.animation);
-    EXPECT_EQ(currentAnimation, c.animation);
-    EXPECT_EQ(animationCountdown, kSequenceLengths[c.animation]);
-    EXPECT_EQ(balloonLine, c.line) << c.animation << " r " << c.percent;
+    EXPECT_EQ(game->currentAnimation, c.animation);
+    EXPECT_EQ(game->animationCountdown, kSequenceLengths[c.animation]);
+    EXPECT_EQ(ui->balloonLine, c.line) << c.animation << " r " << c.percent;
     if (c.line >= 0) {
-      EXPECT_EQ(balloonTimer, c.delay + 16) << c.animation;
+      EXPECT_EQ(ui->balloonTimer, c.delay + 16) << c.animation;
     }
   }
 }
 
 TEST_F(AnimationDirectorTest, WokenAndDrinkLinesReadTheGauges) {
-  petState.affection = 45;  // grade 4
+  game->petState.affection = 45;  // grade 4
   StartAnimation(kAnimationWoken);
-  EXPECT_EQ(balloonLine, 3 + PetState::Grade(45));
-  EXPECT_EQ(balloonTimer, 5 + 16);
+  EXPECT_EQ(ui->balloonLine, 3 + PetState::Grade(45));
+  EXPECT_EQ(ui->balloonTimer, 5 + 16);
 
-  petState.fullness = 100;
+  game->petState.fullness = 100;
   platform::SeedRandom(9);
   platform::NextRandom();
   const int d = platform::NextRandom() % 3;
   platform::SeedRandom(9);
   StartAnimation(kAnimationDrink);
-  EXPECT_EQ(balloonLine, 168 + 3 * PetState::Grade(100) + d);
-  EXPECT_EQ(balloonTimer, 8 + 16);
+  EXPECT_EQ(ui->balloonLine, 168 + 3 * PetState::Grade(100) + d);
+  EXPECT_EQ(ui->balloonTimer, 8 + 16);
 }
 
 TEST_F(AnimationDirectorTest, RefusedIdKeepsTheAnimationButSaysItsLine) {
-  petState.form = 2;
+  game->petState.form = 2;
   StartAnimation(kAnimationTrain);
-  animationCountdown = 5;
-  frameIndex = 3;
+  game->animationCountdown = 5;
+  game->frameIndex = 3;
   SayLine(9, 0);
   SeedForPercent(10);
   StartAnimation(12);
-  EXPECT_EQ(currentAnimation, kAnimationTrain);
-  EXPECT_EQ(animationCountdown, 5);
-  EXPECT_EQ(frameIndex, 3);
-  EXPECT_EQ(balloonLine, 60 + 2);
+  EXPECT_EQ(game->currentAnimation, kAnimationTrain);
+  EXPECT_EQ(game->animationCountdown, 5);
+  EXPECT_EQ(game->frameIndex, 3);
+  EXPECT_EQ(ui->balloonLine, 60 + 2);
 }
 
 TEST_F(AnimationDirectorTest, CareAnimationEndsInAForcedUpdate) {
@@ -92,59 +94,59 @@ TEST_F(AnimationDirectorTest, CareAnimationEndsInAForcedUpdate) {
       {80, 26, kAnimationAsleep, kAllEnabled},
   };
   for (const auto& c : cases) {
-    petState.hour = static_cast<std::uint8_t>(c.hour);
-    exhausted = nightSleep = nightDisturbed = 0;
+    game->petState.hour = static_cast<std::uint8_t>(c.hour);
+    game->exhausted = game->nightSleep = game->nightDisturbed = 0;
     StartAnimation(kAnimationCharm);
     SetCareButtons(0, 1);
-    petState.stamina = static_cast<std::uint8_t>(c.stamina);
+    game->petState.stamina = static_cast<std::uint8_t>(c.stamina);
     for (int i = 0; i < kSequenceLengths[kAnimationCharm] - 1; ++i) CountdownStep();
-    EXPECT_EQ(currentAnimation, kAnimationCharm);
+    EXPECT_EQ(game->currentAnimation, kAnimationCharm);
     EXPECT_EQ(CareButtonsEnabled(), kAllDisabled);
     CountdownStep();
-    EXPECT_EQ(currentAnimation, c.animation) << c.stamina << " " << c.hour;
+    EXPECT_EQ(game->currentAnimation, c.animation) << c.stamina << " " << c.hour;
     EXPECT_EQ(CareButtonsEnabled(), c.buttons) << c.stamina << " " << c.hour;
   }
 }
 
 TEST_F(AnimationDirectorTest, GradeUpPlaysJoyBeforeTheUpdate) {
-  petState.strength = 38;  // one training lifts it into the next grade
+  game->petState.strength = 38;  // one training lifts it into the next grade
   HandleCommand(208, 1);
-  ASSERT_EQ(gradeUpPending, 1);
-  EXPECT_EQ(gradeUpCommand, 208);
+  ASSERT_EQ(game->gradeUpPending, 1);
+  EXPECT_EQ(game->gradeUpCommand, 208);
   Ticks(kSequenceLengths[kAnimationTrain]);
-  EXPECT_EQ(currentAnimation, kAnimationJoy);
-  EXPECT_EQ(gradeUpPending, 0);
+  EXPECT_EQ(game->currentAnimation, kAnimationJoy);
+  EXPECT_EQ(game->gradeUpPending, 0);
   EXPECT_EQ(CareButtonsEnabled(), kAllDisabled);
-  Tick();  // the repaint that shows the joy animation's first frame
+  GameTick();  // the repaint that shows the joy animation's first frame
   EXPECT_EQ(MainPixels().PixelAt(kPetAreaX + 2 + kIconSize - 1, kPetAreaY + 5 * (12 - 8)),
             kTrainIconColour);
   Ticks(kSequenceLengths[kAnimationJoy] - 1);
-  EXPECT_EQ(currentAnimation, kAnimationIdle);
+  EXPECT_EQ(game->currentAnimation, kAnimationIdle);
   EXPECT_EQ(CareButtonsEnabled(), kAllEnabled);
 }
 
 TEST_F(AnimationDirectorTest, ExhaustionOnlyRestartsWhenForced) {
-  petState.stamina = 30;
-  exhausted = 1;
-  currentAnimation = kAnimationIdle;
+  game->petState.stamina = 30;
+  game->exhausted = 1;
+  game->currentAnimation = kAnimationIdle;
   SetCareButtons(1, 1);
   UpdateAnimationState(0);
-  EXPECT_EQ(currentAnimation, kAnimationIdle);
+  EXPECT_EQ(game->currentAnimation, kAnimationIdle);
   EXPECT_EQ(CareButtonsEnabled(), kAllEnabled);
   UpdateAnimationState(1);
-  EXPECT_EQ(currentAnimation, kAnimationExhausted);
+  EXPECT_EQ(game->currentAnimation, kAnimationExhausted);
   EXPECT_EQ(CareButtonsEnabled(), kDrinkOnly);
 
-  petState.stamina = 31;
+  game->petState.stamina = 31;
   UpdateAnimationState(0);
-  EXPECT_EQ(exhausted, 0);
-  EXPECT_EQ(currentAnimation, kAnimationIdle);
+  EXPECT_EQ(game->exhausted, 0);
+  EXPECT_EQ(game->currentAnimation, kAnimationIdle);
   EXPECT_EQ(CareButtonsEnabled(), kAllEnabled);
 }
 
 TEST_F(AnimationDirectorTest, MemoryModeKeepsTheCareButtonsDisabled) {
-  memoryMode = 1;
-  petState.clockRunning = 0;
+  game->memoryMode = 1;
+  game->petState.clockRunning = 0;
   const struct {
     int stamina;
     int exhaustedBefore;
@@ -156,85 +158,85 @@ TEST_F(AnimationDirectorTest, MemoryModeKeepsTheCareButtonsDisabled) {
   for (const auto& c : cases) {
     SetCareButtons(0, 1);
     StartAnimation(kAnimationIdle);
-    petState.stamina = static_cast<std::uint8_t>(c.stamina);
-    exhausted = c.exhaustedBefore;
+    game->petState.stamina = static_cast<std::uint8_t>(c.stamina);
+    game->exhausted = c.exhaustedBefore;
     UpdateAnimationState(0);
-    EXPECT_EQ(currentAnimation, c.animation) << c.stamina;
-    EXPECT_EQ(exhausted, c.exhaustedBefore == 0 ? 1 : 0) << c.stamina;
+    EXPECT_EQ(game->currentAnimation, c.animation) << c.stamina;
+    EXPECT_EQ(game->exhausted, c.exhaustedBefore == 0 ? 1 : 0) << c.stamina;
     EXPECT_EQ(CareButtonsEnabled(), kAllDisabled) << c.stamina;
   }
 }
 
 TEST_F(AnimationDirectorTest, DrinkWhileExhaustedChoosesItsLineBeforeDrinking) {
-  petState.stamina = 20;
-  petState.fullness = 10;  // grade 1 before drinking
+  game->petState.stamina = 20;
+  game->petState.fullness = 10;  // grade 1 before drinking
   UpdateAnimationState(1);
   ASSERT_EQ(CareButtonsEnabled(), kDrinkOnly);
   HandleCommand(202, 1);
-  EXPECT_EQ(currentAnimation, kAnimationDrink);
-  EXPECT_GE(balloonLine, 168 + 3);
-  EXPECT_LE(balloonLine, 168 + 3 + 2);
+  EXPECT_EQ(game->currentAnimation, kAnimationDrink);
+  EXPECT_GE(ui->balloonLine, 168 + 3);
+  EXPECT_LE(ui->balloonLine, 168 + 3 + 2);
   EXPECT_EQ(CareButtonsEnabled(), kAllDisabled);
 }
 
 TEST_F(AnimationDirectorTest, NightSleepAndWakingUp) {
-  petState.hour = 25;
-  petState.tickCount = 3;
-  petState.affection = 45;
-  Tick();
-  ASSERT_EQ(currentAnimation, kAnimationAsleep);
-  EXPECT_EQ(nightSleep, 1);
+  game->petState.hour = 25;
+  game->petState.tickCount = 3;
+  game->petState.affection = 45;
+  GameTick();
+  ASSERT_EQ(game->currentAnimation, kAnimationAsleep);
+  EXPECT_EQ(game->nightSleep, 1);
 
   HandleCommand(207, 1);  // any care button wakes the pet instead of acting
-  EXPECT_EQ(currentAnimation, kAnimationWoken);
-  EXPECT_EQ(balloonLine, 3 + PetState::Grade(45));
-  EXPECT_EQ(petState.affection, 30);
-  EXPECT_EQ(petState.brains, 30);
-  EXPECT_EQ(nightDisturbed, 1);
-  EXPECT_EQ(nightSleep, 0);
+  EXPECT_EQ(game->currentAnimation, kAnimationWoken);
+  EXPECT_EQ(ui->balloonLine, 3 + PetState::Grade(45));
+  EXPECT_EQ(game->petState.affection, 30);
+  EXPECT_EQ(game->petState.brains, 30);
+  EXPECT_EQ(game->nightDisturbed, 1);
+  EXPECT_EQ(game->nightSleep, 0);
   EXPECT_EQ(CareButtonsEnabled(), kAllDisabled);
 
   Ticks(kSequenceLengths[kAnimationWoken]);
-  EXPECT_EQ(currentAnimation, kAnimationIdle);
+  EXPECT_EQ(game->currentAnimation, kAnimationIdle);
   EXPECT_EQ(CareButtonsEnabled(), kAllEnabled);
   Ticks(100);
-  EXPECT_EQ(currentAnimation, kAnimationIdle) << "no sleep again that night";
+  EXPECT_EQ(game->currentAnimation, kAnimationIdle) << "no sleep again that night";
 
-  while (petState.hour != 0) Tick();
-  Tick();
-  EXPECT_EQ(nightSleep, 0);
-  EXPECT_EQ(nightDisturbed, 0);
+  while (game->petState.hour != 0) GameTick();
+  GameTick();
+  EXPECT_EQ(game->nightSleep, 0);
+  EXPECT_EQ(game->nightDisturbed, 0);
 }
 
 TEST_F(AnimationDirectorTest, WakingTakesAffectionDownToZeroAtMost) {
-  petState.affection = 10;
-  currentAnimation = kAnimationAsleep;
+  game->petState.affection = 10;
+  game->currentAnimation = kAnimationAsleep;
   HandleCareCommand(201);
-  EXPECT_EQ(petState.affection, 0);
-  EXPECT_EQ(currentAnimation, kAnimationWoken);
+  EXPECT_EQ(game->petState.affection, 0);
+  EXPECT_EQ(game->currentAnimation, kAnimationWoken);
 }
 
 TEST_F(AnimationDirectorTest, StarvationCostsAffectionHourlyAndAtEveryAnimationEnd) {
-  petState.fullness = 0;
-  petState.affection = 5;
-  petState.tickCount = 0;
+  game->petState.fullness = 0;
+  game->petState.affection = 5;
+  game->petState.tickCount = 0;
   UpdateAnimationState(0);
-  EXPECT_EQ(petState.affection, 4);
-  EXPECT_EQ(currentAnimation, kAnimationExhausted);
-  petState.tickCount = 1;
+  EXPECT_EQ(game->petState.affection, 4);
+  EXPECT_EQ(game->currentAnimation, kAnimationExhausted);
+  game->petState.tickCount = 1;
   UpdateAnimationState(0);
-  EXPECT_EQ(petState.affection, 4);
-  petState.tickCount = 0;
+  EXPECT_EQ(game->petState.affection, 4);
+  game->petState.tickCount = 0;
   UpdateAnimationState(0);
-  EXPECT_EQ(petState.affection, 3);
-  EXPECT_EQ(currentAnimation, kAnimationExhausted) << "not restarted";
+  EXPECT_EQ(game->petState.affection, 3);
+  EXPECT_EQ(game->currentAnimation, kAnimationExhausted) << "not restarted";
   UpdateAnimationState(1);
-  EXPECT_EQ(petState.affection, 2);
+  EXPECT_EQ(game->petState.affection, 2);
 }
 
 TEST_F(AnimationDirectorTest, HourlyChatterByAnimation) {
-  petState.form = 4;
-  petState.tickCount = 0;
+  game->petState.form = 4;
+  game->petState.tickCount = 0;
   const struct {
     int animation;
     int percent;
@@ -250,21 +252,21 @@ TEST_F(AnimationDirectorTest, HourlyChatterByAnimation) {
   };
   for (const auto& c : cases) {
     ClearBalloon();
-    currentAnimation = c.animation;
+    game->currentAnimation = c.animation;
     SeedForPercent(c.percent);
     RandomChatter();
-    EXPECT_EQ(balloonLine, c.line) << c.animation << " r " << c.percent;
+    EXPECT_EQ(ui->balloonLine, c.line) << c.animation << " r " << c.percent;
   }
-  currentAnimation = kAnimationIdle;
-  petState.tickCount = 1;
+  game->currentAnimation = kAnimationIdle;
+  game->petState.tickCount = 1;
   SeedForPercent(0);
   RandomChatter();
-  EXPECT_EQ(balloonLine, -1);
+  EXPECT_EQ(ui->balloonLine, -1);
 }
 
 TEST_F(AnimationDirectorTest, MemoryModeChatterByTick) {
-  memoryMode = 1;
-  petState.form = 4;
+  game->memoryMode = 1;
+  game->petState.form = 4;
   const struct {
     int tick;
     int animation;
@@ -282,22 +284,23 @@ TEST_F(AnimationDirectorTest, MemoryModeChatterByTick) {
   };
   for (const auto& c : cases) {
     ClearBalloon();
-    currentAnimation = c.animation;
-    petState.tickCount = c.tick;
+    game->currentAnimation = c.animation;
+    game->petState.tickCount = c.tick;
     SeedForPercent(c.percent);
     RandomChatter();
-    EXPECT_EQ(balloonLine, c.line) << c.tick << " " << c.animation << " r " << c.percent;
+    EXPECT_EQ(ui->balloonLine, c.line) << c.tick << " " << c.animation << " r " << c.percent;
   }
 }
 
 TEST_F(AnimationDirectorTest, MemoryModeReplaysOnItsSchedule) {
-  memoryMode = 1;
+  game->memoryMode = 1;
   const std::vector<int> replayed = {1, 2, 3, 5, 6, 7, 8};
   for (int t : {70, 72, 74, 180, 184}) {
     StartAnimation(kAnimationIdle);
-    petState.tickCount = t;
+    game->petState.tickCount = t;
     MemoryModeSchedule();
-    EXPECT_NE(std::find(replayed.begin(), replayed.end(), currentAnimation), replayed.end()) << t;
+    EXPECT_NE(std::find(replayed.begin(), replayed.end(), game->currentAnimation), replayed.end())
+        << t;
   }
   const struct {
     int tick;
@@ -310,12 +313,12 @@ TEST_F(AnimationDirectorTest, MemoryModeReplaysOnItsSchedule) {
                {190, kAnimationExhausted, kAnimationExhausted}};
   for (const auto& c : cases) {
     StartAnimation(c.before);
-    petState.tickCount = c.tick;
+    game->petState.tickCount = c.tick;
     MemoryModeSchedule();
-    EXPECT_EQ(currentAnimation, c.after) << c.tick;
+    EXPECT_EQ(game->currentAnimation, c.after) << c.tick;
   }
   UpdateAnimationState(1);
-  EXPECT_EQ(currentAnimation, kAnimationIdle);
+  EXPECT_EQ(game->currentAnimation, kAnimationIdle);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/core/Window.h"
 #include "ui/MainControls.h"
 #include "ui/SpeechBalloon.h"
+#include "ui/UiRecords.h"
 
 namespace director_testing {
 namespace {
@@ -54,34 +55,35 @@ TEST_F(CommandHandlerTest, CareCommandsStartTheirAnimationAndAct) {
   for (const auto& c : cases) {
     SetCareButtons(1, 1);
     const auto gauges = [] {
-      return std::vector<int>{petState.brains,   petState.strength, petState.charm,
-                              petState.fullness, petState.stamina,  petState.mood,
-                              petState.affection};
+      return std::vector<int>{game->petState.brains,   game->petState.strength,
+                              game->petState.charm,    game->petState.fullness,
+                              game->petState.stamina,  game->petState.mood,
+                              game->petState.affection};
     };
     const std::vector<int> before = gauges();
     HandleCommand(static_cast<std::uintptr_t>(c.command), 1);
-    EXPECT_EQ(currentAnimation, c.animation) << c.command;
-    EXPECT_EQ(frameIndex, 0);
+    EXPECT_EQ(game->currentAnimation, c.animation) << c.command;
+    EXPECT_EQ(game->frameIndex, 0);
     EXPECT_EQ(CareButtonsEnabled(), kAllDisabled) << c.command;
     EXPECT_NE(gauges(), before) << c.command << " acted";
   }
   // The high word of wParam is the notification code, not part of the id.
   HandleCommand(0x10000u | kCommandTrain, 1);
-  EXPECT_EQ(currentAnimation, kAnimationTrain);
+  EXPECT_EQ(game->currentAnimation, kAnimationTrain);
 }
 
 TEST_F(CommandHandlerTest, GradeUpNoticeIsOverwrittenOnlyByANewGradeUp) {
-  petState.strength = 28;
+  game->petState.strength = 28;
   HandleCommand(kCommandTrain, 1);
-  ASSERT_EQ(gradeUpCommand, kCommandTrain);
-  ASSERT_EQ(gradeUpPending, 1);
-  petState.affection = 30;
+  ASSERT_EQ(game->gradeUpCommand, kCommandTrain);
+  ASSERT_EQ(game->gradeUpPending, 1);
+  game->petState.affection = 30;
   HandleCommand(kCommandPraise, 1);  // 30 to 31: same grade
-  EXPECT_EQ(gradeUpCommand, kCommandTrain);
-  EXPECT_EQ(gradeUpPending, 1);
-  petState.brains = 39;
+  EXPECT_EQ(game->gradeUpCommand, kCommandTrain);
+  EXPECT_EQ(game->gradeUpPending, 1);
+  game->petState.brains = 39;
   HandleCommand(kCommandStudy, 1);
-  EXPECT_EQ(gradeUpCommand, kCommandStudy);
+  EXPECT_EQ(game->gradeUpCommand, kCommandStudy);
 }
 
 TEST_F(CommandHandlerTest, SaveConfirmsAndResetsTheLooks) {
@@ -112,16 +114,16 @@ TEST_F(CommandHandlerTest, ScreensOpenAndLeaveNoLooks) {
 }
 
 TEST_F(CommandHandlerTest, StartOverAsksFirst) {
-  petState.day = 5;
+  game->petState.day = 5;
   LeaveLooks();
   AnswerDialogs(1, kNo);
   HandleCommand(kCommandStartOver, 1);
-  EXPECT_EQ(petState.day, 5);
+  EXPECT_EQ(game->petState.day, 5);
   EXPECT_FALSE(AnyLookLeft());
   AnswerDialogs(1, kYes);
   HandleCommand(kCommandStartOver, 1);
-  EXPECT_EQ(petState.day, 0);
-  EXPECT_EQ(balloonLine, 1);
+  EXPECT_EQ(game->petState.day, 0);
+  EXPECT_EQ(ui->balloonLine, 1);
 }
 
 TEST_F(CommandHandlerTest, MinimiseAndStayOnTop) {
@@ -129,37 +131,37 @@ TEST_F(CommandHandlerTest, MinimiseAndStayOnTop) {
   HandleCommand(kCommandMinimise, 1);
   EXPECT_FALSE(AnyLookLeft());
   desktop.RunUntilIdle();
-  EXPECT_TRUE(platform::IsMinimised(mainWindow));
-  platform::ShowWindow(mainWindow, platform::ShowCommand::Restore);
+  EXPECT_TRUE(platform::IsMinimised(game->mainWindow));
+  platform::ShowWindow(game->mainWindow, platform::ShowCommand::Restore);
 
-  const platform::Rect place = platform::GetWindowRect(mainWindow);
+  const platform::Rect place = platform::GetWindowRect(game->mainWindow);
   HandleCommand(kCommandStayOnTop, 1);
-  EXPECT_TRUE(platform::IsTopMost(mainWindow));
-  EXPECT_EQ(stayOnTop, 1);
+  EXPECT_TRUE(platform::IsTopMost(game->mainWindow));
+  EXPECT_EQ(game->stayOnTop, 1);
   HandleCommand(kCommandStayOnTop, 0);
-  EXPECT_FALSE(platform::IsTopMost(mainWindow));
-  EXPECT_EQ(stayOnTop, 0);
-  EXPECT_EQ(platform::GetWindowRect(mainWindow), place);
+  EXPECT_FALSE(platform::IsTopMost(game->mainWindow));
+  EXPECT_EQ(game->stayOnTop, 0);
+  EXPECT_EQ(platform::GetWindowRect(game->mainWindow), place);
 }
 
 TEST_F(CommandHandlerTest, ExitAsksAboutSavingAndAlwaysCloses) {
   for (int answer : {kNo, kYes}) {
     SCOPED_TRACE(answer);
-    if (!platform::IsWindow(mainWindow)) {
-      mainWindow = platform::CreateWindow("DirectorTestMainWnd", "main",
-                                          platform::style::kPopup | platform::style::kVisible, 48,
-                                          32, 200, 200, 0, nullptr);
+    if (!platform::IsWindow(game->mainWindow)) {
+      game->mainWindow = platform::CreateWindow("DirectorTestMainWnd", "main",
+                                                platform::style::kPopup | platform::style::kVisible,
+                                                48, 32, 200, 200, 0, nullptr);
     }
     seenDialogs.clear();
-    platform::SetTimer(mainWindow, kGameTimerId, kGameTickPeriodMs);
+    platform::SetTimer(game->mainWindow, kGameTimerId, kGameTickPeriodMs);
     AnswerDialogs(1, answer);
     HandleCommand(kCommandExit, 1);
     EXPECT_EQ(SeenTexts(), std::vector<std::string>{"終了する前にセーブしますか？"});
-    EXPECT_FALSE(platform::IsWindowVisible(mainWindow));
-    EXPECT_EQ(platform::KillTimer(mainWindow, kGameTimerId), 0) << "the tick was stopped";
+    EXPECT_FALSE(platform::IsWindowVisible(game->mainWindow));
+    EXPECT_EQ(platform::KillTimer(game->mainWindow, kGameTimerId), 0) << "the tick was stopped";
     EXPECT_EQ(SaveExists(), answer == kYes);
     desktop.RunUntilIdle();
-    EXPECT_FALSE(platform::IsWindow(mainWindow));
+    EXPECT_FALSE(platform::IsWindow(game->mainWindow));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/GameTick.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
 #include "dialogs/OpenDialogs.h"
@@ -21,6 +22,7 @@
 #include "ui/MainControls.h"
 #include "ui/Scene.h"
 #include "ui/SpeechBalloon.h"
+#include "ui/UiRecords.h"
 
 namespace director_testing {
 namespace {
@@ -41,20 +43,6 @@ std::intptr_t MainProc(platform::WindowHandle window, platform::MessageKind kind
   }
 }
 
-void ResetEverything() {
-  ReleaseButtonSkin();
-  sceneCanvas.Release();
-  petCanvas.Release();
-  staminaGaugeCanvas.Release();
-  fullnessGaugeCanvas.Release();
-  ReleaseFrameSkin();
-  ReleaseCharacterData();
-  platform::ResetWindowSystem();
-  ResetGameState();
-  petState = PetState{};
-  ClearBalloon();
-}
-
 }  // namespace
 
 std::string Flat(std::string text) {
@@ -63,7 +51,6 @@ std::string Flat(std::string text) {
 }
 
 DirectorTest::DirectorTest() {
-  ResetEverything();
   previousFolder = std::filesystem::current_path();
   char pattern[] = "/tmp/director-test-XXXXXX";
   folder = mkdtemp(pattern);
@@ -71,22 +58,25 @@ DirectorTest::DirectorTest() {
   WriteFixtureArchives();
 
   platform::RegisterWindowClass("DirectorTestMainWnd", 0, MainProc);
-  mainWindow = platform::CreateWindow("DirectorTestMainWnd", "main", platform::style::kPopup, 48,
-                                      32, 200, 200, 0, nullptr);
+  game->mainWindow = platform::CreateWindow("DirectorTestMainWnd", "main", platform::style::kPopup,
+                                            48, 32, 200, 200, 0, nullptr);
   EXPECT_EQ(LoadFrameSkin(), 1);
   EXPECT_EQ(LoadCharacterArchive(), 1);
-  petState.Init();
+  game->petState.Init();
   EXPECT_EQ(LoadButtonSkin(), 1);
   EXPECT_EQ(CreateSceneCanvases(), 1);
   LoadPetAreaBackground();
   platform::SeedRandom(1);
   StartAnimation(kAnimationIdle);
-  platform::ShowWindow(mainWindow, platform::ShowCommand::Show);
+  platform::ShowWindow(game->mainWindow, platform::ShowCommand::Show);
   desktop.RunUntilIdle();
 }
 
 DirectorTest::~DirectorTest() {
-  ResetEverything();
+  ReleaseButtonSkin();
+  ReleaseFrameSkin();
+  ReleaseCharacterData();
+  platform::ResetWindowSystem();
   std::filesystem::current_path(previousFolder);
   std::filesystem::remove_all(folder);
 }
@@ -101,30 +91,8 @@ void DirectorTest::SeedForPercent(int percent) {
   }
 }
 
-void DirectorTest::Tick() {
-  RepaintPetAndGauges();
-  if (petState.form >= kRanAwayForm) return;
-  if (!IsStandingAnimation(currentAnimation) && animationCountdown != 0) {
-    CountdownStep();
-  } else {
-    UpdateAnimationState(0);
-    RandomChatter();
-  }
-  MemoryModeSchedule();
-  const int dayEnded = petState.Tick();
-  if (IsEvolutionDay(dayEnded)) {
-    if (petState.announcedForm != petState.form) AnnounceEvolution();
-  } else if (dayEnded == 20) {
-    FarewellSequence();
-  }
-  frameIndex = animationLength > 0
-                   ? static_cast<std::int32_t>(static_cast<std::uint32_t>(frameIndex + 1) %
-                                               static_cast<std::uint32_t>(animationLength))
-                   : 0;
-}
-
 void DirectorTest::Ticks(int count) {
-  for (int i = 0; i < count; ++i) Tick();
+  for (int i = 0; i < count; ++i) GameTick();
 }
 
 void DirectorTest::AnswerDialogs(int count, int command) {
@@ -136,7 +104,7 @@ void DirectorTest::AnswerDialogs(int count, int command) {
       for (const std::string& text : open.back().texts) {
         seen.texts.push_back(platform::FromShiftJis(text));
       }
-      seen.form = petState.form;
+      seen.form = game->petState.form;
       seenDialogs.push_back(seen);
       platform::PostMessage(open.back().window, platform::MessageKind::Command,
                             static_cast<std::uintptr_t>(command), 0);
@@ -154,11 +122,11 @@ std::vector<std::string> DirectorTest::SeenTexts() const {
   return out;
 }
 
-platform::Surface DirectorTest::MainPixels() { return desktop.WindowPixels(mainWindow); }
+platform::Surface DirectorTest::MainPixels() { return desktop.WindowPixels(game->mainWindow); }
 
 std::vector<int> DirectorTest::CareButtonsEnabled() const {
-  return {trainButton.enabled, studyButton.enabled, charmButton.enabled, praiseButton.enabled,
-          drinkButton.enabled};
+  return {ui->trainButton.enabled, ui->studyButton.enabled, ui->charmButton.enabled,
+          ui->praiseButton.enabled, ui->drinkButton.enabled};
 }
 
 }  // namespace director_testing

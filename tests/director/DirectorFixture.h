@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
 #include "platform/core/Geometry.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -55,9 +56,7 @@ class DirectorTest : public ::testing::Test {
   // Seeds the generator so that its next value modulo 100 is `percent`.
   static void SeedForPercent(int percent);
 
-  // One game tick in the tick driver's order (repaint, director, clock, events,
-  // frame), without the caption clock.
-  void Tick();
+  // `count` runs of the real game tick.
   void Ticks(int count);
 
   // The next `count` dialogs get `command` (1 OK, 6 Yes, 7 No); each one's texts
@@ -74,6 +73,7 @@ class DirectorTest : public ::testing::Test {
   std::vector<int> CareButtonsEnabled() const;
 
   platform::HeadlessBackend desktop;
+  Game game_;
   std::filesystem::path folder;
   std::filesystem::path previousFolder;
   std::vector<SeenDialog> seenDialogs;

@@ -7,31 +7,35 @@
 
 namespace {
 
-TEST(GameState, ResetGivesTheStartValues) {
-  currentAnimation = animationCountdown = frameIndex = animationLength = 5;
-  gradeUpPending = gradeUpCommand = exhausted = nightSleep = nightDisturbed = memoryMode = 5;
-  stayOnTop = windowX = windowY = 5;
-  collection.fill(5);
-  mainWindow = appInstance = windowRegion = 5;
+TEST(GameState, AFreshOneHoldsTheStartValues) {
+  GameState played;
+  played.currentAnimation = played.animationCountdown = played.frameIndex = 5;
+  played.animationLength = played.gradeUpPending = played.gradeUpCommand = 5;
+  played.exhausted = played.nightSleep = played.nightDisturbed = played.memoryMode = 5;
+  played.stayOnTop = played.windowX = played.windowY = 5;
+  played.collection.fill(5);
+  played.mainWindow = 5;
+  played.petState.day = 5;
 
-  ResetGameState();
-  EXPECT_EQ(currentAnimation, kAnimationIdle);
-  EXPECT_EQ(animationCountdown, -1);
-  EXPECT_EQ(frameIndex, 0);
-  EXPECT_EQ(animationLength, 0);
-  EXPECT_EQ(gradeUpPending, 0);
-  EXPECT_EQ(gradeUpCommand, 0);
-  EXPECT_EQ(exhausted, 0);
-  EXPECT_EQ(nightSleep, 0);
-  EXPECT_EQ(nightDisturbed, 0);
-  EXPECT_EQ(memoryMode, 0);
-  EXPECT_EQ(stayOnTop, 0);
-  EXPECT_EQ(windowX, 48);
-  EXPECT_EQ(windowY, 32);
-  EXPECT_EQ(collection, CollectionBytes{});
-  EXPECT_EQ(mainWindow, 0u);
-  EXPECT_EQ(appInstance, 0u);
-  EXPECT_EQ(windowRegion, 0u);
+  // What a test or a new Game does to start over.
+  played = GameState{};
+  EXPECT_EQ(played.currentAnimation, kAnimationIdle);
+  EXPECT_EQ(played.animationCountdown, -1);
+  EXPECT_EQ(played.frameIndex, 0);
+  EXPECT_EQ(played.animationLength, 0);
+  EXPECT_EQ(played.gradeUpPending, 0);
+  EXPECT_EQ(played.gradeUpCommand, 0);
+  EXPECT_EQ(played.exhausted, 0);
+  EXPECT_EQ(played.nightSleep, 0);
+  EXPECT_EQ(played.nightDisturbed, 0);
+  EXPECT_EQ(played.memoryMode, 0);
+  EXPECT_EQ(played.stayOnTop, 0);
+  EXPECT_EQ(played.windowX, 48);
+  EXPECT_EQ(played.windowY, 32);
+  EXPECT_EQ(played.collection, CollectionBytes{});
+  EXPECT_EQ(played.mainWindow, 0u);
+  EXPECT_EQ(played.petState.day, 0);
+  EXPECT_FALSE(played.virtualStartMinute.has_value());
 }
 
 TEST(GameState, CollectionMarksAreDistinctAndOnlyTheStartingFormsIsZero) {

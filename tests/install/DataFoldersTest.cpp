@@ -12,9 +12,11 @@
 #include <string>
 
 #include "ScopedVariable.h"
+#include "app/Game.h"
 #include "data/CharacterData.h"
 #include "data/DataFile.h"
 #include "data/DataFolders.h"
+#include "data/LoadedData.h"
 #include "data/SaveFile.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
@@ -59,10 +61,8 @@ class DataFoldersTest : public ::testing::Test {
     home_.Set(Home().string());
     xdg_.Set(std::nullopt);
     oldMask_ = umask(022);
-    dataFolders = {};
   }
   ~DataFoldersTest() override {
-    dataFolders = {};
     umask(oldMask_);
     fs::current_path(previous_);
     fs::remove_all(root_);
@@ -76,6 +76,7 @@ class DataFoldersTest : public ::testing::Test {
 
   ScopedVariable home_{"HOME"};
   ScopedVariable xdg_{"XDG_DATA_HOME"};
+  Game game_;
 
  private:
   fs::path root_;
@@ -115,25 +116,27 @@ TEST_F(DataFoldersTest, ChoosesByWorkingFolderAndEnvironment) {
 }
 
 TEST_F(DataFoldersTest, ChooseDataFoldersLooksBesideTheRunningProgram) {
-  ChooseDataFolders("no/such/program");
+  loaded->dataFolders = ChooseDataFolders("no/such/program");
   fs::path self = fs::read_symlink("/proc/self/exe");
-  EXPECT_EQ(dataFolders.dataFolder, (self.parent_path().parent_path() / "share/pomuru").string());
-  EXPECT_EQ(dataFolders.saveFolder, (Home() / ".local/share/pomuru").string());
+  EXPECT_EQ(loaded->dataFolders.dataFolder,
+            (self.parent_path().parent_path() / "share/pomuru").string());
+  EXPECT_EQ(loaded->dataFolders.saveFolder, (Home() / ".local/share/pomuru").string());
 
   WriteText(Work() / "Frame.pm", "x");
-  ChooseDataFolders(nullptr);
-  EXPECT_EQ(dataFolders.dataFolder, "");
-  EXPECT_EQ(dataFolders.saveFolder, "");
+  loaded->dataFolders = ChooseDataFolders(nullptr);
+  EXPECT_EQ(loaded->dataFolders.dataFolder, "");
+  EXPECT_EQ(loaded->dataFolders.saveFolder, "");
 }
 
 TEST_F(DataFoldersTest, PathsJoinFoldersAndKeepPaths) {
-  dataFolders = {"/usr/share/pomuru", "/home/u/.local/share/pomuru"};
-  EXPECT_EQ(dataFolders.DataPath("Rika.pm"), "/usr/share/pomuru/Rika.pm");
-  EXPECT_EQ(dataFolders.DataPath("/tmp/x/SaveData.dat"), "/tmp/x/SaveData.dat");
-  EXPECT_EQ(dataFolders.SavePath("SaveData.dat"), "/home/u/.local/share/pomuru/SaveData.dat");
-  dataFolders = {};
-  EXPECT_EQ(dataFolders.DataPath("Rika.pm"), "Rika.pm");
-  EXPECT_EQ(dataFolders.SavePath("SaveData.dat"), "SaveData.dat");
+  loaded->dataFolders = {"/usr/share/pomuru", "/home/u/.local/share/pomuru"};
+  EXPECT_EQ(loaded->dataFolders.DataPath("Rika.pm"), "/usr/share/pomuru/Rika.pm");
+  EXPECT_EQ(loaded->dataFolders.DataPath("/tmp/x/SaveData.dat"), "/tmp/x/SaveData.dat");
+  EXPECT_EQ(loaded->dataFolders.SavePath("SaveData.dat"),
+            "/home/u/.local/share/pomuru/SaveData.dat");
+  loaded->dataFolders = {};
+  EXPECT_EQ(loaded->dataFolders.DataPath("Rika.pm"), "Rika.pm");
+  EXPECT_EQ(loaded->dataFolders.SavePath("SaveData.dat"), "SaveData.dat");
 }
 
 std::intptr_t PlainProc(platform::WindowHandle w, platform::MessageKind kind, std::uintptr_t wParam,
@@ -145,14 +148,12 @@ std::intptr_t PlainProc(platform::WindowHandle w, platform::MessageKind kind, st
 class DataFolderFilesTest : public DataFoldersTest {
  protected:
   DataFolderFilesTest() {
-    petState = PetState{};
-    ResetGameState();
     platform::RegisterWindowClass("FoldersTestWnd", 0, PlainProc);
-    mainWindow = platform::CreateWindow("FoldersTestWnd", "", platform::style::kPopup, 30, 40, 200,
-                                        200, 0, nullptr);
-    characterData.characterId = {'R', 'I', 'K', 'A'};
+    game->mainWindow = platform::CreateWindow("FoldersTestWnd", "", platform::style::kPopup, 30, 40,
+                                              200, 200, 0, nullptr);
+    loaded->characterData.characterId = {'R', 'I', 'K', 'A'};
   }
-  ~DataFolderFilesTest() override { platform::DestroyWindow(mainWindow); }
+  ~DataFolderFilesTest() override { platform::DestroyWindow(game->mainWindow); }
 
   std::vector<std::string> BoxTexts() const {
     std::vector<std::string> texts;
@@ -171,7 +172,7 @@ TEST_F(DataFolderFilesTest, InstalledProgramReadsShareAndSavesInThePrivateUserFo
   WriteText(Work() / "Rika.pm", "stray copy in the working folder");
   const fs::path xdgHome = Root() / "xdg" / "deeper";
   xdg_.Set(xdgHome.string());
-  dataFolders = FoldersFor(Program());
+  loaded->dataFolders = FoldersFor(Program());
 
   std::FILE* frame = OpenDataFile("Frame.pm", "rb", 1);
   ASSERT_NE(frame, nullptr);
@@ -183,7 +184,7 @@ TEST_F(DataFolderFilesTest, InstalledProgramReadsShareAndSavesInThePrivateUserFo
   ASSERT_EQ(BoxTexts().size(), 1u);
   EXPECT_EQ(BoxTexts()[0].rfind("ファイル Rika.pm が開けません。\n", 0), 0u) << BoxTexts()[0];
 
-  petState.brains = 55;
+  game->petState.brains = 55;
   ASSERT_EQ(SaveGame(), 1);
   const fs::path save = xdgHome / "pomuru" / "SaveData.dat";
   EXPECT_EQ(fs::file_size(save), 48u);
@@ -193,11 +194,11 @@ TEST_F(DataFolderFilesTest, InstalledProgramReadsShareAndSavesInThePrivateUserFo
   EXPECT_FALSE(fs::exists(Share() / "SaveData.dat"));
   EXPECT_FALSE(fs::exists(xdgHome / "pomuru" / "SaveData.dat.new"));
 
-  petState = PetState{};
+  game->petState = PetState{};
   WriteText(Share() / "SaveData.dat", "not this one");
   ASSERT_EQ(LoadGame(), 1);
-  EXPECT_EQ(petState.brains, 55);
-  EXPECT_EQ(petState.loadedFromSave, 1);
+  EXPECT_EQ(game->petState.brains, 55);
+  EXPECT_EQ(game->petState.loadedFromSave, 1);
   EXPECT_EQ(BoxTexts().size(), 1u);
 }
 
@@ -206,7 +207,7 @@ TEST_F(DataFolderFilesTest, ExistingUserFolderKeepsItsMode) {
   fs::create_directories(folder);
   chmod(folder.c_str(), 0750);
   xdg_.Set((Root() / "xdg").string());
-  dataFolders = FoldersFor(Program());
+  loaded->dataFolders = FoldersFor(Program());
   ASSERT_EQ(SaveGame(), 1);
   EXPECT_TRUE(fs::exists(folder / "SaveData.dat"));
   EXPECT_EQ(ModeOf(folder), 0750u);
@@ -215,7 +216,7 @@ TEST_F(DataFolderFilesTest, ExistingUserFolderKeepsItsMode) {
 TEST_F(DataFolderFilesTest, SaveFolderThatCannotBeMadeFailsWithTheSaveWarning) {
   WriteText(Root() / "plain-file", "x");
   xdg_.Set((Root() / "plain-file").string());
-  dataFolders = FoldersFor(Program());
+  loaded->dataFolders = FoldersFor(Program());
   EXPECT_EQ(SaveGame(), 0);
   ASSERT_EQ(BoxTexts().size(), 1u);
   EXPECT_EQ(BoxTexts()[0].rfind("セーブデータファイル SaveData.dat が開けません。", 0), 0u);
@@ -226,7 +227,7 @@ TEST_F(DataFolderFilesTest, WorkingFolderWithDataFilesKeepsEverythingThere) {
   WriteText(Work() / "Frame.pm", "from the working folder");
   WriteText(Share() / "Frame.pm", "from the share folder");
   xdg_.Set((Root() / "xdg").string());
-  ChooseDataFolders(nullptr);
+  loaded->dataFolders = ChooseDataFolders(nullptr);
 
   std::FILE* frame = OpenDataFile("Frame.pm", "rb", 1);
   ASSERT_NE(frame, nullptr);
@@ -242,14 +243,13 @@ TEST_F(DataFolderFilesTest, WorkingFolderWithDataFilesKeepsEverythingThere) {
 TEST(InstalledCopy, ReadsEveryDataFileFromItsShareFolder) {
   const char* prefix = std::getenv("POMURU_INSTALL_PREFIX");
   if (prefix == nullptr) GTEST_SKIP() << "runs from an installed copy only";
-  ChooseDataFolders(nullptr);
-  EXPECT_EQ(fs::path(dataFolders.dataFolder), fs::canonical(prefix) / "share/pomuru");
+  Game running(ChooseDataFolders(nullptr));
+  EXPECT_EQ(fs::path(loaded->dataFolders.dataFolder), fs::canonical(prefix) / "share/pomuru");
   for (const char* name : {"Rika.pm", "Frame.pm", "Button.pm", "Back.bmp"}) {
     std::FILE* file = OpenDataFile(name, "rb", 0);
     EXPECT_NE(file, nullptr) << name;
     if (file != nullptr) std::fclose(file);
   }
-  dataFolders = {};
 }
 
 }  // namespace

@@ -1,16 +1,12 @@
 #pragma once
-// A fresh pet and fresh game-flow globals for every test.
+// A fresh pet for every test.
 #include <gtest/gtest.h>
 
-#include "game/GameState.h"
 #include "pet/PetState.h"
 
 class PetTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetGameState();
-    pet.Init();
-  }
+  void SetUp() override { pet.Init(); }
 
   // Ticks until the current hour ends and returns what the last tick returned.
   int FinishHour() {

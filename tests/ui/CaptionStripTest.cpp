@@ -7,6 +7,7 @@
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Timers.h"
 #include "ui/CaptionStrip.h"
+#include "ui/UiRecords.h"
 
 namespace ui_testing {
 namespace {
@@ -24,7 +25,7 @@ class CaptionStripTest : public UiTest {
             const Rect* textArea = nullptr, int timerId = CaptionStrip::kNoTimer) {
     strip.Setup(rect, text.c_str(), 500, jitter, marquee, textArea);
     strip.SetColours(kDefaultBase, kText, kShadow);
-    strip.Create(parent, 0, "TestCapWnd", timerId, 100);
+    strip.Create(parent, "TestCapWnd", timerId, 100);
     desktop.RunUntilIdle();
   }
 
@@ -130,7 +131,7 @@ TEST_F(CaptionStripTest, MarqueeMovesThreePixelsARedrawAndJumpsBackAfterItsLoop)
   Make(strip, kPlainRect, "ABCDEFGH", 0, 1, nullptr, 110);
   // 8 bytes, 48 pixels, centred in 190; gap 190 - 48, so one loop is 190 pixels.
   const int start = 95 - 24;
-  EXPECT_EQ(marqueeStart, start);
+  EXPECT_EQ(ui->marqueeStart, start);
   EXPECT_EQ(strip.mainGap, 142);
   EXPECT_EQ(strip.mainX, start - 3);  // the first paint already moved it
 
@@ -154,7 +155,7 @@ TEST_F(CaptionStripTest, EveryScrollingTextJumpsBackToTheFirstDrawnTextsStart) {
   Make(first, kPlainRect, "ABCDEFGH", 0, 1);
   CaptionStrip second;
   Make(second, Rect{5, 70, 105, 90}, "ABCD", 0, 1);  // own start 50 - 12 = 38
-  EXPECT_EQ(marqueeStart, 71);
+  EXPECT_EQ(ui->marqueeStart, 71);
   int jumpedTo = 0;
   for (int redraw = 0; redraw < 40 && jumpedTo == 0; ++redraw) {
     const int before = second.mainX;
@@ -263,7 +264,7 @@ TEST_F(CaptionStripTest, WindowOutlivingItsStripGetsDefaultProcessing) {
   desktop.AdvanceTime(300);
   EXPECT_TRUE(ParentLog().empty());
   EXPECT_EQ(platform::DestroyWindow(window), 1);
-  EXPECT_EQ(captionWindows.Find(window), nullptr);
+  EXPECT_EQ(ui->captionWindows.Find(window), nullptr);
 }
 
 TEST_F(CaptionStripTest, TimerRunsOnlyForAWobblingOrScrollingTextAndStopsAtRelease) {

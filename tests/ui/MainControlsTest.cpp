@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "data/FrameSkin.h"
+#include "data/LoadedData.h"
 #include "game/GameState.h"
 #include "game/LocalClock.h"
 #include "pet/CaptionClockLine.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Timers.h"
 #include "ui/CaptionClock.h"
 #include "ui/MainControls.h"
+#include "ui/UiRecords.h"
 
 namespace ui_testing {
 namespace {
@@ -18,7 +20,7 @@ namespace {
 Colour EntryColour(int entry) { return platform::MakeColour(10 + entry, 100, 200); }
 
 struct ExpectedButton {
-  SkinButton* button;
+  SkinButton UiRecords::*button;
   const char* className;
   int commandId;
   bool onCaptionStrip;
@@ -27,18 +29,18 @@ struct ExpectedButton {
 };
 
 const ExpectedButton kExpected[] = {
-    {&minimiseButton, "BtnMinimizeWnd", 401, true, {138, 2, 154, 18}, 0},
-    {&stayOnTopButton, "BtnTopMostWnd", 402, true, {155, 2, 171, 18}, 3},
-    {&exitButton, "BtnExitWnd", 400, true, {172, 2, 188, 18}, 6},
-    {&trainButton, "BtnTrainWnd", 208, false, {138, 41, 186, 69}, 9},
-    {&studyButton, "BtnStudyWnd", 207, false, {138, 71, 186, 99}, 13},
-    {&charmButton, "BtnCharmWnd", 201, false, {138, 101, 186, 129}, 17},
-    {&praiseButton, "BtnPraiseWnd", 205, false, {138, 131, 186, 159}, 21},
-    {&drinkButton, "BtnDrinkWnd", 202, false, {138, 161, 186, 189}, 25},
-    {&saveButton, "BtnSaveWnd", 301, false, {12, 161, 40, 189}, 29},
-    {&startOverButton, "BtnNewWnd", 302, false, {42, 161, 70, 189}, 32},
-    {&collectionButton, "BtnAllWnd", 303, false, {72, 161, 100, 189}, 35},
-    {&statusButton, "BtnInfoWnd", 300, false, {102, 161, 130, 189}, 38},
+    {&UiRecords::minimiseButton, "BtnMinimizeWnd", 401, true, {138, 2, 154, 18}, 0},
+    {&UiRecords::stayOnTopButton, "BtnTopMostWnd", 402, true, {155, 2, 171, 18}, 3},
+    {&UiRecords::exitButton, "BtnExitWnd", 400, true, {172, 2, 188, 18}, 6},
+    {&UiRecords::trainButton, "BtnTrainWnd", 208, false, {138, 41, 186, 69}, 9},
+    {&UiRecords::studyButton, "BtnStudyWnd", 207, false, {138, 71, 186, 99}, 13},
+    {&UiRecords::charmButton, "BtnCharmWnd", 201, false, {138, 101, 186, 129}, 17},
+    {&UiRecords::praiseButton, "BtnPraiseWnd", 205, false, {138, 131, 186, 159}, 21},
+    {&UiRecords::drinkButton, "BtnDrinkWnd", 202, false, {138, 161, 186, 189}, 25},
+    {&UiRecords::saveButton, "BtnSaveWnd", 301, false, {12, 161, 40, 189}, 29},
+    {&UiRecords::startOverButton, "BtnNewWnd", 302, false, {42, 161, 70, 189}, 32},
+    {&UiRecords::collectionButton, "BtnAllWnd", 303, false, {72, 161, 100, 189}, 35},
+    {&UiRecords::statusButton, "BtnInfoWnd", 300, false, {102, 161, 130, 189}, 38},
 };
 
 std::intptr_t UnusedProc(WindowHandle, MessageKind, std::uintptr_t, std::intptr_t) { return 0; }
@@ -46,22 +48,12 @@ std::intptr_t UnusedProc(WindowHandle, MessageKind, std::uintptr_t, std::intptr_
 class MainControlsTest : public UiTest {
  protected:
   MainControlsTest() {
-    ResetGameState();
-    mainWindow = parent;
-    skinColours[0] = 0x400000;
-    skinColours[1] = 0x00FFFF;
-    skinColours[2] = 0x202020;
+    game->mainWindow = parent;
+    loaded->skinColours[0] = 0x400000;
+    loaded->skinColours[1] = 0x00FFFF;
+    loaded->skinColours[2] = 0x202020;
   }
-  ~MainControlsTest() override {
-    ReleaseButtonSkin();
-    for (SkinButton* button : MainButtons()) {
-      button->pressed = button->hover = button->toggled = 0;
-      button->enabled = 1;
-    }
-    skinColours = {};
-    ResetGameState();
-    UseLocalTimeOfDay();
-  }
+  ~MainControlsTest() override { ReleaseButtonSkin(); }
 
   // Entries 0 to 8 are 16 x 16, 9 to 28 are 48 x 28, 29 to 40 are 28 x 28.
   std::vector<IndexedImage> SkinPictures() {
@@ -93,7 +85,7 @@ class MainControlsTest : public UiTest {
   }
   Colour CentreOf(const SkinButton& button) {
     for (const ExpectedButton& expected : kExpected) {
-      if (expected.button == &button) return CentreOf(expected);
+      if (&(ui->*expected.button) == &button) return CentreOf(expected);
     }
     return 0;
   }
@@ -103,24 +95,24 @@ TEST_F(MainControlsTest, CreatesTheCaptionStripAndTheTwelveButtonsOfTheLayout) {
   WriteButtonSkin();
   ASSERT_EQ(Load(), 1);
 
-  ASSERT_TRUE(platform::IsWindow(mainCaptionStrip.window));
-  EXPECT_EQ(platform::GetParent(mainCaptionStrip.window), parent);
-  EXPECT_EQ(platform::GetWindowRect(mainCaptionStrip.window),
+  ASSERT_TRUE(platform::IsWindow(ui->mainCaptionStrip.window));
+  EXPECT_EQ(platform::GetParent(ui->mainCaptionStrip.window), parent);
+  EXPECT_EQ(platform::GetWindowRect(ui->mainCaptionStrip.window),
             (Rect{kParentOrigin.x + 5, kParentOrigin.y + 16, kParentOrigin.x + 195,
                   kParentOrigin.y + 36}));
-  EXPECT_EQ(mainCaptionStrip.hintCommandId, 500);
-  EXPECT_EQ(mainCaptionStrip.clipRight, 139);
-  EXPECT_EQ(mainCaptionStrip.timerId, 110);
-  EXPECT_EQ(mainCaptionStrip.mainJitter, 1);
-  EXPECT_EQ(mainCaptionStrip.mainMarquee, 1);
-  EXPECT_EQ(mainCaptionStrip.baseColour, skinColours[0]);
-  EXPECT_EQ(mainCaptionStrip.textColour, skinColours[1]);
-  EXPECT_EQ(mainCaptionStrip.shadowColour, skinColours[2]);
+  EXPECT_EQ(ui->mainCaptionStrip.hintCommandId, 500);
+  EXPECT_EQ(ui->mainCaptionStrip.clipRight, 139);
+  EXPECT_EQ(ui->mainCaptionStrip.timerId, 110);
+  EXPECT_EQ(ui->mainCaptionStrip.mainJitter, 1);
+  EXPECT_EQ(ui->mainCaptionStrip.mainMarquee, 1);
+  EXPECT_EQ(ui->mainCaptionStrip.baseColour, loaded->skinColours[0]);
+  EXPECT_EQ(ui->mainCaptionStrip.textColour, loaded->skinColours[1]);
+  EXPECT_EQ(ui->mainCaptionStrip.shadowColour, loaded->skinColours[2]);
   EXPECT_EQ(RegisterWindowClass("MainCapWnd", 0, UnusedProc), 0);
 
   for (const ExpectedButton& expected : kExpected) {
-    const SkinButton& button = *expected.button;
-    const WindowHandle owner = expected.onCaptionStrip ? mainCaptionStrip.window : parent;
+    const SkinButton& button = ui->*expected.button;
+    const WindowHandle owner = expected.onCaptionStrip ? ui->mainCaptionStrip.window : parent;
     const Point origin = platform::ClientToScreen(owner, Point{0, 0});
     ASSERT_TRUE(platform::IsWindow(button.window)) << expected.className;
     EXPECT_EQ(platform::GetParent(button.window), owner) << expected.className;
@@ -129,24 +121,25 @@ TEST_F(MainControlsTest, CreatesTheCaptionStripAndTheTwelveButtonsOfTheLayout) {
                     origin.x + expected.rect.right, origin.y + expected.rect.bottom}))
         << expected.className;
     EXPECT_EQ(button.commandId, expected.commandId) << expected.className;
-    EXPECT_EQ(button.toggleMode, expected.button == &stayOnTopButton) << expected.className;
+    EXPECT_EQ(button.toggleMode, expected.button == &UiRecords::stayOnTopButton)
+        << expected.className;
     EXPECT_EQ(RegisterWindowClass(expected.className, 0, UnusedProc), 0) << expected.className;
     EXPECT_EQ(CentreOf(expected), EntryColour(expected.normalEntry)) << expected.className;
   }
   // The care buttons have disabled pictures; the others have none.
-  trainButton.Disable();
-  saveButton.Disable();
+  ui->trainButton.Disable();
+  ui->saveButton.Disable();
   desktop.RunUntilIdle();
-  EXPECT_EQ(CentreOf(trainButton), EntryColour(12));
-  EXPECT_EQ(CentreOf(saveButton), EntryColour(29));
+  EXPECT_EQ(CentreOf(ui->trainButton), EntryColour(12));
+  EXPECT_EQ(CentreOf(ui->saveButton), EntryColour(29));
 }
 
 TEST_F(MainControlsTest, StayOnTopButtonStartsPressedWhenPinned) {
   WriteButtonSkin();
-  stayOnTop = 1;
+  game->stayOnTop = 1;
   ASSERT_EQ(Load(), 1);
-  EXPECT_EQ(CentreOf(stayOnTopButton), EntryColour(4));
-  EXPECT_EQ(CentreOf(minimiseButton), EntryColour(0));
+  EXPECT_EQ(CentreOf(ui->stayOnTopButton), EntryColour(4));
+  EXPECT_EQ(CentreOf(ui->minimiseButton), EntryColour(0));
 }
 
 TEST_F(MainControlsTest, HoverOnACaptionButtonReachesTheMainWindowThroughTheStrip) {
@@ -193,10 +186,10 @@ TEST_F(MainControlsTest, UnusableButtonSkinIsReportedAndLeavesOnlyTheStrip) {
     } else {
       EXPECT_NE(box.text.find("Button.pm"), std::string::npos) << c.name;
     }
-    EXPECT_TRUE(platform::IsWindow(mainCaptionStrip.window)) << c.name;
-    EXPECT_FALSE(platform::IsWindow(trainButton.window)) << c.name;
+    EXPECT_TRUE(platform::IsWindow(ui->mainCaptionStrip.window)) << c.name;
+    EXPECT_FALSE(platform::IsWindow(ui->trainButton.window)) << c.name;
     ReleaseButtonSkin();
-    platform::DestroyWindow(mainCaptionStrip.window);
+    platform::DestroyWindow(ui->mainCaptionStrip.window);
   }
 }
 
@@ -210,13 +203,14 @@ TEST_F(MainControlsTest, SetCareButtonsEnablesTheFourAndDrinkWithOrAgainstThem) 
   const Case cases[] = {{1, 1, 1, 1}, {0, 1, 0, 0}, {0, 0, 0, 1}, {1, 0, 1, 0}};
   for (const Case& c : cases) {
     SetCareButtons(c.enable, c.drinkFollows);
-    for (SkinButton* button : {&trainButton, &studyButton, &charmButton, &praiseButton}) {
+    for (SkinButton* button :
+         {&ui->trainButton, &ui->studyButton, &ui->charmButton, &ui->praiseButton}) {
       EXPECT_EQ(button->enabled, c.four) << c.enable << c.drinkFollows << button->commandId;
     }
-    EXPECT_EQ(drinkButton.enabled, c.drink) << c.enable << c.drinkFollows;
+    EXPECT_EQ(ui->drinkButton.enabled, c.drink) << c.enable << c.drinkFollows;
     desktop.RunUntilIdle();
-    EXPECT_EQ(CentreOf(drinkButton), EntryColour(c.drink ? 25 : 28));
-    EXPECT_EQ(saveButton.enabled, 1);
+    EXPECT_EQ(CentreOf(ui->drinkButton), EntryColour(c.drink ? 25 : 28));
+    EXPECT_EQ(ui->saveButton.enabled, 1);
   }
 }
 
@@ -227,8 +221,8 @@ TEST_F(MainControlsTest, ResetAllButtonsDropsEveryPressedAndHoverLook) {
   ResetAllButtons();
   desktop.RunUntilIdle();
   for (const ExpectedButton& expected : kExpected) {
-    EXPECT_EQ(expected.button->pressed, 0) << expected.className;
-    EXPECT_EQ(expected.button->hover, 0) << expected.className;
+    EXPECT_EQ((ui->*expected.button).pressed, 0) << expected.className;
+    EXPECT_EQ((ui->*expected.button).hover, 0) << expected.className;
     EXPECT_EQ(CentreOf(expected), EntryColour(expected.normalEntry)) << expected.className;
   }
 }
@@ -238,18 +232,18 @@ TEST_F(MainControlsTest, CaptionClockLineReachesTheMainStripOnEveryCall) {
   constexpr int kFiveAfterNoon = 12 * 60 + 5;
   UseVirtualTimeOfDay(kFiveAfterNoon);
   WriteButtonSkin();
-  petState.Init();
+  game->petState.Init();
   ASSERT_EQ(Load(), 1);
-  const std::string shown = mainCaptionStrip.mainText.get();
-  EXPECT_EQ(shown, BuildCaptionClockLine(petState, appTitle, 12, 5));
-  EXPECT_EQ(mainCaptionStrip.mainLength, static_cast<int>(shown.size()));
+  const std::string shown = ui->mainCaptionStrip.mainText.get();
+  EXPECT_EQ(shown, BuildCaptionClockLine(game->petState, appTitle, 12, 5));
+  EXPECT_EQ(ui->mainCaptionStrip.mainLength, static_cast<int>(shown.size()));
 
-  petState.day = 3;
+  game->petState.day = 3;
   desktop.AdvanceTime(60 * 1000);
   UpdateCaptionClock();
-  EXPECT_EQ(std::string(mainCaptionStrip.mainText.get()),
-            BuildCaptionClockLine(petState, appTitle, 12, 6));
-  petState.Init();
+  EXPECT_EQ(std::string(ui->mainCaptionStrip.mainText.get()),
+            BuildCaptionClockLine(game->petState, appTitle, 12, 6));
+  game->petState.Init();
 }
 
 }  // namespace

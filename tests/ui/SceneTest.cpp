@@ -10,6 +10,7 @@
 #include "platform/core/Painting.h"
 #include "ui/Scene.h"
 #include "ui/SpeechBalloon.h"
+#include "ui/UiRecords.h"
 
 namespace director_testing {
 namespace {
@@ -33,7 +34,7 @@ class SceneTest : public DirectorTest {
 };
 
 TEST_F(SceneTest, BackgroundPetAreaAndPetFrame) {
-  petState.form = 6;
+  game->petState.form = 6;
   StartAnimation(kAnimationIdle);
   ForBothRepaints([&](const char* which) {
     platform::Surface pixels = MainPixels();
@@ -61,7 +62,7 @@ TEST_F(SceneTest, BackgroundPetAreaAndPetFrame) {
 
 TEST_F(SceneTest, NoPetOnceItHasGone) {
   for (PetForm gone : {kRanAwayForm, kWentHomeForm}) {
-    petState.form = gone;
+    game->petState.form = gone;
     ForBothRepaints([&](const char* which) {
       platform::Surface pixels = MainPixels();
       EXPECT_EQ(pixels.PixelAt(kPetLeft + 5, kPetTop + 5), kBackBmpColour) << which;
@@ -97,8 +98,8 @@ TEST_F(SceneTest, GaugePipsEveryElevenPoints) {
     int fullnessPips;
   } cases[] = {{100, 10, 9, 0}, {99, 11, 9, 1}, {21, 22, 1, 2}, {0, 100, 0, 9}};
   for (const auto& c : cases) {
-    petState.stamina = static_cast<std::uint8_t>(c.stamina);
-    petState.fullness = static_cast<std::uint8_t>(c.fullness);
+    game->petState.stamina = static_cast<std::uint8_t>(c.stamina);
+    game->petState.fullness = static_cast<std::uint8_t>(c.fullness);
     ForBothRepaints([&](const char* which) {
       platform::Surface pixels = MainPixels();
       for (int i = 0; i < 10; ++i) {
@@ -115,22 +116,22 @@ TEST_F(SceneTest, GaugePipsEveryElevenPoints) {
       EXPECT_EQ(pixels.PixelAt(146, 8), kFullnessGaugeColour) << which;
     });
   }
-  petState.stamina = 100;
+  game->petState.stamina = 100;
   RepaintPetAndGauges();
   EXPECT_EQ(MainPixels().PixelAt(17, 8), kStaminaPipColour) << "leftmost pip at client x 17";
   EXPECT_EQ(MainPixels().PixelAt(16, 8), kStaminaGaugeColour);
 }
 
 TEST_F(SceneTest, NothingIsPresentedBeforeTheCanvasesExist) {
-  sceneCanvas.Release();
+  ui->sceneCanvas.Release();
   EXPECT_EQ(RepaintScene(), 0);
-  EXPECT_EQ(sceneCanvas.spriteQueue[0].colour, 0u) << "the queue was emptied";
+  EXPECT_EQ(ui->sceneCanvas.spriteQueue[0].colour, 0u) << "the queue was emptied";
 }
 
 TEST_F(SceneTest, PerTickRepaintTouchesOnlyThePetAreaAndTheGauges) {
   const Colour marker = platform::MakeColour(1, 2, 3);
   {
-    platform::DrawingContext context = platform::GetWindowContext(mainWindow);
+    platform::DrawingContext context = platform::GetWindowContext(game->mainWindow);
     context.FillRect(platform::Rect{0, 0, 200, 200}, marker);
   }
   RepaintPetAndGauges();

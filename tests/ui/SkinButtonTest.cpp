@@ -2,6 +2,7 @@
 #include "platform/core/Composer.h"
 #include "platform/core/Painting.h"
 #include "ui/SkinButton.h"
+#include "ui/UiRecords.h"
 
 namespace ui_testing {
 namespace {
@@ -32,7 +33,7 @@ class SkinButtonTest : public UiTest {
 
   void CreateButton(SkinButton& target, int withHover, int withDisabled, int toggleMode = 0,
                     int initialToggled = 0) {
-    target.Create(parent, 0, kCommand, kButtonRect, "BtnTestWnd", archive, Offset(0), Offset(1),
+    target.Create(parent, kCommand, kButtonRect, "BtnTestWnd", archive, Offset(0), Offset(1),
                   withHover ? Offset(2) : SkinButton::kNoImage,
                   withDisabled ? Offset(3) : SkinButton::kNoImage, toggleMode, initialToggled);
     desktop.RunUntilIdle();
@@ -180,7 +181,7 @@ TEST_F(SkinButtonTest, WindowOutlivingItsButtonGetsDefaultProcessing) {
   desktop.Click(ButtonOnScreen());
   EXPECT_TRUE(ParentLog().empty());
   EXPECT_EQ(platform::DestroyWindow(window), 1);
-  EXPECT_EQ(buttonWindows.Find(window), nullptr);
+  EXPECT_EQ(ui->buttonWindows.Find(window), nullptr);
 }
 
 TEST_F(SkinButtonTest, RegionKeepsPixelsInsideBothTheirRowAndColumnSpans) {
@@ -203,7 +204,7 @@ TEST_F(SkinButtonTest, RegionKeepsPixelsInsideBothTheirRowAndColumnSpans) {
   offsets = WriteSkin("Shape.pm", {normal, SolidImage(5, 4, kPressed)});
   platform::GetWindowContext(parent).FillRect(Rect{0, 0, 200, 200}, kParentColour);
   archive = ReadBack("Shape.pm");
-  button.Create(parent, 0, kCommand, Rect{20, 30, 25, 34}, "BtnShapeWnd", archive, Offset(0),
+  button.Create(parent, kCommand, Rect{20, 30, 25, 34}, "BtnShapeWnd", archive, Offset(0),
                 Offset(1), SkinButton::kNoImage, SkinButton::kNoImage, 0, 0);
   desktop.RunUntilIdle();
   for (int y = 0; y < 4; ++y) {
@@ -231,7 +232,7 @@ TEST_F(SkinButtonTest, RegionOfARectangleLargerThanItsPictureIsThePicturesOutlin
   };
   offsets = WriteSkin("Small.pm", {PatternImage(picture, kNormal), SolidImage(3, 3, kPressed)});
   archive = ReadBack("Small.pm");
-  button.Create(parent, 0, kCommand, Rect{20, 30, 28, 36}, "BtnLargeWnd", archive, Offset(0),
+  button.Create(parent, kCommand, Rect{20, 30, 28, 36}, "BtnLargeWnd", archive, Offset(0),
                 Offset(1), SkinButton::kNoImage, SkinButton::kNoImage, 0, 0);
   desktop.RunUntilIdle();
   for (int y = 0; y < 6; ++y) {

@@ -4,12 +4,14 @@
 
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
+#include "data/LoadedData.h"
 #include "director/DirectorFixture.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
 #include "ui/AnimationIcon.h"
 #include "ui/Scene.h"
 #include "ui/SpeechBalloon.h"
+#include "ui/UiRecords.h"
 
 namespace director_testing {
 namespace {
@@ -19,7 +21,7 @@ using platform::Colour;
 class SpeechBalloonTest : public DirectorTest {
  protected:
   static void SetLine(int index, const std::string& bytes) {
-    auto& field = characterData.speechLines[index];
+    auto& field = loaded->characterData.speechLines[index];
     field.fill('\0');
     std::memcpy(field.data(), bytes.data(), std::min(bytes.size(), field.size()));
   }
@@ -36,7 +38,7 @@ TEST_F(SpeechBalloonTest, LineWaitsForItsDelayThenShowsForSixteenRepaints) {
     RepaintPetAndGauges();
     EXPECT_EQ(BalloonOnScreen(), repaint >= 7) << "repaint " << repaint;
   }
-  EXPECT_EQ(balloonTimer, -1);
+  EXPECT_EQ(ui->balloonTimer, -1);
   RepaintPetAndGauges();
   EXPECT_FALSE(BalloonOnScreen());
 }
@@ -44,12 +46,12 @@ TEST_F(SpeechBalloonTest, LineWaitsForItsDelayThenShowsForSixteenRepaints) {
 TEST_F(SpeechBalloonTest, FullRepaintShowsTheBalloonWithoutShorteningIt) {
   SayLine(60, 0);
   RepaintPetAndGauges();
-  EXPECT_EQ(balloonTimer, 15);
+  EXPECT_EQ(ui->balloonTimer, 15);
   RepaintScene();
-  EXPECT_EQ(balloonTimer, 15);
+  EXPECT_EQ(ui->balloonTimer, 15);
   EXPECT_TRUE(BalloonOnScreen());
   for (int repaint = 0; repaint < 15; ++repaint) RepaintPetAndGauges();
-  EXPECT_EQ(balloonTimer, -1);
+  EXPECT_EQ(ui->balloonTimer, -1);
 }
 
 TEST_F(SpeechBalloonTest, RowsSplitAtTheFirstBackslashN) {
@@ -67,15 +69,15 @@ TEST_F(SpeechBalloonTest, RowsSplitAtTheFirstBackslashN) {
   };
   for (const Case& c : cases) {
     SetLine(7, c.line);
-    balloonRow2X = balloonRow2Y = 0;
+    ui->balloonRow2X = ui->balloonRow2Y = 0;
     SayLine(7, 0);
-    EXPECT_EQ(std::string(balloonRow1.data()), c.row1) << c.line;
-    EXPECT_EQ(std::string(balloonRow2.data()), c.row2) << c.line;
-    EXPECT_EQ(balloonTwoLines, c.twoLines) << c.line;
-    EXPECT_EQ(balloonRow1X, c.row1X) << c.line;
-    EXPECT_EQ(balloonRow1Y, c.row1Y) << c.line;
-    EXPECT_EQ(balloonRow2X, c.row2X) << c.line;
-    EXPECT_EQ(balloonRow2Y, c.row2Y) << c.line;
+    EXPECT_EQ(std::string(ui->balloonRow1.data()), c.row1) << c.line;
+    EXPECT_EQ(std::string(ui->balloonRow2.data()), c.row2) << c.line;
+    EXPECT_EQ(ui->balloonTwoLines, c.twoLines) << c.line;
+    EXPECT_EQ(ui->balloonRow1X, c.row1X) << c.line;
+    EXPECT_EQ(ui->balloonRow1Y, c.row1Y) << c.line;
+    EXPECT_EQ(ui->balloonRow2X, c.row2X) << c.line;
+    EXPECT_EQ(ui->balloonRow2Y, c.row2Y) << c.line;
   }
 }
 
@@ -83,8 +85,8 @@ TEST_F(SpeechBalloonTest, LineNumberPastTheTableOnlyClears) {
   for (std::uint32_t line : {315u, 0xFFFFFFFFu}) {
     SayLine(3, 0);
     SayLine(line, 0);
-    EXPECT_EQ(balloonLine, -1);
-    EXPECT_EQ(balloonTimer, -1);
+    EXPECT_EQ(ui->balloonLine, -1);
+    EXPECT_EQ(ui->balloonTimer, -1);
     RepaintPetAndGauges();
     EXPECT_FALSE(BalloonOnScreen());
   }
@@ -92,9 +94,9 @@ TEST_F(SpeechBalloonTest, LineNumberPastTheTableOnlyClears) {
 
 TEST_F(SpeechBalloonTest, NoBalloonOnceThePetHasGone) {
   SayLine(3, 0);
-  petState.form = kRanAwayForm;
+  game->petState.form = kRanAwayForm;
   RepaintPetAndGauges();
-  EXPECT_EQ(balloonTimer, 16);
+  EXPECT_EQ(ui->balloonTimer, 16);
   EXPECT_FALSE(BalloonOnScreen());
 }
 
@@ -107,17 +109,17 @@ class AnimationIconTest : public DirectorTest {
 };
 
 TEST_F(AnimationIconTest, WakeUpMarkSlidesDownWhileTheBalloonShows) {
-  currentAnimation = kAnimationWoken;
+  game->currentAnimation = kAnimationWoken;
   SayLine(3, 0);
   const struct {
     int countdown;
     int y;
   } cases[] = {{21, 0}, {20, 5}, {7, 70}, {6, 75}, {0, 75}, {22, 75}, {40, 75}};
   for (const auto& c : cases) {
-    animationCountdown = c.countdown;
-    balloonTimer = 16;
+    game->animationCountdown = c.countdown;
+    ui->balloonTimer = 16;
     RepaintPetAndGauges();
-    EXPECT_EQ(wakeUpMark.y, c.y) << c.countdown;
+    EXPECT_EQ(loaded->wakeUpMark.y, c.y) << c.countdown;
     // The balloon (rows 2 to 29) is drawn over the mark.
     const bool underBalloon = c.y >= 2 && c.y < 30;
     EXPECT_EQ(IconPixel(c.y) == kWakeUpMarkColour, !underBalloon) << c.countdown;
@@ -125,16 +127,16 @@ TEST_F(AnimationIconTest, WakeUpMarkSlidesDownWhileTheBalloonShows) {
 }
 
 TEST_F(AnimationIconTest, NoWakeUpMarkWhileTheBalloonWaits) {
-  currentAnimation = kAnimationWoken;
-  animationCountdown = 10;
+  game->currentAnimation = kAnimationWoken;
+  game->animationCountdown = 10;
   SayLine(3, 5);
   RepaintPetAndGauges();
   EXPECT_NE(IconPixel(55), kWakeUpMarkColour);
 }
 
 TEST_F(AnimationIconTest, JoyShowsTheIconOfTheCareWhoseGradeRose) {
-  currentAnimation = kAnimationJoy;
-  animationCountdown = 12;
+  game->currentAnimation = kAnimationJoy;
+  game->animationCountdown = 12;
   const struct {
     int command;
     Colour colour;
@@ -143,31 +145,31 @@ TEST_F(AnimationIconTest, JoyShowsTheIconOfTheCareWhoseGradeRose) {
                {201, kCharmIconColour},
                {205, kPraiseIconColour}};
   for (const auto& c : cases) {
-    gradeUpCommand = c.command;
+    game->gradeUpCommand = c.command;
     RepaintPetAndGauges();
     EXPECT_EQ(IconPixel(20), c.colour) << c.command;
   }
-  gradeUpCommand = 208;
+  game->gradeUpCommand = 208;
   for (int countdown : {9, 3}) {
-    animationCountdown = countdown;
+    game->animationCountdown = countdown;
     RepaintScene();
-    EXPECT_EQ(trainIcon.y, 5);
+    EXPECT_EQ(loaded->trainIcon.y, 5);
     EXPECT_EQ(IconPixel(5), kTrainIconColour) << "full repaint, countdown " << countdown;
   }
 }
 
 TEST_F(AnimationIconTest, NoIconForOtherCommandsOrAStoppedClock) {
-  currentAnimation = kAnimationJoy;
-  animationCountdown = 12;
+  game->currentAnimation = kAnimationJoy;
+  game->animationCountdown = 12;
   for (int command : {202, -1}) {
-    gradeUpCommand = command;
+    game->gradeUpCommand = command;
     RepaintPetAndGauges();
     for (Colour icon : {kTrainIconColour, kStudyIconColour, kCharmIconColour, kPraiseIconColour}) {
       EXPECT_NE(IconPixel(20), icon) << command;
     }
   }
-  gradeUpCommand = 205;
-  petState.clockRunning = 0;
+  game->gradeUpCommand = 205;
+  game->petState.clockRunning = 0;
   SayLine(3, 0);
   RepaintPetAndGauges();
   EXPECT_NE(IconPixel(20), kPraiseIconColour);

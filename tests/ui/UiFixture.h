@@ -1,5 +1,5 @@
 #pragma once
-// A headless desktop with one 200 x 200 parent window that logs what its
+// A headless desktop and a fresh Game, with one 200 x 200 parent window that logs what its
 // controls tell it, a temporary working folder, and small picture helpers.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
 #include "data/ArchiveSources.h"
 #include "data/ArchiveWriter.h"
 #include "data/ButtonSkinArchive.h"
@@ -22,6 +23,7 @@
 #include "platform/core/Window.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "ui/CaptionStrip.h"
+#include "ui/UiRecords.h"
 
 namespace ui_testing {
 
@@ -90,8 +92,6 @@ class UiTest : public ::testing::Test {
   UiTest() {
     ParentLog().clear();
     ParentReaction() = nullptr;
-    marqueeStart = 0;
-    marqueeStartTaken = 0;
     platform::SeedRandom(1);
     folder_ = std::filesystem::temp_directory_path() /
               ("pomuru-ui-" + std::to_string(::getpid()) + "-" +
@@ -172,6 +172,7 @@ class UiTest : public ::testing::Test {
   }
 
   platform::HeadlessBackend desktop;
+  Game game_;
   WindowHandle parent = 0;
 
  private:

@@ -12,9 +12,11 @@
 #include <filesystem>
 #include <string>
 
+#include "app/Game.h"
 #include "data/ArchiveSources.h"
 #include "data/ArchiveWriter.h"
 #include "data/FrameSkin.h"
+#include "data/LoadedData.h"
 #include "game/GameState.h"
 #include "platform/core/Painting.h"
 #include "platform/core/Region.h"
@@ -138,9 +140,9 @@ int WritePlaceholderButtonSkin(const std::string& path, std::string& error) {
 
 void LoadColours() {
   if (std::filesystem::exists(kFrameSkinName) && LoadFrameSkin() == 1) return;
-  skinColours[0] = 0x660000;
-  skinColours[1] = 0xFFFFFF;
-  skinColours[2] = 0x555555;
+  loaded->skinColours[0] = 0x660000;
+  loaded->skinColours[1] = 0xFFFFFF;
+  loaded->skinColours[2] = 0x555555;
 }
 
 // Moves to a temporary folder holding a placeholder "Button.pm" when the
@@ -179,17 +181,18 @@ int main(int argc, char** argv) {
     return 2;
   }
   platform::HeadlessBackend desktop;
+  Game running;
   const std::filesystem::path startFolder = std::filesystem::current_path();
   LoadColours();
   std::filesystem::path placeholderFolder;
   if (!EnsureButtonSkin(placeholderFolder)) return 1;
 
-  mainWindow = CreateShotWindow();
-  stayOnTop = options.pinned ? 1 : 0;
-  const int loaded = LoadButtonSkin();
+  game->mainWindow = CreateShotWindow();
+  game->stayOnTop = options.pinned ? 1 : 0;
+  const int controlsMade = LoadButtonSkin();
   std::filesystem::current_path(startFolder);
   if (!placeholderFolder.empty()) std::filesystem::remove_all(placeholderFolder);
-  if (loaded == 0) {
+  if (controlsMade == 0) {
     std::fprintf(stderr, "pomuru-controls-shot: the button skin could not be loaded\n");
     return 1;
   }
@@ -200,7 +203,7 @@ int main(int argc, char** argv) {
         {kWindowPlace.x + options.hoverPoint.x, kWindowPlace.y + options.hoverPoint.y});
   }
   desktop.AdvanceTime(1000);
-  const int written = desktop.WriteWindowPng(mainWindow, options.output);
+  const int written = desktop.WriteWindowPng(game->mainWindow, options.output);
   ReleaseButtonSkin();
   ReleaseFrameSkin();
   if (written == 0) {

@@ -7,6 +7,7 @@
 #include "WindowLookup.h"
 #include "app/ProgramEntry.h"
 #include "data/CharacterData.h"
+#include "data/LoadedData.h"
 #include "game/GameState.h"
 #include "game/GameTimer.h"
 #include "pet/PetState.h"
@@ -14,18 +15,21 @@
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"
 #include "ui/MainControls.h"
+#include "ui/UiRecords.h"
 
 namespace {
 
 constexpr std::int64_t kTicksPerLife = 135000;
+constexpr int kNoonMinute = 12 * 60;
 // Start over can stretch a life; twice its length ends the run as unfinished.
 constexpr std::int64_t kTickLimitPerLife = 2 * kTicksPerLife;
 // The farewell shows six boxes in a row; far more means a box does not close.
 constexpr int kMostAnswersInARow = 50;
 
 // By LabButton.
-const SkinButton* const kButtons[kLabButtonCount] = {&trainButton,  &studyButton, &charmButton,
-                                                     &praiseButton, &drinkButton, &startOverButton};
+SkinButton UiRecords::*const kButtons[kLabButtonCount] = {
+    &UiRecords::trainButton,  &UiRecords::studyButton, &UiRecords::charmButton,
+    &UiRecords::praiseButton, &UiRecords::drinkButton, &UiRecords::startOverButton};
 
 void ClickWindow(platform::HeadlessBackend& backend, platform::WindowHandle window) {
   const platform::Point centre = WindowCentreOnScreen(window);
@@ -48,6 +52,7 @@ RunResult LabDriver::Run() {
   ScheduleStep();
   ProgramOptions options;
   options.randomSeed = seed_;
+  options.clockStartMinute = kNoonMinute;
   RunProgram(options);
   result_.ticks = tick_;
   result_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -68,7 +73,7 @@ void LabDriver::Step() {
   }
   answersInARow_ = 0;
   NoteLifeEnds();
-  if (!ended_ && tick_ >= tickLimit_) EndLife(LifeEnd::Unfinished, petState.form);
+  if (!ended_ && tick_ >= tickLimit_) EndLife(LifeEnd::Unfinished, game->petState.form);
   if (ended_) {
     EndRun();
     return;
@@ -91,15 +96,15 @@ bool LabDriver::AnswerOpenDialog() {
 
 // The farewell holds the final form in announcedForm while its boxes show.
 void LabDriver::WatchFarewell() {
-  if (petState.form != kWentHomeForm) return;
+  if (game->petState.form != kWentHomeForm) return;
   farewellRunning_ = true;
-  farewellForm_ = petState.announcedForm;
+  farewellForm_ = game->petState.announcedForm;
 }
 
 void LabDriver::NoteLifeEnds() {
-  if (farewellRunning_ && petState.form != kWentHomeForm) {
+  if (farewellRunning_ && game->petState.form != kWentHomeForm) {
     farewellRunning_ = false;
-    if (memoryMode == 1) {
+    if (game->memoryMode == 1) {
       EndLife(LifeEnd::MemoryMode, farewellForm_);
     } else if (newLivesLeft_ > 0) {
       --newLivesLeft_;
@@ -107,8 +112,8 @@ void LabDriver::NoteLifeEnds() {
     } else {
       EndLife(LifeEnd::NewLife, farewellForm_);
     }
-  } else if (petState.form == kRanAwayForm) {
-    EndLife(LifeEnd::RanAway, petState.announcedForm);
+  } else if (game->petState.form == kRanAwayForm) {
+    EndLife(LifeEnd::RanAway, game->petState.announcedForm);
   }
 }
 
@@ -137,26 +142,26 @@ PetReading LabDriver::Read() const {
   auto set = [&reading](Term term, int value) {
     reading.values[static_cast<std::size_t>(term)] = value;
   };
-  set(Term::Brains, petState.brains);
-  set(Term::Strength, petState.strength);
-  set(Term::Charm, petState.charm);
-  set(Term::Fullness, petState.fullness);
-  set(Term::Stamina, petState.stamina);
-  set(Term::Mood, petState.mood);
-  set(Term::Affection, petState.affection);
-  set(Term::Day, petState.day);
-  set(Term::Hour, petState.hour);
-  set(Term::Form, petState.form);
-  set(Term::Addicted, petState.addicted);
+  set(Term::Brains, game->petState.brains);
+  set(Term::Strength, game->petState.strength);
+  set(Term::Charm, game->petState.charm);
+  set(Term::Fullness, game->petState.fullness);
+  set(Term::Stamina, game->petState.stamina);
+  set(Term::Mood, game->petState.mood);
+  set(Term::Affection, game->petState.affection);
+  set(Term::Day, game->petState.day);
+  set(Term::Hour, game->petState.hour);
+  set(Term::Form, game->petState.form);
+  set(Term::Addicted, game->petState.addicted);
   set(Term::Life, static_cast<int>(result_.lives.size()) + 1);
   for (int i = 0; i < kLabButtonCount; ++i) {
-    reading.enabled[i] = platform::IsWindowEnabled(kButtons[i]->window);
+    reading.enabled[i] = platform::IsWindowEnabled((ui->*kButtons[i]).window);
   }
   return reading;
 }
 
 void LabDriver::Press(LabButton button) {
-  ClickWindow(backend_, kButtons[static_cast<int>(button)]->window);
+  ClickWindow(backend_, (ui->*kButtons[static_cast<int>(button)]).window);
 }
 
 // Inside a modal loop the program cannot be ended the ordinary way; the lab
@@ -170,11 +175,11 @@ void LabDriver::Abandon(const char* why) {
 // quit and RunProgram returns.
 void LabDriver::EndRun() {
   for (int form = 0; form < kLabFormCount; ++form) {
-    result_.reached[form] = collection[form] == collectionMarks[form];
+    result_.reached[form] = game->collection[form] == collectionMarks[form];
   }
   for (int i = 0; i <= kLabFormCount; ++i) {
-    result_.formNames[i] = platform::FromShiftJis(characterData.formNames[i].data());
+    result_.formNames[i] = platform::FromShiftJis(loaded->characterData.formNames[i].data());
   }
-  platform::PostMessage(mainWindow, platform::MessageKind::Close, 0, 0);
+  platform::PostMessage(game->mainWindow, platform::MessageKind::Close, 0, 0);
   backend_.WhenIdle([] { Abandon("the program did not end when its window closed"); });
 }

@@ -11,14 +11,12 @@
 #include "LabDriver.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
-#include "game/LocalClock.h"
 #include "platform/core/InstanceLock.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kNoonMinute = 12 * 60;
 constexpr const char* kButtonSkinName = "Button.pm";
 
 struct RunningChild {
@@ -65,7 +63,6 @@ void WriteAll(int fd, const std::string& text) {
   if (copied) fs::current_path(folder, error);
   if (copied && !error) {
     platform::SetInstanceLockFolder(folder);
-    UseVirtualTimeOfDay(kNoonMinute);
     platform::HeadlessBackend backend;
     LabDriver driver(backend, *job.strategy, job.seed);
     result = driver.Run();

@@ -20,6 +20,11 @@ std::optional<int> ParseCoordinate(const std::string& text) {
   return static_cast<int>(negative ? -*magnitude : *magnitude);
 }
 
+// Thrown from inside the program's wait for events to cut the run off.
+struct CutOffRun {
+  int status;
+};
+
 }  // namespace
 
 Simulator::Simulator(platform::HeadlessBackend& backend, ScriptReader& script,
@@ -28,7 +33,11 @@ Simulator::Simulator(platform::HeadlessBackend& backend, ScriptReader& script,
 
 int Simulator::Run(const ProgramOptions& options) {
   TakeNextCommandWhenIdle();
-  exitCode_ = RunProgram(options);
+  try {
+    exitCode_ = RunProgram(game_, options);
+  } catch (const CutOffRun& cut) {
+    return cut.status;
+  }
   return RunRestAfterEnd();
 }
 
@@ -38,8 +47,8 @@ void Simulator::TakeNextCommandWhenIdle() {
 
 void Simulator::RunNextCommandWhileRunning() {
   ScriptCommand command;
-  if (!script_.Next(command) || command.name == "quit") EndProcess(0);
-  if (RunWhileRunning(command) == Outcome::Faulty) EndProcess(2);
+  if (!script_.Next(command) || command.name == "quit") CutOff(0);
+  if (RunWhileRunning(command) == Outcome::Faulty) CutOff(2);
   TakeNextCommandWhenIdle();
 }
 
@@ -138,10 +147,6 @@ Simulator::Outcome Simulator::Fault(const ScriptCommand& command, const std::str
   return Outcome::Faulty;
 }
 
-// The program is in the middle of its loops: it ends here as a killed process
-// would, without saving and without unwinding windows that are mid-message.
-void Simulator::EndProcess(int status) {
-  std::fflush(stdout);
-  std::fflush(stderr);
-  std::_Exit(status);
-}
+// The program is in the middle of its loops: it stops here as a killed process
+// would, without saving; its windows go with the window system.
+void Simulator::CutOff(int status) { throw CutOffRun{status}; }

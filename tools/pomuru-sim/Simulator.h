@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ScriptReader.h"
+#include "app/Game.h"
 #include "app/ProgramEntry.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -18,7 +19,8 @@ class Simulator {
 
   // The process status: 0, or 2 after a faulty command (reported on
   // standard error with its line). A run that is still going when the script
-  // ends or says quit ends the process at once, unsaved.
+  // ends or says quit is cut off at once, unsaved: the program's calls are
+  // unwound and Run returns.
   int Run(const ProgramOptions& options);
 
  private:
@@ -37,9 +39,11 @@ class Simulator {
   void Dump();
 
   Outcome Fault(const ScriptCommand& command, const std::string& why);
-  [[noreturn]] static void EndProcess(int status);
+  [[noreturn]] static void CutOff(int status);
 
   platform::HeadlessBackend& backend_;
+  // Outlives the program's run, for the dumps after its end.
+  Game game_;
   ScriptReader& script_;
   std::string startFolder_;
   std::size_t messageBoxesDumped_ = 0;

@@ -11,6 +11,7 @@
 #include "platform/core/Window.h"
 #include "ui/MainControls.h"
 #include "ui/SpeechBalloon.h"
+#include "ui/UiRecords.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::string RowText(const BalloonRow& row) {
 }
 
 void WritePet(JsonWriter& json) {
-  const PetState& pet = petState;
+  const PetState& pet = game->petState;
   json.Key("pet").BeginObject();
   json.Key("brains").Int(pet.brains).Key("strength").Int(pet.strength);
   json.Key("charm").Int(pet.charm).Key("fullness").Int(pet.fullness);
@@ -38,33 +39,41 @@ void WritePet(JsonWriter& json) {
 
 void WriteGame(JsonWriter& json) {
   json.Key("game").BeginObject();
-  json.Key("currentAnimation").Int(currentAnimation);
-  json.Key("animationCountdown").Int(animationCountdown);
-  json.Key("frameIndex").Int(frameIndex).Key("animationLength").Int(animationLength);
-  json.Key("gradeUpPending").Int(gradeUpPending).Key("gradeUpCommand").Int(gradeUpCommand);
-  json.Key("exhausted").Int(exhausted).Key("nightSleep").Int(nightSleep);
-  json.Key("nightDisturbed").Int(nightDisturbed).Key("memoryMode").Int(memoryMode);
-  json.Key("stayOnTop").Int(stayOnTop).Key("windowX").Int(windowX).Key("windowY").Int(windowY);
+  json.Key("currentAnimation").Int(game->currentAnimation);
+  json.Key("animationCountdown").Int(game->animationCountdown);
+  json.Key("frameIndex").Int(game->frameIndex).Key("animationLength").Int(game->animationLength);
+  json.Key("gradeUpPending")
+      .Int(game->gradeUpPending)
+      .Key("gradeUpCommand")
+      .Int(game->gradeUpCommand);
+  json.Key("exhausted").Int(game->exhausted).Key("nightSleep").Int(game->nightSleep);
+  json.Key("nightDisturbed").Int(game->nightDisturbed).Key("memoryMode").Int(game->memoryMode);
+  json.Key("stayOnTop")
+      .Int(game->stayOnTop)
+      .Key("windowX")
+      .Int(game->windowX)
+      .Key("windowY")
+      .Int(game->windowY);
   json.Key("collection").BeginArray();
-  for (std::uint8_t mark : collection) json.Int(mark);
+  for (std::uint8_t mark : game->collection) json.Int(mark);
   json.EndArray();
   json.EndObject();
 }
 
 void WriteBalloon(JsonWriter& json) {
   json.Key("balloon").BeginObject();
-  json.Key("line").Int(balloonLine).Key("timer").Int(balloonTimer);
-  json.Key("twoLines").Int(balloonTwoLines);
-  json.Key("row1").String(RowText(balloonRow1)).Key("row2").String(RowText(balloonRow2));
+  json.Key("line").Int(ui->balloonLine).Key("timer").Int(ui->balloonTimer);
+  json.Key("twoLines").Int(ui->balloonTwoLines);
+  json.Key("row1").String(RowText(ui->balloonRow1)).Key("row2").String(RowText(ui->balloonRow2));
   json.EndObject();
 }
 
 void WriteCaption(JsonWriter& json) {
   json.Key("caption").BeginObject();
-  json.Key("text").String(Utf8(mainCaptionStrip.mainText.get()));
+  json.Key("text").String(Utf8(ui->mainCaptionStrip.mainText.get()));
   json.Key("hint");
-  if (mainCaptionStrip.hintText) {
-    json.String(Utf8(mainCaptionStrip.hintText.get()));
+  if (ui->mainCaptionStrip.hintText) {
+    json.String(Utf8(ui->mainCaptionStrip.hintText.get()));
   } else {
     json.Null();
   }
@@ -86,13 +95,16 @@ void WriteButtons(JsonWriter& json) {
 }
 
 void WriteWindow(JsonWriter& json) {
-  const bool exists = platform::IsWindow(mainWindow);
-  const platform::Rect rect = exists ? platform::GetWindowRect(mainWindow) : platform::Rect{};
+  const bool exists = platform::IsWindow(game->mainWindow);
+  const platform::Rect rect = exists ? platform::GetWindowRect(game->mainWindow) : platform::Rect{};
   json.Key("window").BeginObject();
-  json.Key("x").Int(exists ? rect.left : windowX).Key("y").Int(exists ? rect.top : windowY);
-  json.Key("visible").Bool(exists && platform::IsWindowVisible(mainWindow));
-  json.Key("minimised").Bool(exists && platform::IsMinimised(mainWindow));
-  json.Key("topMost").Bool(exists && platform::IsTopMost(mainWindow));
+  json.Key("x")
+      .Int(exists ? rect.left : game->windowX)
+      .Key("y")
+      .Int(exists ? rect.top : game->windowY);
+  json.Key("visible").Bool(exists && platform::IsWindowVisible(game->mainWindow));
+  json.Key("minimised").Bool(exists && platform::IsMinimised(game->mainWindow));
+  json.Key("topMost").Bool(exists && platform::IsTopMost(game->mainWindow));
   json.EndObject();
 }
 

@@ -11,7 +11,6 @@
 #include "SimOptions.h"
 #include "Simulator.h"
 #include "app/ProgramEntry.h"
-#include "game/LocalClock.h"
 #include "platform/core/InstanceLock.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -44,12 +43,12 @@ int main(int argc, char** argv) {
   }
   // Runs on one data folder meet each other, never a desktop copy.
   platform::SetInstanceLockFolder(std::filesystem::current_path().string());
-  UseVirtualTimeOfDay(options->clockMinute);
 
   platform::HeadlessBackend backend;
   ScriptReader script(scriptFile.get());
   Simulator simulator(backend, script, startFolder);
   ProgramOptions program;
   program.randomSeed = options->seed;
+  program.clockStartMinute = options->clockMinute;
   return simulator.Run(program);
 }

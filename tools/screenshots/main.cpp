@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
 #include "dialogs/CollectionScreen.h"
@@ -40,8 +41,8 @@ bool Shoot(platform::HeadlessBackend& desktop, const Screen& screen, const std::
   std::string path = folder + "/" + screen.name + ".png";
   bool written = false;
   desktop.WhenIdle([&] {
-    if (openDialogs.empty()) return;
-    platform::WindowHandle dialog = openDialogs.back().window;
+    if (dialogRecords->openDialogs.empty()) return;
+    platform::WindowHandle dialog = dialogRecords->openDialogs.back().window;
     written = desktop.WriteWindowPng(dialog, path) == 1;
     platform::PostMessage(dialog, platform::MessageKind::Command, kDialogOk, 0);
   });
@@ -66,17 +67,18 @@ int main(int argc, char** argv) {
   }
 
   platform::HeadlessBackend desktop;
+  Game running;
   platform::RegisterWindowClass("ShotsMainWnd", 0, platform::DefaultWindowProc);
-  mainWindow = platform::CreateWindow("ShotsMainWnd", appTitle,
-                                      platform::style::kPopup | platform::style::kVisible, 48, 32,
-                                      200, 200, 0, nullptr);
+  game->mainWindow = platform::CreateWindow("ShotsMainWnd", appTitle,
+                                            platform::style::kPopup | platform::style::kVisible, 48,
+                                            32, 200, 200, 0, nullptr);
   if (!LoadFrameSkin() || !LoadCharacterArchive()) {
     std::fprintf(stderr, "Frame.pm and Rika.pm are needed in %s\n", data.c_str());
     return 1;
   }
-  petState.Init();
-  petState.affection = 75;
-  petState.announcedForm = 3;
+  game->petState.Init();
+  game->petState.affection = 75;
+  game->petState.announcedForm = 3;
 
   const std::vector<Screen> screens = {
       {"message", [] { return ShowMessage(platform::Sjis("セーブしました。"), appTitle); }},

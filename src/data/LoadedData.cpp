@@ -1,0 +1,3 @@
+#include "data/LoadedData.h"
+
+LoadedData* loaded = nullptr;

@@ -1,0 +1,3 @@
+#include "ui/UiRecords.h"
+
+UiRecords* ui = nullptr;
