@@ -1,6 +1,7 @@
 #pragma once
 // Filled shapes on a Picture. Coordinates may be fractional: a pixel is painted
 // when its centre lies inside the shape. Every shape is clipped to the picture.
+#include <cmath>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -8,6 +9,9 @@
 #include "Picture.h"
 
 namespace art {
+
+// The nearest whole pixel.
+inline int Round(double v) { return static_cast<int>(std::lround(v)); }
 
 // Right and bottom exclusive.
 void FillRect(Picture& p, int left, int top, int right, int bottom, Rgb c);
