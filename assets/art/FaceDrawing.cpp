@@ -30,6 +30,13 @@ void DrawEye(Picture& p, int x, int y, int w, int h, Eyes eyes, bool leftEye) {
       FillRect(p, x - 1, top - 1, x + w + (leftEye ? 0 : 1), top, kInk);  // lash line
       break;
     }
+    case Eyes::Aside:  // both pupils moved to the picture's right, the white showing left
+      FillRect(p, x, y, x + 1, y + h, kWhite);
+      FillRect(p, x + 1, y, x + w + 1, y + h, kEyeDark);
+      FillRect(p, x + 1, y + h - 2, x + w + 1, y + h, Mix(kEyeDark, Rgb{200, 120, 90}, 110));
+      p.Set(x + w, y, kWhite);
+      FillRect(p, x - 1, y - 1, x + w + 1, y, kInk);
+      break;
     case Eyes::Blink:
       FillRect(p, x - 1, y + h - 1, x + w + 1, y + h, kInk);
       break;

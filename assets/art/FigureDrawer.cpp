@@ -14,7 +14,7 @@ FigureDrawer::FigureDrawer(const FormLook& look, const Pose& pose) : figure_(loo
 
 FigureLayout FigureDrawer::Stand(double centreX, double groundY) const {
   FigureLayout at{};
-  at.cx = centreX;
+  at.cx = centreX + figure_.pose.shift;
   at.r = figure_.build.headRadius;
   at.shoulderHalf = figure_.build.shoulderHalf;
   at.feetY = groundY - figure_.pose.rise;
@@ -22,7 +22,7 @@ FigureLayout FigureDrawer::Stand(double centreX, double groundY) const {
   at.waistY = at.feetY - legs - 2;
   at.shoulderY = at.waistY - figure_.build.torso + figure_.pose.breathe;
   at.headY = at.shoulderY - at.r * 0.82 + figure_.pose.breathe * 0.5;
-  at.headX = centreX + figure_.pose.tilt;
+  at.headX = at.cx + figure_.pose.tilt;
   return at;
 }
 
@@ -88,8 +88,8 @@ void FigureDrawer::DrawStanding(Picture& p, const FigureLayout& at) {
   DrawProp(p, figure_, at, lx, ly, rx, ry, false);
   DrawHead(p, figure_, at.headX, at.headY, r);
   double armRadius = 1.3 + look.stage * 0.2;
-  DrawArm(p, figure_, sxLeft, sy, lx, ly, armRadius);
-  DrawArm(p, figure_, sxRight, sy, rx, ry, armRadius);
+  DrawArm(p, figure_, sxLeft, sy, lx, ly, armRadius, true);
+  DrawArm(p, figure_, sxRight, sy, rx, ry, armRadius, false);
   DrawProp(p, figure_, at, lx, ly, rx, ry, true);
   DrawEffects(p, figure_, at.headX, at.headY, r);
 }

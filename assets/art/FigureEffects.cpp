@@ -15,6 +15,20 @@ constexpr Rgb kHeartPink{255, 96, 150};
 constexpr Rgb kSparkleYellow{255, 230, 90};
 constexpr Rgb kAngerRed{230, 40, 60};
 constexpr Rgb kSteamWhite{240, 240, 248};
+constexpr Rgb kMoonYellow{255, 236, 130};
+constexpr Rgb kNoteBlue{110, 150, 240};
+
+// A crescent moon over the foot of the futon and stars around it; the
+// twinkle lights the other half of the stars.
+void DrawNightSky(Picture& p, bool twinkle) {
+  int w = p.Width();
+  DrawMoon(p, w - 14, 44, 7, kMoonYellow, kInk);
+  static const int stars[6][2] = {{-30, 40}, {-6, 60}, {-22, 54}, {-26, 28}, {-12, 30}, {-32, 62}};
+  for (int i = 0; i < 6; ++i) {
+    bool big = (i % 2 == 0) != twinkle;
+    DrawSparkle(p, w + stars[i][0], stars[i][1], big ? 2 : 1, big ? kSparkleYellow : kWhite);
+  }
+}
 
 }  // namespace
 
@@ -26,6 +40,8 @@ void DrawEffects(Picture& p, const Figure& f, double x, double y, double r) {
     FillEllipseLined(p, x - r - 4, y - r * 0.7, 2, 2, Rgb{230, 240, 255}, kInk);
     FillEllipseLined(p, x - r - 8, y - r * 1.1, 1.3, 1.3, Rgb{230, 240, 255}, kInk);
   }
+  if (e & (kNightSky | kNightSkyTwinkle)) DrawNightSky(p, (e & kNightSkyTwinkle) != 0);
+  if (e & kNote) DrawNote(p, ix - ir - 9, iy - ir + 1, kNoteBlue, kInk);
   if (e & kSmallHeart) DrawHeart(p, x + r + 6, y - r * 0.5, 6, kHeartPink, kInk);
   if (e & kBigHeart) DrawHeart(p, x + r + 10, y - r * 1.05, 10, Rgb{255, 70, 120}, kInk);
   if (e & kSparkles) {

@@ -43,6 +43,18 @@ void DrawBackHair(Picture& p, const Figure& f, double x, double y, double r, dou
       FillEllipseLined(p, x + r * 0.72, y - r * 0.62, 2, 2, f.look.accent, kInk);
       break;
     }
+    case HairStyle::Braids:
+      FillEllipse(p, x, y + r * 0.1, r + 1.5, r * 1.0, dark);
+      for (int side = -1; side <= 1; side += 2) {
+        double bx = x + side * r * 0.88;
+        double length = std::max(r * 1.2, tailLength * 0.7);
+        for (double t = 0; t < length; t += 3.2) {
+          FillEllipseLined(p, bx + side * t * 0.08, y + r * 0.35 + t, 2.4, 2.0, hair, kInk);
+        }
+        FillEllipseLined(p, bx + side * length * 0.08, y + r * 0.35 + length, 1.6, 1.2,
+                         f.look.accent, kInk);
+      }
+      break;
     case HairStyle::SideTail:
       FillEllipse(p, x, y + r * 0.05, r + 1.5, r + 1, dark);
       StrokeLined(p, x - r * 0.8, y - r * 0.3, x - r * 1.35, y + r * 0.9, r * 0.32, hair, kInk);

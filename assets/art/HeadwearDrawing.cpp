@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "Effects.h"
+#include "HatDrawing.h"
 #include "Shapes.h"
 
 namespace art {
@@ -75,9 +76,9 @@ void DrawHeadwear(Picture& p, const Figure& f, double x, double y, double r) {
       for (int i = -2; i <= 2; ++i) {
         double tx = x + i * r * 0.22;
         double h = i == 0 ? 5 : (std::abs(i) == 1 ? 3.5 : 2.5);
-        FillTriangle(p, tx - 2, top + 1, tx + 2, top + 1, tx, top - h, a);
+        FillTriangle(p, tx - 2, top + 1, tx + 2, top + 1, tx, top - h, kGold);
       }
-      FillRect(p, Round(x - r * 0.5), Round(top), Round(x + r * 0.5), Round(top + 1.5), a);
+      FillRect(p, Round(x - r * 0.5), Round(top), Round(x + r * 0.5), Round(top + 1.5), kGold);
       p.Set(Round(x), Round(top - 2), Rgb{120, 220, 255});
       break;
     }
@@ -117,6 +118,18 @@ void DrawHeadwear(Picture& p, const Figure& f, double x, double y, double r) {
         }
       }
       FillEllipseLined(p, x, y - r - 0.5, 1.8, 1.8, kGold, kInk);
+      break;
+    case Headwear::SchoolHat:
+      DrawSchoolHat(p, a, x, y, r);
+      break;
+    case Headwear::BallCap:
+      DrawBallCap(p, a, x, y, r);
+      break;
+    case Headwear::Goggles:
+      DrawGoggles(p, a, x, y, r);
+      break;
+    case Headwear::Hachimaki:
+      DrawHachimaki(p, a, x, y, r);
       break;
   }
 }

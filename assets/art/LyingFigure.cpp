@@ -43,6 +43,7 @@ void DrawLying(Picture& p, const Figure& f, double centreX, double groundY) {
   Rgb lowerColour =
       f.look.lower == Lower::Dress || f.look.lower == Lower::Gown ? f.look.top : f.look.bottom;
   double lowerLength = f.look.lower == Lower::Shorts ? legs * 0.35 : legs * 0.55;
+  if (f.look.lower == Lower::Knickers) lowerLength = legs * 0.6;
   if (f.look.lower == Lower::Gown) lowerLength = legs;
   FillRect(p, Round(bodyRight - 2), Round(bodyTop - 2), Round(bodyRight + lowerLength + 1),
            Round(groundY + 1), kInk);

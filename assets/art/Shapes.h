@@ -31,6 +31,9 @@ void FillTriangle(Picture& p, double x0, double y0, double x1, double y1, double
                   Rgb c);
 // Right and bottom exclusive; corners cut to the radius.
 void FillRoundRect(Picture& p, int left, int top, int right, int bottom, int radius, Rgb c);
+// Clears every row whose centre lies above top or below bottom: cuts a band or a
+// dome out of a larger shape.
+void KeepRows(Picture& p, double top, double bottom);
 // A one-pixel line (Bresenham).
 void DrawLine(Picture& p, int x0, int y0, int x1, int y1, Rgb c);
 
