@@ -41,7 +41,7 @@ void DrawEffects(Picture& p, const Figure& f, double x, double y, double r) {
     FillEllipseLined(p, x - r - 8, y - r * 1.1, 1.3, 1.3, Rgb{230, 240, 255}, kInk);
   }
   if (e & (kNightSky | kNightSkyTwinkle)) DrawNightSky(p, (e & kNightSkyTwinkle) != 0);
-  if (e & kNote) DrawNote(p, ix - ir - 9, iy - ir + 1, kNoteBlue, kInk);
+  if (e & kNote) DrawNote(p, ix - ir - 11, iy - ir + 1, kNoteBlue, kInk);
   if (e & kSmallHeart) DrawHeart(p, x + r + 6, y - r * 0.5, 6, kHeartPink, kInk);
   if (e & kBigHeart) DrawHeart(p, x + r + 10, y - r * 1.05, 10, Rgb{255, 70, 120}, kInk);
   if (e & kSparkles) {

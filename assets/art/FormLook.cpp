@@ -109,7 +109,6 @@ std::array<FormLook, 24> BuildLooks() {
   looks[11].sleeves = 0;
   looks[11].bib = true;
   looks[11].accent = Rgb{40, 40, 64};
-  looks[11].neckwear = N::Medal;
   looks[11].shoes = Rgb{250, 90, 60};
   looks[12] = Make(3, H::Braids, kWhite, Rgb{60, 130, 96}, Rgb{60, 130, 96}, kRed, kMixedTile);
   looks[12].neckwear = N::Tie;
