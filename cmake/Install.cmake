@@ -38,7 +38,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${POMURU_MAKER_URL}")
 # The faces are looked up by name at run time, so no library scan can find them.
-set(POMURU_FONT_PACKAGES "fonts-ipafont-gothic, fonts-misaki")
+set(POMURU_FONT_PACKAGES "fonts-ipafont-gothic, fonts-misaki, xfonts-shinonome")
 find_program(POMURU_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(POMURU_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
