@@ -222,25 +222,28 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& path, std::string* e
   return std::unique_ptr<FontFace>(new FontFace(std::move(native)));
 }
 
-std::string FontFace::FindFile(const std::string& fileName) {
+std::vector<std::string> FontFace::FindFiles(const std::vector<std::string>& fileNames) {
+  std::vector<std::string> paths(fileNames.size());
   FcConfig* config = FcInitLoadConfigAndFonts();
-  if (config == nullptr) return std::string();
+  if (config == nullptr) return paths;
   FcPattern* any = FcPatternCreate();
   FcObjectSet* fields = FcObjectSetBuild(FC_FILE, nullptr);
   FcFontSet* fonts = (any && fields) ? FcFontList(config, any, fields) : nullptr;
-  std::string path;
-  for (int i = 0; fonts && i < fonts->nfont && path.empty(); ++i) {
+  for (int i = 0; fonts && i < fonts->nfont; ++i) {
     FcChar8* file = nullptr;
     if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
     const std::string candidate = reinterpret_cast<const char*>(file);
     const std::size_t slash = candidate.find_last_of('/');
-    if (candidate.substr(slash == std::string::npos ? 0 : slash + 1) == fileName) path = candidate;
+    const std::string name = candidate.substr(slash == std::string::npos ? 0 : slash + 1);
+    for (std::size_t k = 0; k < fileNames.size(); ++k) {
+      if (paths[k].empty() && fileNames[k] == name) paths[k] = candidate;
+    }
   }
   if (fonts) FcFontSetDestroy(fonts);
   if (fields) FcObjectSetDestroy(fields);
   if (any) FcPatternDestroy(any);
   FcConfigDestroy(config);
-  return path;
+  return paths;
 }
 
 std::string FontFace::FindFamily(const std::string& family) {

@@ -5,6 +5,7 @@
 // the .cpp.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/MonoGlyph.h"
 
@@ -18,9 +19,10 @@ class FontFace {
   // The file of an installed family, "" when fontconfig knows no such family
   // (its nearest substitute does not count).
   static std::string FindFamily(const std::string& family);
-  // The installed font file of that name (no folder) that fontconfig lists, ""
-  // when it lists none; bitmap fonts are often left out of its lists.
-  static std::string FindFile(const std::string& fileName);
+  // For each file name (no folder), the installed font file of that name that
+  // fontconfig lists, "" where it lists none; bitmap fonts are often left out
+  // of its lists. One listing serves all the names.
+  static std::vector<std::string> FindFiles(const std::vector<std::string>& fileNames);
 
   ~FontFace();
   FontFace(const FontFace&) = delete;

@@ -30,8 +30,9 @@ constexpr FaceSource kSmallSource = {"POMURU_SMALL_FONT", "MisakiGothic", "fonts
 // and full-width (JIS X 0208), each regular and bold.
 constexpr const char* kDotPackage = "xfonts-shinonome";
 constexpr const char* kDotFolder = "/usr/share/fonts/X11/misc/";
-constexpr const char* kDotFiles[2][2] = {{"shnm6x12r.pcf.gz", "shnm6x12rb.pcf.gz"},
-                                         {"shnmk12.pcf.gz", "shnmk12b.pcf.gz"}};
+// In [wide][bold] order.
+const std::vector<std::string> kDotFiles = {"shnm6x12r.pcf.gz", "shnm6x12rb.pcf.gz",
+                                            "shnmk12.pcf.gz", "shnmk12b.pcf.gz"};
 
 // The faces by the cell heights they serve; also the face part of a glyph key.
 enum Tier { kLargeTier, kSmallTier, kDotTier };
@@ -56,10 +57,11 @@ std::unique_ptr<FontFace> LoadFace(const FaceSource& source, std::string* error)
   return nullptr;
 }
 
-// fontconfig usually leaves bitmap fonts out, so the package's folder backs it up.
-std::unique_ptr<FontFace> LoadDotFace(const char* fileName, std::string* error) {
-  std::string path = FontFace::FindFile(fileName);
-  if (path.empty()) path = std::string(kDotFolder) + fileName;
+// fontconfig usually leaves bitmap fonts out, so the package's folder backs it
+// up; found is where fontconfig has the file, "" for nowhere.
+std::unique_ptr<FontFace> LoadDotFace(const std::string& fileName, std::string found,
+                                      std::string* error) {
+  const std::string path = found.empty() ? kDotFolder + fileName : found;
   std::string reason;
   std::unique_ptr<FontFace> face = FontFace::Open(path, &reason);
   if (!face) {
@@ -97,14 +99,15 @@ class FontSystem {
     note(error);
     // A face chosen by POMURU_FONT serves the 12-dot sizes as well.
     useDotFaces_ = Setting(kLargeSource) == nullptr;
+    const std::vector<std::string> found =
+        useDotFaces_ ? FontFace::FindFiles(kDotFiles) : std::vector<std::string>(kDotFiles.size());
     bool dotMissing = false;
-    for (int wide = 0; wide < 2; ++wide) {
-      for (int bold = 0; bold < 2; ++bold) {
-        error.clear();
-        dot_[wide][bold] = useDotFaces_ ? LoadDotFace(kDotFiles[wide][bold], &error) : nullptr;
-        if (!dotMissing) note(error);  // one notice for the package, not one per file
-        dotMissing = dotMissing || !error.empty();
-      }
+    for (std::size_t i = 0; i < kDotFiles.size(); ++i) {
+      error.clear();
+      std::unique_ptr<FontFace>& face = dot_[i / 2][i % 2];
+      face = useDotFaces_ ? LoadDotFace(kDotFiles[i], found[i], &error) : nullptr;
+      if (!dotMissing) note(error);  // one notice for the package, not one per file
+      dotMissing = dotMissing || !error.empty();
     }
     dotReady_ = useDotFaces_ && !dotMissing;
     loaded_ = true;
