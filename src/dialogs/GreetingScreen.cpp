@@ -1,10 +1,10 @@
 #include "dialogs/GreetingScreen.h"
 
-#include "app/GameState.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
+#include "data/MakerSettings.h"
 #include "dialogs/DialogSkin.h"
-#include "dialogs/MakerSettings.h"
+#include "game/GameState.h"
 #include "platform/core/ShiftJis.h"
 
 namespace {

@@ -28,7 +28,6 @@ constexpr FaceSource kSmallSource = {"POMURU_SMALL_FONT", "MisakiGothic", "fonts
 
 // The 12-dot bitmap faces, numbered by JIS codes: half-width (JIS X 0201)
 // and full-width (JIS X 0208), each regular and bold.
-constexpr const char* kDotPackage = "xfonts-shinonome";
 constexpr const char* kDotFolder = "/usr/share/fonts/X11/misc/";
 // In [wide][bold] order.
 const std::vector<std::string> kDotFiles = {"shnm6x12r.pcf.gz", "shnm6x12rb.pcf.gz",
@@ -59,15 +58,8 @@ std::unique_ptr<FontFace> LoadFace(const FaceSource& source, std::string* error)
 
 // fontconfig usually leaves bitmap fonts out, so the package's folder backs it
 // up; found is where fontconfig has the file, "" for nowhere.
-std::unique_ptr<FontFace> LoadDotFace(const std::string& fileName, std::string found,
-                                      std::string* error) {
-  const std::string path = found.empty() ? kDotFolder + fileName : found;
-  std::string reason;
-  std::unique_ptr<FontFace> face = FontFace::Open(path, &reason);
-  if (!face) {
-    *error = "Cannot load a font: " + reason + ". Install the Debian package " + kDotPackage + ".";
-  }
-  return face;
+std::unique_ptr<FontFace> LoadDotFace(const std::string& fileName, const std::string& found) {
+  return FontFace::Open(found.empty() ? kDotFolder + fileName : found, nullptr);
 }
 
 struct FontRecord {
@@ -98,18 +90,17 @@ class FontSystem {
     small_ = LoadFace(kSmallSource, &error);
     note(error);
     // A face chosen by POMURU_FONT serves the 12-dot sizes as well.
-    useDotFaces_ = Setting(kLargeSource) == nullptr;
+    const bool useDotFaces = Setting(kLargeSource) == nullptr;
+    // Without all four (xfonts-shinonome is only recommended) the large face
+    // draws these sizes too.
     const std::vector<std::string> found =
-        useDotFaces_ ? FontFace::FindFiles(kDotFiles) : std::vector<std::string>(kDotFiles.size());
-    bool dotMissing = false;
+        useDotFaces ? FontFace::FindFiles(kDotFiles) : std::vector<std::string>(kDotFiles.size());
+    dotReady_ = useDotFaces;
     for (std::size_t i = 0; i < kDotFiles.size(); ++i) {
-      error.clear();
       std::unique_ptr<FontFace>& face = dot_[i / 2][i % 2];
-      face = useDotFaces_ ? LoadDotFace(kDotFiles[i], found[i], &error) : nullptr;
-      if (!dotMissing) note(error);  // one notice for the package, not one per file
-      dotMissing = dotMissing || !error.empty();
+      face = useDotFaces ? LoadDotFace(kDotFiles[i], found[i]) : nullptr;
+      dotReady_ = dotReady_ && face != nullptr;
     }
-    dotReady_ = useDotFaces_ && !dotMissing;
     loaded_ = true;
     if (message) *message = errors;
     return errors.empty();
@@ -118,7 +109,7 @@ class FontSystem {
   Tier TierFor(int cellHeight) {
     if (!loaded_) Reload(nullptr);
     if (cellHeight <= kSmallFaceMaxHeight) return kSmallTier;
-    if (useDotFaces_ && cellHeight <= kDotFaceMaxHeight) return kDotTier;
+    if (dotReady_ && cellHeight <= kDotFaceMaxHeight) return kDotTier;
     return kLargeTier;
   }
   bool HasFaces(int cellHeight) {
@@ -138,7 +129,7 @@ class FontSystem {
   FaceChoice FaceFor(const FontRecord& record, bool wide, char32_t jisCode) {
     const Tier tier = TierFor(record.cellHeight);
     if (tier == kSmallTier) return FaceChoice{small_.get(), false, record.bold};
-    if (tier == kDotTier && dotReady_) {
+    if (tier == kDotTier) {
       FontFace* dot = dot_[wide][record.bold].get();
       if (dot->HasGlyph(jisCode)) return FaceChoice{dot, true, false};
     }
@@ -178,7 +169,6 @@ class FontSystem {
   std::unique_ptr<FontFace> large_;
   std::unique_ptr<FontFace> small_;
   std::unique_ptr<FontFace> dot_[2][2];  // [wide][bold]
-  bool useDotFaces_ = false;
   bool dotReady_ = false;
   std::unordered_map<FontHandle, FontRecord> fonts_;
   FontHandle nextHandle_ = 1;

@@ -7,8 +7,9 @@
 // Faces: Misaki Gothic at 8 pixels and below; from 9 to 12 the Shinonome
 // 12-dot bitmap faces (half- and full-width, with real bold cuts), whose marks
 // and strokes survive where an outline face at that size loses them; IPAGothic
-// above 12 and for what the dot faces lack. Found through fontconfig, the dot
-// faces also at their package's path. The environment variable POMURU_FONT
+// above 12, for what the dot faces lack, and for all sizes above 8 when they
+// are not installed. Found through fontconfig, the dot faces also at their
+// package's path. The environment variable POMURU_FONT
 // replaces IPAGothic and the dot faces, POMURU_SMALL_FONT Misaki Gothic, each
 // with a family name or a font file path.
 // Used on the user-interface thread only.

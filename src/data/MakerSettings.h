@@ -1,7 +1,7 @@
 #pragma once
 // Who made the program, as the build sets it: one name for the greeting, the
-// credits and the rights notice, and a web address that is shown only when
-// the build gives one.
+// credits and the rights notice, and a web address for the missing-file
+// warning and the status screen that is shown only when the build gives one.
 #ifndef POMURU_MAKER_NAME
 #define POMURU_MAKER_NAME "Orvalen"
 #endif

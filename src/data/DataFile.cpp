@@ -1,11 +1,12 @@
-#include "app/DataFile.h"
+#include "data/DataFile.h"
 
 #include <memory>
 #include <string>
 
-#include "app/DataFolders.h"
-#include "app/ErrorReport.h"
+#include "data/DataFolders.h"
+#include "data/ErrorReport.h"
 #include "data/FileBytes.h"
+#include "data/MakerSettings.h"
 #include "platform/core/ShiftJis.h"
 
 namespace {
@@ -34,7 +35,7 @@ void ReportMissing(const char* name) {
     return;
   }
   ShowWarning(platform::Sjis(kMissingFileText), name, name, ExecutableName(), name,
-              POMURU_MAKER_URL);
+              kMakerWebAddress);
 }
 
 }  // namespace
