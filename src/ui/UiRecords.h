@@ -14,8 +14,9 @@ struct UiRecords {
   WindowRegistry<SkinButton> buttonWindows;
   WindowRegistry<CaptionStrip> captionWindows;
 
-  // The x where the first text any strip drew started; scrolling texts jump
-  // back to it. Taken once (marqueeStartTaken 1 from then on).
+  // The x where the first scrolling text any strip drew started (the main
+  // strip's clock line); scrolling texts jump back to it. Taken once
+  // (marqueeStartTaken 1 from then on).
   std::int32_t marqueeStart = 0;
   std::int32_t marqueeStartTaken = 0;
 
