@@ -11,8 +11,9 @@ namespace {
 
 constexpr int kTemplate = 105;
 
-// Where the test dialog puts itself at InitDialog.
-struct DialogSpec {
+// The test dialog's creation parameter: where it puts itself at InitDialog,
+// whether it ends there, and what it saw.
+struct TestDialogParam {
   Rect rect;
   std::intptr_t endAtInit = 0;  // non-zero: ends at once with this value
   void* seenParam = nullptr;
@@ -23,12 +24,12 @@ std::intptr_t TestDialogProc(WindowHandle dialog, MessageKind kind, std::uintptr
                              std::intptr_t lParam) {
   Log().push_back(Logged{dialog, kind, wParam, lParam});
   if (kind == MessageKind::InitDialog) {
-    auto* spec = reinterpret_cast<DialogSpec*>(lParam);
-    spec->seenParam = spec;
-    spec->window = dialog;
-    PlaceWindow(dialog, ZPlace::Keep, spec->rect.left, spec->rect.top, spec->rect.Width(),
-                spec->rect.Height(), place::kHide);
-    if (spec->endAtInit != 0) EndDialog(dialog, spec->endAtInit);
+    auto* param = reinterpret_cast<TestDialogParam*>(lParam);
+    param->seenParam = param;
+    param->window = dialog;
+    PlaceWindow(dialog, ZPlace::Keep, param->rect.left, param->rect.top, param->rect.Width(),
+                param->rect.Height(), place::kHide);
+    if (param->endAtInit != 0) EndDialog(dialog, param->endAtInit);
     return 1;
   }
   if (kind == MessageKind::Command && (wParam == 1 || wParam == 6 || wParam == 7)) {
@@ -51,31 +52,31 @@ class ModalDialogTest : public HeadlessTest {
 
 TEST_F(ModalDialogTest, TheOwnersTimerKeepsTickingWhileTheDialogRuns) {
   SetTimer(main, 100, 200);
-  DialogSpec spec{{400, 300, 592, 396}};
+  TestDialogParam param{{400, 300, 592, 396}};
   bool ownerEnabledDuringDialog = true;
   bool dialogShown = false;
   desktop.WhenIdle([&] {
-    dialogShown = IsWindowVisible(spec.window) && GetActiveWindow() == spec.window;
+    dialogShown = IsWindowVisible(param.window) && GetActiveWindow() == param.window;
     ownerEnabledDuringDialog = IsWindowEnabled(main);
     desktop.LetTimePass(1000);
   });
   desktop.WhenIdle([&] { desktop.InjectKey(key::kReturn); });
 
-  std::intptr_t result = RunDialog(kTemplate, main, TestDialogProc, &spec);
+  std::intptr_t result = RunDialog(kTemplate, main, TestDialogProc, &param);
 
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(spec.seenParam, &spec);
+  EXPECT_EQ(param.seenParam, &param);
   EXPECT_TRUE(dialogShown);
   EXPECT_FALSE(ownerEnabledDuringDialog);
   EXPECT_EQ(TicksOf(main), 5);
   EXPECT_EQ(desktop.NowMs(), 1000);
-  EXPECT_FALSE(IsWindow(spec.window));
+  EXPECT_FALSE(IsWindow(param.window));
   EXPECT_TRUE(IsWindowEnabled(main));
   EXPECT_EQ(GetActiveWindow(), main);
 }
 
 TEST_F(ModalDialogTest, TheOwnerGetsNoInputWhileTheDialogGetsIt) {
-  DialogSpec spec{{400, 300, 592, 396}};
+  TestDialogParam param{{400, 300, 592, 396}};
   desktop.WhenIdle([&] {
     Log().clear();
     desktop.InjectClick({150, 150});  // on the owner
@@ -85,18 +86,18 @@ TEST_F(ModalDialogTest, TheOwnerGetsNoInputWhileTheDialogGetsIt) {
   int ownerInput = -1, dialogPresses = -1;
   desktop.WhenIdle([&] {
     ownerInput = Count(main, MessageKind::LeftButtonDown) + Count(main, MessageKind::MouseMove);
-    dialogPresses = Count(spec.window, MessageKind::LeftButtonDown);
-    PostMessage(spec.window, MessageKind::Command, 7, 0);
+    dialogPresses = Count(param.window, MessageKind::LeftButtonDown);
+    PostMessage(param.window, MessageKind::Command, 7, 0);
   });
-  EXPECT_EQ(RunDialog(kTemplate, main, TestDialogProc, &spec), 7);
+  EXPECT_EQ(RunDialog(kTemplate, main, TestDialogProc, &param), 7);
   EXPECT_EQ(ownerInput, 0);
   EXPECT_EQ(dialogPresses, 1);
 }
 
 TEST_F(ModalDialogTest, ADialogOpenedInsideATimerMessageNestsOnTopOfAnOpenOne) {
   SetTimer(main, 100, 200);
-  DialogSpec outer{{300, 200, 500, 300}};
-  DialogSpec inner{{350, 250, 450, 350}};
+  TestDialogParam outer{{300, 200, 500, 300}};
+  TestDialogParam inner{{350, 250, 450, 350}};
   std::vector<std::string> events;
   bool ownerEnabledAfterInner = true;
   int ticks = 0;
@@ -146,24 +147,24 @@ TEST_F(ModalDialogTest, ADialogOpenedInsideATimerMessageNestsOnTopOfAnOpenOne) {
 TEST_F(ModalDialogTest, ADialogOfAPinnedOwnerIsPinnedAboveIt) {
   PlaceWindow(main, ZPlace::TopMost, 0, 0, 0, 0, place::kNoMove | place::kNoSize);
   WindowHandle other = TopLevel({0, 0, 400, 400});
-  DialogSpec spec{{150, 150, 250, 250}};
+  TestDialogParam param{{150, 150, 250, 250}};
   desktop.WhenIdle([&] {
-    EXPECT_EQ(WindowFromPoint({160, 160}), spec.window);
-    EXPECT_TRUE(desktop.DesktopState(spec.window)->topMost);
-    EXPECT_EQ(desktop.DesktopState(spec.window)->owner, main);
+    EXPECT_EQ(WindowFromPoint({160, 160}), param.window);
+    EXPECT_TRUE(desktop.DesktopState(param.window)->topMost);
+    EXPECT_EQ(desktop.DesktopState(param.window)->owner, main);
     EXPECT_EQ(WindowFromPoint({120, 120}), 0u) << "the pinned owner still covers the other window";
     desktop.InjectKey(key::kReturn);
   });
-  EXPECT_EQ(RunDialog(kTemplate, main, TestDialogProc, &spec), 1);
+  EXPECT_EQ(RunDialog(kTemplate, main, TestDialogProc, &param), 1);
   EXPECT_EQ(WindowFromPoint({120, 120}), main);
   EXPECT_TRUE(IsWindow(other));
 }
 
 TEST_F(ModalDialogTest, ResultsWithoutARunningLoop) {
-  DialogSpec endsAtOnce{{0, 0, 100, 100}, 1};
+  TestDialogParam endsAtOnce{{0, 0, 100, 100}, 1};
   EXPECT_EQ(RunDialog(kTemplate, main, TestDialogProc, &endsAtOnce), 1);
   EXPECT_EQ(Count(endsAtOnce.window, MessageKind::Paint), 0) << "never shown";
-  DialogSpec unused{};
+  TestDialogParam unused{};
   EXPECT_EQ(RunDialog(999, main, TestDialogProc, &unused), -1);
   EXPECT_EQ(RunDialog(kTemplate, 0xFFFFFF, TestDialogProc, &unused), -1);
   EXPECT_TRUE(IsWindowEnabled(main));
@@ -171,28 +172,28 @@ TEST_F(ModalDialogTest, ResultsWithoutARunningLoop) {
 }
 
 TEST_F(ModalDialogTest, QuitEndsTheDialogAndReachesTheOuterLoop) {
-  DialogSpec spec{{0, 0, 100, 100}};
+  TestDialogParam param{{0, 0, 100, 100}};
   desktop.WhenIdle([] { PostQuitMessage(4); });
-  RunDialog(kTemplate, main, TestDialogProc, &spec);
-  EXPECT_FALSE(IsWindow(spec.window));
+  RunDialog(kTemplate, main, TestDialogProc, &param);
+  EXPECT_FALSE(IsWindow(param.window));
   desktop.RunUntilIdle();
   EXPECT_EQ(desktop.QuitCode(), 4);
 }
 
 TEST_F(ModalDialogTest, EscapeAndCloseSendCancelWhichThisDialogIgnores) {
-  DialogSpec spec{{0, 0, 100, 100}};
+  TestDialogParam param{{0, 0, 100, 100}};
   desktop.WhenIdle([&] {
     desktop.InjectKey(key::kEscape);
-    PostMessage(spec.window, MessageKind::Close, 0, 0);
+    PostMessage(param.window, MessageKind::Close, 0, 0);
   });
   desktop.WhenIdle([&] {
-    EXPECT_TRUE(IsWindow(spec.window));
+    EXPECT_TRUE(IsWindow(param.window));
     std::vector<std::uintptr_t> commands;
     for (const Logged& e : OfKind(MessageKind::Command)) commands.push_back(e.wParam);
     EXPECT_EQ(commands, (std::vector<std::uintptr_t>{kCommandCancel, kCommandCancel}));
     desktop.InjectKey(key::kReturn);
   });
-  EXPECT_EQ(RunDialog(kTemplate, main, TestDialogProc, &spec), 1);
+  EXPECT_EQ(RunDialog(kTemplate, main, TestDialogProc, &param), 1);
 }
 
 TEST_F(ModalDialogTest, SystemMessageBoxesAreRecordedAndAnsweredWithOk) {
