@@ -60,7 +60,7 @@ BENCHMARK(BM_UpdateCaptionClock);
 // update and the chatter.
 void BM_DirectorStep(benchmark::State& state) {
   for (auto _ : state) {
-    UpdateAnimationState(0);
+    UpdateAnimationState(AnimationUpdate::IfChanged);
     RandomChatter();
   }
 }

@@ -17,7 +17,7 @@ void RunDirector() {
   if (!IsStandingAnimation(game->currentAnimation) && game->animationCountdown != 0) {
     CountdownStep();
   } else {
-    UpdateAnimationState(0);
+    UpdateAnimationState(AnimationUpdate::IfChanged);
     RandomChatter();
   }
 }

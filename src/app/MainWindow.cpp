@@ -73,7 +73,7 @@ void DragWindow(WindowHandle window, std::intptr_t lParam) {
 
 void ShowOrClearHint(std::uintptr_t wParam) {
   if (const char* hint = HintText(wParam)) {
-    ui->mainCaptionStrip.ShowHint(hint, 1, 0);
+    ui->mainCaptionStrip.ShowHint(hint, TextMotion::Wobbling);
     State().hintVisible = 1;
     State().hintCountdown = kHintTicks;
   } else if (State().hintVisible == 1) {

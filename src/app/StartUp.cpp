@@ -56,7 +56,7 @@ void CheckPositionOnScreen() {
 
 void EnterMemoryModeIfFinished() {
   if (game->petState.finished == 0) return;
-  SetCareButtons(0, 1);
+  SetCareButtons(CareButtons::AllDisabled);
   game->petState.clockRunning = 0;
   game->memoryMode = 1;
 }
@@ -67,7 +67,7 @@ void ShowFirstScene() {
     StartAnimation(kAnimationPraise);
     SayLine(0, 0);
   } else {
-    UpdateAnimationState(1);
+    UpdateAnimationState(AnimationUpdate::Restart);
   }
 }
 

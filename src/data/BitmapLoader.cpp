@@ -62,7 +62,7 @@ int BitmapLoader::LoadBmpFile(platform::WindowHandle window, Sprite& sprite, con
                               int makeMask, int makeExtents) {
   window_ = window;
   makeMask_ = makeMask;
-  std::FILE* file = OpenDataFile(fileName, "rb", 0);
+  std::FILE* file = OpenDataFile(fileName, "rb", WhenMissing::Silent);
   if (file == nullptr) return 0;
   std::vector<std::uint8_t> bytes;
   int read = ReadAllBytes(file, bytes);

@@ -45,7 +45,7 @@ void LoadAnimationFrames() {
   if (game->petState.form >= kRanAwayForm) return;
   if (!IsAnimationId(game->currentAnimation)) return;
   const AnimationEntry& animation = loaded->characterData.animations[game->currentAnimation];
-  std::FILE* archive = OpenDataFile(kCharacterArchiveName, "rb", 1);
+  std::FILE* archive = OpenDataFile(kCharacterArchiveName, "rb", WhenMissing::Warn);
   if (archive == nullptr) {
     // The earlier frames stay; count the new sequence from its start so that
     // frameIndex keeps inside it.

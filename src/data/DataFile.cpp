@@ -41,17 +41,18 @@ void ReportMissing(const char* name) {
 
 }  // namespace
 
-std::FILE* OpenDataFile(const char* name, const char* mode, int reportMissing) {
+std::FILE* OpenDataFile(const char* name, const char* mode, WhenMissing missing) {
   // The report names the bare file, wherever the data folder is.
   std::FILE* file = std::fopen(loaded->dataFolders.DataPath(name).c_str(), mode);
-  if (file == nullptr && reportMissing) ReportMissing(name);
+  if (file == nullptr && missing == WhenMissing::Warn) ReportMissing(name);
   return file;
 }
 
 int ReadDataFile(const char* name, std::vector<std::uint8_t>& bytes) {
   // Read-only: an installed program's folder is not writable.
   // Closed also when the read runs out of memory and unwinds.
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenDataFile(name, "rb", 1), std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenDataFile(name, "rb", WhenMissing::Warn),
+                                                       std::fclose);
   if (file == nullptr) return 0;
   int read = ReadAllBytes(file.get(), bytes);
   file.reset();

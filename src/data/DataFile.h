@@ -11,10 +11,13 @@
 #include "data/ErrorReport.h"
 #include "data/FileSource.h"
 
-// Opens `name` with a C library `mode`. When that fails and reportMissing is 1,
+// Whether a file that cannot be opened is reported to the user.
+enum class WhenMissing { Silent, Warn };
+
+// Opens `name` with a C library `mode`. When that fails and `missing` is Warn,
 // warns which file is missing and where it belongs. Null on failure; the caller
 // closes the stream.
-std::FILE* OpenDataFile(const char* name, const char* mode, int reportMissing);
+std::FILE* OpenDataFile(const char* name, const char* mode, WhenMissing missing);
 
 // The warning for a decode through `source` that gave `status`, if any: the
 // damaged-file one, or the missing-file one when the file could not be read.
@@ -26,7 +29,7 @@ int ReportDecodeOutcome(const char* name, const FileSource& source, DecodeStatus
 template <typename Archive>
 int DecodeDataFile(const char* name, Archive& archive,
                    DecodeStatus (*decode)(const ByteSource&, Archive&)) {
-  std::FILE* file = OpenDataFile(name, "rb", 1);
+  std::FILE* file = OpenDataFile(name, "rb", WhenMissing::Warn);
   if (file == nullptr) return 0;
   int decoded = 0;
   try {

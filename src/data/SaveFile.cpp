@@ -53,7 +53,7 @@ SaveRecord CurrentRecord() {
 
 // Writes, flushes to the disk and closes; 0 when any step fails.
 int WriteDurably(const char* name, std::span<const std::uint8_t> bytes) {
-  std::FILE* file = OpenDataFile(name, "wb", 0);
+  std::FILE* file = OpenDataFile(name, "wb", WhenMissing::Silent);
   if (file == nullptr) return 0;
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   ok = std::fflush(file) == 0 && ok;
@@ -86,7 +86,7 @@ int SaveGame() {
 }
 
 int LoadGame() {
-  std::FILE* file = OpenDataFile(SavePath().c_str(), "rb", 0);
+  std::FILE* file = OpenDataFile(SavePath().c_str(), "rb", WhenMissing::Silent);
   if (file == nullptr) return 0;
   std::array<std::uint8_t, kSaveRecordSize> bytes{};
   std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);

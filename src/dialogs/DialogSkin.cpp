@@ -40,7 +40,8 @@ void ApplyFrameSkin(DialogWindow& dialog) {
 }
 
 void SetSkinnedCaption(DialogWindow& dialog, const char* text) {
-  dialog.SetCaption(text, kDialogHintCommand, 1, 0, kDialogCaptionTimerId, kDialogCaptionPeriodMs);
+  dialog.SetCaption(text, kDialogHintCommand, TextMotion::Wobbling, kDialogCaptionTimerId,
+                    kDialogCaptionPeriodMs);
   dialog.SetCaptionColours(loaded->skinColours[0], loaded->skinColours[1], loaded->skinColours[2]);
 }
 
@@ -58,7 +59,9 @@ void AddYesNoButtons(DialogWindow& dialog, std::FILE* frameArchive) {
 
 // Read-only: the archives are only read, and an installed program's folder is
 // not writable.
-std::FILE* OpenDialogArchive(const char* name) { return OpenDataFile(name, "rb", 1); }
+std::FILE* OpenDialogArchive(const char* name) {
+  return OpenDataFile(name, "rb", WhenMissing::Warn);
+}
 
 int OpenFrameAndCharacter(ScreenArchives& archives) {
   archives.frame = OpenDialogArchive(kFrameSkinName);

@@ -130,8 +130,8 @@ int DialogWindow::AddBoxMessage(const char* text, platform::Colour colour,
   return 1;
 }
 
-int DialogWindow::SetCaption(const char* text, int hintCommand, int jitter, int marquee,
-                             int timerId, int timerPeriod) {
+int DialogWindow::SetCaption(const char* text, int hintCommand, TextMotion motion, int timerId,
+                             int timerPeriod) {
   if (text == nullptr) return 0;
   if (caption) {
     caption->Release();
@@ -141,7 +141,7 @@ int DialogWindow::SetCaption(const char* text, int hintCommand, int jitter, int 
   std::unique_ptr<CaptionStrip> strip(new (std::nothrow) CaptionStrip());
   if (!strip) return 0;
   platform::Rect band{kCaptionInset, kCaptionInset, width - kCaptionInset, kCaptionBottom};
-  strip->Setup(band, text, hintCommand, jitter, marquee, nullptr);
+  strip->Setup(band, text, hintCommand, motion, nullptr);
   caption = std::move(strip);
   captionText = text;
   captionTimerId = timerId;

@@ -22,6 +22,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Message.h"
 #include "ui/Canvas.h"
+#include "ui/CaptionStrip.h"
 
 class CaptionStrip;
 
@@ -46,7 +47,7 @@ class DialogWindow {
   int SetBackground(const Sprite& tile, platform::Colour colour);
   int AddText(const char* text, int x, int y, platform::Colour colour,
               platform::Colour shadowColour, int fontHeight, int bold);
-  int SetCaption(const char* text, int hintCommand, int jitter, int marquee, int timerId,
+  int SetCaption(const char* text, int hintCommand, TextMotion motion, int timerId,
                  int timerPeriod);
   int SetCaptionColours(platform::Colour base, platform::Colour text, platform::Colour shadow);
   int AddButton(int commandId, ButtonPlacement placement, const platform::Rect& rect,

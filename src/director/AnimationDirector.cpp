@@ -17,8 +17,6 @@ namespace {
 constexpr int kExhaustedStamina = 30;  // at or below this the pet lies exhausted
 constexpr int kLineChance = 75;        // percent of action animations that speak
 
-enum class ButtonMode { AllEnabled, DrinkOnly };
-
 // A fresh value of the program's generator modulo 100.
 int DrawPercent() { return platform::NextRandom() % 100; }
 
@@ -50,14 +48,6 @@ void SayStartLine(int r) {
       break;
     default:
       break;  // standing animations and joy: the caller may say a line
-  }
-}
-
-void ApplyButtonMode(ButtonMode mode) {
-  if (mode == ButtonMode::DrinkOnly) {
-    SetCareButtons(0, 0);
-  } else {
-    SetCareButtons(1, 1);
   }
 }
 
@@ -124,12 +114,13 @@ void CountdownStep() {
     StartAnimation(kAnimationJoy);
     return;
   }
-  UpdateAnimationState(1);
+  UpdateAnimationState(AnimationUpdate::Restart);
 }
 
-void UpdateAnimationState(int force) {
+void UpdateAnimationState(AnimationUpdate update) {
+  const bool force = update == AnimationUpdate::Restart;
   if (game->petState.form == kRanAwayForm) return;
-  if (game->memoryMode == 1 && force == 1) {
+  if (game->memoryMode == 1 && force) {
     StartAnimation(kAnimationIdle);
     return;
   }
@@ -139,15 +130,15 @@ void UpdateAnimationState(int force) {
   }
   int candidate = -1;
   bool changed = false;
-  ButtonMode mode = ButtonMode::AllEnabled;
+  CareButtons buttons = CareButtons::AllEnabled;
 
   if (game->petState.stamina <= kExhaustedStamina) {
-    if (game->exhausted == 0 || force == 1) {
+    if (game->exhausted == 0 || force) {
       game->exhausted = 1;
       candidate = kAnimationExhausted;
       changed = true;
     }
-    mode = ButtonMode::DrinkOnly;
+    buttons = CareButtons::DrinkOnly;
   } else if (game->exhausted == 1) {
     game->exhausted = 0;
     candidate = kAnimationIdle;
@@ -165,23 +156,23 @@ void UpdateAnimationState(int force) {
     game->nightDisturbed = 0;
   }
 
-  if (game->petState.fullness == 0 && (game->petState.tickCount == 0 || force == 1)) {
+  if (game->petState.fullness == 0 && (game->petState.tickCount == 0 || force)) {
     SubtractFloored(game->petState.affection, 1);
     candidate = game->currentAnimation != kAnimationExhausted ? kAnimationExhausted : -1;
   }
 
   if (candidate != -1) {
     StartAnimation(static_cast<std::uint32_t>(candidate));
-  } else if (force == 1) {
+  } else if (force) {
     StartAnimation(kAnimationIdle);
   }
 
   // A life that is over keeps its care buttons disabled: its gauges stand still.
   if (game->memoryMode == 1) return;
   if (changed) {
-    ApplyButtonMode(mode);
-  } else if (force == 1 && game->petState.stamina > kExhaustedStamina) {
-    SetCareButtons(1, 1);
+    SetCareButtons(buttons);
+  } else if (force && game->petState.stamina > kExhaustedStamina) {
+    SetCareButtons(CareButtons::AllEnabled);
   }
 }
 

@@ -11,8 +11,9 @@ void StartAnimation(std::uint32_t id);
 // Counts the one-shot animation down; at its end the joy animation or a
 // forced state update follows.
 void CountdownStep();
-// Picks exhausted, asleep or idle from the pet's condition; `force` restarts
+// Picks exhausted, asleep or idle from the pet's condition; Restart restarts
 // the standing animation and re-enables the care buttons.
-void UpdateAnimationState(int force);
+enum class AnimationUpdate { IfChanged, Restart };
+void UpdateAnimationState(AnimationUpdate update);
 void RandomChatter();
 void MemoryModeSchedule();

@@ -29,7 +29,7 @@ void WakeFromNightSleep() {
   game->nightSleep = 0;
   StartAnimation(kAnimationWoken);
   SubtractFloored(game->petState.affection, kWakeUpPenalty);
-  SetCareButtons(0, 1);
+  SetCareButtons(CareButtons::AllDisabled);
 }
 
 // An older notice not consumed yet is overwritten only by a new grade-up.
@@ -114,7 +114,7 @@ void HandleCareCommand(int id) {
     return;
   }
   RunCareAction(id);
-  SetCareButtons(0, 1);
+  SetCareButtons(CareButtons::AllDisabled);
 }
 
 void HandleCommand(std::uintptr_t wParam, std::intptr_t lParam) {

@@ -50,7 +50,7 @@ void EnterMemoryMode() {
   StartAnimation(kAnimationIdle);
   game->memoryMode = 1;
   game->petState.clockRunning = 0;
-  SetCareButtons(0, 1);
+  SetCareButtons(CareButtons::AllDisabled);
   game->petState.finished = 1;
 }
 
@@ -67,7 +67,7 @@ void AnnounceEvolution() {
 }
 
 void RunAwayEvent() {
-  SetCareButtons(0, 1);
+  SetCareButtons(CareButtons::AllDisabled);
   ClearBalloon();
   game->petState.RunAway();
   Tell(Format(platform::Sjis("%s は\n逃げていきました。"),
@@ -103,5 +103,5 @@ void StartOver() {
   game->nightSleep = 0;
   StartAnimation(kAnimationPraise);
   SayLine(1, 0);
-  SetCareButtons(1, 1);
+  SetCareButtons(CareButtons::AllEnabled);
 }

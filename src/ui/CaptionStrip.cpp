@@ -56,8 +56,8 @@ CaptionStrip::TextPlacement CaptionStrip::PlaceText(int length, int centringWidt
   return placement;
 }
 
-int CaptionStrip::Setup(Rect rectangle, const char* text, int hintCommandId, int jitter,
-                        int marquee, const Rect* textArea) {
+int CaptionStrip::Setup(Rect rectangle, const char* text, int hintCommandId, TextMotion motion,
+                        const Rect* textArea) {
   x = rectangle.left;
   y = rectangle.top;
   width = rectangle.Width();
@@ -69,8 +69,8 @@ int CaptionStrip::Setup(Rect rectangle, const char* text, int hintCommandId, int
       PlaceText(mainLength, textArea != nullptr ? textArea->Width() : width);
   mainX = placement.x;
   mainGap = placement.gap;
-  mainJitter = jitter;
-  mainMarquee = marquee;
+  mainJitter = Wobbles(motion) ? 1 : 0;
+  mainMarquee = Scrolls(motion) ? 1 : 0;
   this->hintCommandId = hintCommandId;
   return 1;
 }
@@ -115,15 +115,15 @@ int CaptionStrip::SetText(const char* text) {
   return 1;
 }
 
-int CaptionStrip::ShowHint(const char* text, int jitter, int marquee) {
+int CaptionStrip::ShowHint(const char* text, TextMotion motion) {
   if (text == nullptr) return 0;
   hintText = CopyText(text);
   hintLength = TextLength(text);
   const TextPlacement placement = PlaceText(hintLength, clipRight != 0 ? clipRight - 1 : width);
   hintX = placement.x;
   hintGap = placement.gap;
-  hintJitter = jitter;
-  hintMarquee = marquee;
+  hintJitter = Wobbles(motion) ? 1 : 0;
+  hintMarquee = Scrolls(motion) ? 1 : 0;
   return 1;
 }
 

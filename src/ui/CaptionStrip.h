@@ -15,6 +15,15 @@ namespace platform {
 class DrawingContext;
 }
 
+// How a strip's text moves: its top wobbles, it scrolls, or both.
+enum class TextMotion { Still, Wobbling, Scrolling, WobblingAndScrolling };
+constexpr bool Wobbles(TextMotion motion) {
+  return motion == TextMotion::Wobbling || motion == TextMotion::WobblingAndScrolling;
+}
+constexpr bool Scrolls(TextMotion motion) {
+  return motion == TextMotion::Scrolling || motion == TextMotion::WobblingAndScrolling;
+}
+
 class CaptionStrip {
  public:
   static constexpr int kNoTimer = -1;
@@ -31,7 +40,7 @@ class CaptionStrip {
   // Geometry, main text and its placement, its flags and the id that plain
   // mouse moves carry. textArea (its left edge 0) may be null; the text is
   // then cut off right of it.
-  int Setup(platform::Rect rectangle, const char* text, int hintCommandId, int jitter, int marquee,
+  int Setup(platform::Rect rectangle, const char* text, int hintCommandId, TextMotion motion,
             const platform::Rect* textArea);
   int SetColours(platform::Colour base, platform::Colour text, platform::Colour shadow);
   // Registers the class, creates the window (which makes the surfaces) and
@@ -39,7 +48,7 @@ class CaptionStrip {
   int Create(platform::WindowHandle parent, const char* className, int timerId, int periodMs);
   // New main text, same place: a scrolling text keeps scrolling smoothly.
   int SetText(const char* text);
-  int ShowHint(const char* text, int jitter, int marquee);
+  int ShowHint(const char* text, TextMotion motion);
   int ClearHint();
   // Active when the low 16 bits of flag are not 0; then redraws. Only when ready.
   int SetActive(std::uintptr_t flag);

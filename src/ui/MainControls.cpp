@@ -90,8 +90,8 @@ const std::array<ButtonLayout, kMainButtonCount> kLayout{{
 }};
 
 void SetUpMainCaptionStrip() {
-  ui->mainCaptionStrip.Setup(kMainStripRect, appTitle, kMainStripHintCommand, 1, 1,
-                             &kMainStripTextArea);
+  ui->mainCaptionStrip.Setup(kMainStripRect, appTitle, kMainStripHintCommand,
+                             TextMotion::WobblingAndScrolling, &kMainStripTextArea);
   ui->mainCaptionStrip.SetColours(loaded->skinColours[0], loaded->skinColours[1],
                                   loaded->skinColours[2]);
   UpdateCaptionClock();
@@ -141,12 +141,13 @@ void ResetAllButtons() {
   for (SkinButton* button : MainButtons()) button->ResetHover();
 }
 
-void SetCareButtons(int enable, int drinkFollows) {
+void SetCareButtons(CareButtons state) {
   auto apply = [](SkinButton& button, bool on) { on ? button.Enable() : button.Disable(); };
-  const bool on = enable != 0;
-  apply(ui->trainButton, on);
-  apply(ui->studyButton, on);
-  apply(ui->charmButton, on);
-  apply(ui->praiseButton, on);
-  apply(ui->drinkButton, drinkFollows != 0 ? on : !on);
+  const bool four = state == CareButtons::AllEnabled || state == CareButtons::AllButDrink;
+  const bool drink = state == CareButtons::AllEnabled || state == CareButtons::DrinkOnly;
+  apply(ui->trainButton, four);
+  apply(ui->studyButton, four);
+  apply(ui->charmButton, four);
+  apply(ui->praiseButton, four);
+  apply(ui->drinkButton, drink);
 }

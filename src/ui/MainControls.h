@@ -21,6 +21,6 @@ void ReleaseButtonSkin();
 
 // ResetHover on each of the twelve buttons.
 void ResetAllButtons();
-// Enables (enable 1) or disables the train, study, charm and praise buttons;
-// drink gets the same state when drinkFollows is 1, the opposite when 0.
-void SetCareButtons(int enable, int drinkFollows);
+// Which of the five care buttons (train, study, charm, praise; drink) are on.
+enum class CareButtons { AllEnabled, AllDisabled, DrinkOnly, AllButDrink };
+void SetCareButtons(CareButtons state);

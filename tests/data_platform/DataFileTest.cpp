@@ -56,7 +56,7 @@ TEST_F(DataFileTest, ArchiveTooLargeForMemoryIsWarnedAboutByName) {
 }
 
 TEST_F(DataFileTest, MissingFileWithoutReportShowsNothing) {
-  EXPECT_EQ(OpenDataFile("SaveData.dat", "rb", 0), nullptr);
+  EXPECT_EQ(OpenDataFile("SaveData.dat", "rb", WhenMissing::Silent), nullptr);
   EXPECT_TRUE(Boxes().empty());
 }
 

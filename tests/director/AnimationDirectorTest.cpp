@@ -97,7 +97,7 @@ TEST_F(AnimationDirectorTest, CareAnimationEndsInAForcedUpdate) {
     game->petState.hour = static_cast<std::uint8_t>(c.hour);
     game->exhausted = game->nightSleep = game->nightDisturbed = 0;
     StartAnimation(kAnimationCharm);
-    SetCareButtons(0, 1);
+    SetCareButtons(CareButtons::AllDisabled);
     game->petState.stamina = static_cast<std::uint8_t>(c.stamina);
     for (int i = 0; i < kSequenceLengths[kAnimationCharm] - 1; ++i) CountdownStep();
     EXPECT_EQ(game->currentAnimation, kAnimationCharm);
@@ -129,16 +129,16 @@ TEST_F(AnimationDirectorTest, ExhaustionOnlyRestartsWhenForced) {
   game->petState.stamina = 30;
   game->exhausted = 1;
   game->currentAnimation = kAnimationIdle;
-  SetCareButtons(1, 1);
-  UpdateAnimationState(0);
+  SetCareButtons(CareButtons::AllEnabled);
+  UpdateAnimationState(AnimationUpdate::IfChanged);
   EXPECT_EQ(game->currentAnimation, kAnimationIdle);
   EXPECT_EQ(CareButtonsEnabled(), kAllEnabled);
-  UpdateAnimationState(1);
+  UpdateAnimationState(AnimationUpdate::Restart);
   EXPECT_EQ(game->currentAnimation, kAnimationExhausted);
   EXPECT_EQ(CareButtonsEnabled(), kDrinkOnly);
 
   game->petState.stamina = 31;
-  UpdateAnimationState(0);
+  UpdateAnimationState(AnimationUpdate::IfChanged);
   EXPECT_EQ(game->exhausted, 0);
   EXPECT_EQ(game->currentAnimation, kAnimationIdle);
   EXPECT_EQ(CareButtonsEnabled(), kAllEnabled);
@@ -156,11 +156,11 @@ TEST_F(AnimationDirectorTest, MemoryModeKeepsTheCareButtonsDisabled) {
       {50, 1, kAnimationIdle},       // would be all enabled
   };
   for (const auto& c : cases) {
-    SetCareButtons(0, 1);
+    SetCareButtons(CareButtons::AllDisabled);
     StartAnimation(kAnimationIdle);
     game->petState.stamina = static_cast<std::uint8_t>(c.stamina);
     game->exhausted = c.exhaustedBefore;
-    UpdateAnimationState(0);
+    UpdateAnimationState(AnimationUpdate::IfChanged);
     EXPECT_EQ(game->currentAnimation, c.animation) << c.stamina;
     EXPECT_EQ(game->exhausted, c.exhaustedBefore == 0 ? 1 : 0) << c.stamina;
     EXPECT_EQ(CareButtonsEnabled(), kAllDisabled) << c.stamina;
@@ -170,7 +170,7 @@ TEST_F(AnimationDirectorTest, MemoryModeKeepsTheCareButtonsDisabled) {
 TEST_F(AnimationDirectorTest, DrinkWhileExhaustedChoosesItsLineBeforeDrinking) {
   game->petState.stamina = 20;
   game->petState.fullness = 10;  // grade 1 before drinking
-  UpdateAnimationState(1);
+  UpdateAnimationState(AnimationUpdate::Restart);
   ASSERT_EQ(CareButtonsEnabled(), kDrinkOnly);
   HandleCommand(202, 1);
   EXPECT_EQ(game->currentAnimation, kAnimationDrink);
@@ -220,17 +220,17 @@ TEST_F(AnimationDirectorTest, StarvationCostsAffectionHourlyAndAtEveryAnimationE
   game->petState.fullness = 0;
   game->petState.affection = 5;
   game->petState.tickCount = 0;
-  UpdateAnimationState(0);
+  UpdateAnimationState(AnimationUpdate::IfChanged);
   EXPECT_EQ(game->petState.affection, 4);
   EXPECT_EQ(game->currentAnimation, kAnimationExhausted);
   game->petState.tickCount = 1;
-  UpdateAnimationState(0);
+  UpdateAnimationState(AnimationUpdate::IfChanged);
   EXPECT_EQ(game->petState.affection, 4);
   game->petState.tickCount = 0;
-  UpdateAnimationState(0);
+  UpdateAnimationState(AnimationUpdate::IfChanged);
   EXPECT_EQ(game->petState.affection, 3);
   EXPECT_EQ(game->currentAnimation, kAnimationExhausted) << "not restarted";
-  UpdateAnimationState(1);
+  UpdateAnimationState(AnimationUpdate::Restart);
   EXPECT_EQ(game->petState.affection, 2);
 }
 
@@ -317,7 +317,7 @@ TEST_F(AnimationDirectorTest, MemoryModeReplaysOnItsSchedule) {
     MemoryModeSchedule();
     EXPECT_EQ(game->currentAnimation, c.after) << c.tick;
   }
-  UpdateAnimationState(1);
+  UpdateAnimationState(AnimationUpdate::Restart);
   EXPECT_EQ(game->currentAnimation, kAnimationIdle);
 }
 

@@ -53,7 +53,7 @@ TEST_F(CommandHandlerTest, CareCommandsStartTheirAnimationAndAct) {
                {kCommandStudy, kAnimationStudy},
                {kCommandTrain, kAnimationTrain}};
   for (const auto& c : cases) {
-    SetCareButtons(1, 1);
+    SetCareButtons(CareButtons::AllEnabled);
     const auto gauges = [] {
       return std::vector<int>{game->petState.brains,   game->petState.strength,
                               game->petState.charm,    game->petState.fullness,

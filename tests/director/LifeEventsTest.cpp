@@ -70,7 +70,7 @@ TEST_F(LifeEventsTest, RunAwayNamesTheLastAnnouncedForm) {
   game->petState.affection = 0;
   SayLine(40, 0);
   AnswerDialogs(1, kOk);
-  UpdateAnimationState(0);
+  UpdateAnimationState(AnimationUpdate::IfChanged);
   EXPECT_EQ(game->petState.form, kRanAwayForm);
   EXPECT_EQ(game->petState.finished, 1);
   EXPECT_EQ(game->petState.clockRunning, 0);
@@ -98,11 +98,11 @@ TEST_F(LifeEventsTest, StarvingPetRunsAwayWhenAffectionIsGone) {
     game->petState.fullness = 0;
     game->petState.affection = 1;
     game->petState.tickCount = 0;
-    UpdateAnimationState(0);
+    UpdateAnimationState(AnimationUpdate::IfChanged);
     EXPECT_EQ(game->petState.affection, 0) << memory;
     EXPECT_EQ(game->petState.form, 6) << memory;
     AnswerDialogs(1, kOk);
-    UpdateAnimationState(0);
+    UpdateAnimationState(AnimationUpdate::IfChanged);
     EXPECT_EQ(game->petState.form, kRanAwayForm) << memory;
   }
 }
@@ -165,7 +165,7 @@ TEST_F(LifeEventsTest, StartOverAnsweredYesGivesAFreshPet) {
   game->petState.clockRunning = 0;
   game->exhausted = game->nightSleep = game->nightDisturbed = game->memoryMode = 1;
   game->collection[4] = collectionMarks[4];
-  SetCareButtons(0, 1);
+  SetCareButtons(CareButtons::AllDisabled);
   AnswerDialogs(1, kYes);
   StartOver();
   EXPECT_EQ(SeenTexts(), std::vector<std::string>{"始めからやり直しますか？"});

@@ -174,13 +174,13 @@ TEST_F(DataFolderFilesTest, InstalledProgramReadsShareAndSavesInThePrivateUserFo
   xdg_.Set(xdgHome.string());
   loaded->dataFolders = FoldersFor(Program());
 
-  std::FILE* frame = OpenDataFile("Frame.pm", "rb", 1);
+  std::FILE* frame = OpenDataFile("Frame.pm", "rb", WhenMissing::Warn);
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(ReadText(frame), "from the share folder");
   std::fclose(frame);
 
   // Only the share folder counts; the warning names the bare file.
-  EXPECT_EQ(OpenDataFile("Rika.pm", "rb", 1), nullptr);
+  EXPECT_EQ(OpenDataFile("Rika.pm", "rb", WhenMissing::Warn), nullptr);
   ASSERT_EQ(BoxTexts().size(), 1u);
   EXPECT_EQ(BoxTexts()[0].rfind("ファイル Rika.pm が開けません。\n", 0), 0u) << BoxTexts()[0];
 
@@ -229,7 +229,7 @@ TEST_F(DataFolderFilesTest, WorkingFolderWithDataFilesKeepsEverythingThere) {
   xdg_.Set((Root() / "xdg").string());
   loaded->dataFolders = ChooseDataFolders(nullptr);
 
-  std::FILE* frame = OpenDataFile("Frame.pm", "rb", 1);
+  std::FILE* frame = OpenDataFile("Frame.pm", "rb", WhenMissing::Warn);
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(ReadText(frame), "from the working folder");
   std::fclose(frame);
@@ -246,7 +246,7 @@ TEST(InstalledCopy, ReadsEveryDataFileFromItsShareFolder) {
   Game running(ChooseDataFolders(nullptr));
   EXPECT_EQ(fs::path(loaded->dataFolders.dataFolder), fs::canonical(prefix) / "share/pomuru");
   for (const char* name : {"Rika.pm", "Frame.pm", "Button.pm", "Back.bmp"}) {
-    std::FILE* file = OpenDataFile(name, "rb", 0);
+    std::FILE* file = OpenDataFile(name, "rb", WhenMissing::Silent);
     EXPECT_NE(file, nullptr) << name;
     if (file != nullptr) std::fclose(file);
   }

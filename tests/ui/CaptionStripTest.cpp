@@ -21,9 +21,9 @@ constexpr Rect kPlainRect{5, 40, 195, 60};
 
 class CaptionStripTest : public UiTest {
  protected:
-  void Make(CaptionStrip& strip, Rect rect, const std::string& text, int jitter, int marquee,
+  void Make(CaptionStrip& strip, Rect rect, const std::string& text, TextMotion motion,
             const Rect* textArea = nullptr, int timerId = CaptionStrip::kNoTimer) {
-    strip.Setup(rect, text.c_str(), 500, jitter, marquee, textArea);
+    strip.Setup(rect, text.c_str(), 500, motion, textArea);
     strip.SetColours(kDefaultBase, kText, kShadow);
     strip.Create(parent, "TestCapWnd", timerId, 100);
     desktop.RunUntilIdle();
@@ -68,7 +68,7 @@ class CaptionStripTest : public UiTest {
 
 TEST_F(CaptionStripTest, GradientLightensUpwardFromTheBaseAndTurnsGreyWhenInactive) {
   CaptionStrip strip;
-  Make(strip, kPlainRect, "", 0, 0);
+  Make(strip, kPlainRect, "", TextMotion::Still);
   struct Case {
     std::uintptr_t activation;
     int row;
@@ -93,7 +93,7 @@ TEST_F(CaptionStripTest, GradientLightensUpwardFromTheBaseAndTurnsGreyWhenInacti
 
 TEST_F(CaptionStripTest, InactiveStripDrawsWhiteTextWhateverItsColours) {
   CaptionStrip strip;
-  Make(strip, kPlainRect, platform::Sjis("■"), 0, 0);
+  Make(strip, kPlainRect, platform::Sjis("■"), TextMotion::Still);
   strip.SetActive(0);
   EXPECT_TRUE(InkColumns(strip, 0, strip.width).empty());
   int white = 0;
@@ -106,13 +106,13 @@ TEST_F(CaptionStripTest, InactiveStripDrawsWhiteTextWhateverItsColours) {
 TEST_F(CaptionStripTest, JitterPutsEachCellBetweenRowsZeroAndFour) {
   const std::string text = Repeat("■", 8);
   CaptionStrip steady;
-  Make(steady, kPlainRect, text, 0, 0);
+  Make(steady, kPlainRect, text, TextMotion::Still);
   const int glyphTop = InkTop(steady, steady.mainX) - 2;  // ink below the cell's top
   ASSERT_GE(glyphTop, 0);
   platform::DestroyWindow(steady.window);
 
   CaptionStrip wobbling;
-  Make(wobbling, kPlainRect, text, 1, 0);
+  Make(wobbling, kPlainRect, text, TextMotion::Wobbling);
   std::set<int> seen;
   for (int redraw = 0; redraw < 40; ++redraw) {
     ASSERT_EQ(wobbling.Redraw(), 1);
@@ -128,7 +128,7 @@ TEST_F(CaptionStripTest, JitterPutsEachCellBetweenRowsZeroAndFour) {
 
 TEST_F(CaptionStripTest, MarqueeMovesThreePixelsARedrawAndJumpsBackAfterItsLoop) {
   CaptionStrip strip;
-  Make(strip, kPlainRect, "ABCDEFGH", 0, 1, nullptr, 110);
+  Make(strip, kPlainRect, "ABCDEFGH", TextMotion::Scrolling, nullptr, 110);
   // 8 bytes, 48 pixels, centred in 190; gap 190 - 48, so one loop is 190 pixels.
   const int start = 95 - 24;
   EXPECT_EQ(ui->marqueeStart, start);
@@ -152,9 +152,9 @@ TEST_F(CaptionStripTest, MarqueeMovesThreePixelsARedrawAndJumpsBackAfterItsLoop)
 
 TEST_F(CaptionStripTest, EveryScrollingTextJumpsBackToTheFirstDrawnTextsStart) {
   CaptionStrip first;
-  Make(first, kPlainRect, "ABCDEFGH", 0, 1);
+  Make(first, kPlainRect, "ABCDEFGH", TextMotion::Scrolling);
   CaptionStrip second;
-  Make(second, Rect{5, 70, 105, 90}, "ABCD", 0, 1);  // own start 50 - 12 = 38
+  Make(second, Rect{5, 70, 105, 90}, "ABCD", TextMotion::Scrolling);  // own start 50 - 12 = 38
   EXPECT_EQ(ui->marqueeStart, 71);
   int jumpedTo = 0;
   for (int redraw = 0; redraw < 40 && jumpedTo == 0; ++redraw) {
@@ -169,9 +169,11 @@ TEST_F(CaptionStripTest, EveryScrollingTextJumpsBackToTheFirstDrawnTextsStart) {
 // clock line must still restart where it began, so its loop stays seamless.
 TEST_F(CaptionStripTest, AStillCaptionPaintedFirstLeavesTheRestartPointToTheScrollingText) {
   CaptionStrip greeting;
-  Make(greeting, Rect{3, 3, 221, 19}, "Orvalen ABCDEFGH", 1, 0);  // starts at 109 - 48 = 61
+  Make(greeting, Rect{3, 3, 221, 19}, "Orvalen ABCDEFGH",
+       TextMotion::Wobbling);  // starts at 109 - 48 = 61
   CaptionStrip clock;
-  Make(clock, kMainRect, "ABCDEFGHIJ", 1, 1, &kMainTextArea);  // starts at 69 - 30 = 39
+  Make(clock, kMainRect, "ABCDEFGHIJ", TextMotion::WobblingAndScrolling,
+       &kMainTextArea);  // starts at 69 - 30 = 39
   EXPECT_EQ(ui->marqueeStart, 39);
   const int loopWidth = clock.mainLength * 6 + clock.mainGap;
   int wraps = 0;
@@ -191,7 +193,7 @@ TEST_F(CaptionStripTest, AStillCaptionPaintedFirstLeavesTheRestartPointToTheScro
 
 TEST_F(CaptionStripTest, MainStripShowsNothingButGradientRightOfColumn138) {
   CaptionStrip strip;
-  Make(strip, kMainRect, Repeat("■", 20), 1, 1, &kMainTextArea);
+  Make(strip, kMainRect, Repeat("■", 20), TextMotion::WobblingAndScrolling, &kMainTextArea);
   EXPECT_EQ(strip.clipRight, 139);
   bool inkReachedTheEdge = false;
   for (int redraw = 0; redraw < 120; ++redraw) {
@@ -210,11 +212,11 @@ TEST_F(CaptionStripTest, MainStripShowsNothingButGradientRightOfColumn138) {
 
 TEST_F(CaptionStripTest, HintIsCentredInPlaceOfTheMainTextWhichThenResumes) {
   CaptionStrip strip;
-  Make(strip, kMainRect, "ABCDEFGH", 0, 1, &kMainTextArea);
+  Make(strip, kMainRect, "ABCDEFGH", TextMotion::Scrolling, &kMainTextArea);
   strip.Redraw();
   const int stoppedAt = strip.mainX;
 
-  ASSERT_EQ(strip.ShowHint(Repeat("■", 2).c_str(), 0, 0), 1);
+  ASSERT_EQ(strip.ShowHint(Repeat("■", 2).c_str(), TextMotion::Still), 1);
   EXPECT_EQ(strip.hintX, 138 / 2 - 24 / 2);
   for (int redraw = 0; redraw < 5; ++redraw) strip.Redraw();
   const std::set<int> ink = InkColumns(strip, 0, strip.width);
@@ -228,12 +230,12 @@ TEST_F(CaptionStripTest, HintIsCentredInPlaceOfTheMainTextWhichThenResumes) {
   EXPECT_EQ(strip.ClearHint(), 0);
   strip.Redraw();
   EXPECT_EQ(strip.mainX, stoppedAt - 3);
-  EXPECT_EQ(strip.ShowHint(nullptr, 1, 0), 0);
+  EXPECT_EQ(strip.ShowHint(nullptr, TextMotion::Wobbling), 0);
 }
 
 TEST_F(CaptionStripTest, OddLastByteIsNotDrawnAndNewTextKeepsItsPlace) {
   CaptionStrip strip;
-  Make(strip, kPlainRect, "AB", 0, 0);
+  Make(strip, kPlainRect, "AB", TextMotion::Still);
   const int x = strip.mainX;
   const platform::Surface even = desktop.WindowPixels(parent);
   ASSERT_FALSE(InkColumns(strip, 0, strip.width).empty());
@@ -250,7 +252,7 @@ TEST_F(CaptionStripTest, OddLastByteIsNotDrawnAndNewTextKeepsItsPlace) {
 
 TEST_F(CaptionStripTest, ForwardsMouseAndCommandsToItsParentInParentCoordinates) {
   CaptionStrip strip;
-  Make(strip, kMainRect, "AB", 1, 1, &kMainTextArea);
+  Make(strip, kMainRect, "AB", TextMotion::WobblingAndScrolling, &kMainTextArea);
   const Point onStrip = OnScreen(Point{kMainRect.left + 20, kMainRect.top + 7});
   desktop.MoveMouse(onStrip);
   desktop.PressMouse(onStrip);
@@ -281,7 +283,7 @@ TEST_F(CaptionStripTest, ForwardsMouseAndCommandsToItsParentInParentCoordinates)
 
 TEST_F(CaptionStripTest, WindowOutlivingItsStripGetsDefaultProcessing) {
   auto* doomed = new CaptionStrip;
-  Make(*doomed, kMainRect, "AB", 1, 1, &kMainTextArea, 110);
+  Make(*doomed, kMainRect, "AB", TextMotion::WobblingAndScrolling, &kMainTextArea, 110);
   const WindowHandle window = doomed->window;
   delete doomed;
   desktop.MoveMouse(OnScreen(Point{kMainRect.left + 20, kMainRect.top + 7}));
@@ -295,12 +297,12 @@ TEST_F(CaptionStripTest, TimerRunsOnlyForAWobblingOrScrollingTextAndStopsAtRelea
   CaptionStrip still;
   EXPECT_EQ(still.SetActive(1), 1);
   EXPECT_EQ(still.active, 0);  // no window yet
-  Make(still, kPlainRect, "AB", 0, 0, nullptr, 111);
+  Make(still, kPlainRect, "AB", TextMotion::Still, nullptr, 111);
   EXPECT_EQ(still.timerId, CaptionStrip::kNoTimer);
   EXPECT_EQ(platform::NextTimerDueMs(), -1);
 
   CaptionStrip moving;
-  Make(moving, kMainRect, "AB", 1, 0, nullptr, 110);
+  Make(moving, kMainRect, "AB", TextMotion::Wobbling, nullptr, 110);
   EXPECT_EQ(moving.timerId, 110);
   EXPECT_NE(platform::NextTimerDueMs(), -1);
   EXPECT_EQ(moving.Release(), 1);

@@ -229,21 +229,24 @@ TEST_F(MainControlsTest, PicturesThatCannotBeReadLeaveOnlyTheirButtonBlank) {
   }
 }
 
-TEST_F(MainControlsTest, SetCareButtonsEnablesTheFourAndDrinkWithOrAgainstThem) {
+TEST_F(MainControlsTest, SetCareButtonsSetsTheFourAndDrinkEachAsAsked) {
   WriteButtonSkin();
   ASSERT_EQ(Load(), 1);
   struct Case {
-    int enable, drinkFollows;
+    CareButtons state;
     int four, drink;
   };
-  const Case cases[] = {{1, 1, 1, 1}, {0, 1, 0, 0}, {0, 0, 0, 1}, {1, 0, 1, 0}};
+  const Case cases[] = {{CareButtons::AllEnabled, 1, 1},
+                        {CareButtons::AllDisabled, 0, 0},
+                        {CareButtons::DrinkOnly, 0, 1},
+                        {CareButtons::AllButDrink, 1, 0}};
   for (const Case& c : cases) {
-    SetCareButtons(c.enable, c.drinkFollows);
+    SetCareButtons(c.state);
     for (SkinButton* button :
          {&ui->trainButton, &ui->studyButton, &ui->charmButton, &ui->praiseButton}) {
-      EXPECT_EQ(button->enabled, c.four) << c.enable << c.drinkFollows << button->commandId;
+      EXPECT_EQ(button->enabled, c.four) << static_cast<int>(c.state) << " " << button->commandId;
     }
-    EXPECT_EQ(ui->drinkButton.enabled, c.drink) << c.enable << c.drinkFollows;
+    EXPECT_EQ(ui->drinkButton.enabled, c.drink) << static_cast<int>(c.state);
     desktop.RunUntilIdle();
     EXPECT_EQ(CentreOf(ui->drinkButton), EntryColour(c.drink ? 25 : 28));
     EXPECT_EQ(ui->saveButton.enabled, 1);

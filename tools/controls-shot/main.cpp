@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pomuru-controls-shot: the button skin could not be loaded\n");
     return 1;
   }
-  if (options.careOff) SetCareButtons(0, 0);
+  if (options.careOff) SetCareButtons(CareButtons::DrinkOnly);
   desktop.RunUntilIdle();
   if (options.hover) {
     desktop.MoveMouse(
