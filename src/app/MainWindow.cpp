@@ -63,11 +63,8 @@ void OnTimer(WindowHandle window) {
 void DragWindow(WindowHandle window, std::intptr_t lParam) {
   const Point client{platform::SignedLowWord(lParam), platform::SignedHighWord(lParam)};
   const Point screen = platform::ClientToScreen(window, client);
-  const int left =
-      screen.x - State().dragOffsetX - platform::GetSystemMetric(platform::Metric::FrameWidth);
-  const int top = screen.y - State().dragOffsetY -
-                  platform::GetSystemMetric(platform::Metric::FrameHeight) -
-                  platform::GetSystemMetric(platform::Metric::CaptionHeight);
+  const int left = screen.x - State().dragOffsetX;
+  const int top = screen.y - State().dragOffsetY;
   platform::PlaceWindow(window, platform::ZPlace::Keep, left, top, 0, 0, platform::place::kNoSize);
 }
 

@@ -21,12 +21,9 @@ constexpr int kClientSide = 200;
 constexpr const char* kWindowIconFile = "WindowIcon.png";
 
 int CreateMainWindow() {
-  const int width = kClientSide + 2 * platform::GetSystemMetric(platform::Metric::FrameWidth);
-  const int height = kClientSide + 2 * platform::GetSystemMetric(platform::Metric::FrameHeight) +
-                     platform::GetSystemMetric(platform::Metric::CaptionHeight);
   game->mainWindow = platform::CreateWindow(kMainWindowClass, appTitle, platform::style::kPopup,
                                             platform::kDefaultPosition, platform::kDefaultPosition,
-                                            width, height, 0, nullptr);
+                                            kClientSide, kClientSide, 0, nullptr);
   return game->mainWindow != 0 ? 1 : 0;
 }
 

@@ -21,6 +21,7 @@
 #include "ui/Scene.h"
 #include "ui/SkinButton.h"
 #include "ui/SpeechBalloon.h"
+#include "ui/SpeechLines.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void ShowFirstScene() {
   if (game->petState.loadedFromSave == 0) {
     ShowGreeting();
     StartAnimation(kAnimationPraise);
-    SayLine(0, 0);
+    SayLine(kGreetingLine, 0);
   } else {
     UpdateAnimationState(AnimationUpdate::Restart);
   }
@@ -84,11 +85,9 @@ int StartUp(std::uint32_t randomSeed) {
 
 int ShapeMainWindow() {
   const platform::Rect client = platform::GetClientRect(game->mainWindow);
-  const int left = client.left + platform::GetSystemMetric(platform::Metric::FrameWidth);
-  const int top = client.top + platform::GetSystemMetric(platform::Metric::FrameHeight) +
-                  platform::GetSystemMetric(platform::Metric::CaptionHeight);
   const platform::Region region = platform::Region::RoundRect(
-      {left, top, left + kClientSide + 1, top + kClientSide + 1}, kCornerEllipse, kCornerEllipse);
+      {client.left, client.top, client.left + kClientSide + 1, client.top + kClientSide + 1},
+      kCornerEllipse, kCornerEllipse);
   if (platform::SetWindowRegion(game->mainWindow, region, true) == 0) {
     ShowWarning("%s", platform::Sjis("ウィンドウ領域の設定に\n失敗しました。"));
     return 0;

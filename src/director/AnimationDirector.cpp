@@ -11,6 +11,7 @@
 #include "platform/core/Random.h"
 #include "ui/MainControls.h"
 #include "ui/SpeechBalloon.h"
+#include "ui/SpeechLines.h"
 
 namespace {
 
@@ -27,24 +28,25 @@ std::uint32_t FormLine(std::uint32_t base, std::uint32_t perForm = 1) {
 void SayStartLine(int r) {
   switch (game->currentAnimation) {
     case kAnimationWoken:
-      SayLine(3 + PetState::Grade(game->petState.affection), 5);
+      SayLine(kWokenLineBase + PetState::Grade(game->petState.affection), 5);
       break;
     case kAnimationCharm:
-      if (r < kLineChance) SayLine(FormLine(108), 6);
+      if (r < kLineChance) SayLine(FormLine(kCharmLineBase), 6);
       break;
     case kAnimationDrink: {
-      const int d = platform::NextRandom() % 3;
-      SayLine(168 + 3 * PetState::Grade(game->petState.fullness) + d, 8);
+      const std::uint32_t d = platform::NextRandom() % kDrinkLinesPerGrade;
+      SayLine(kDrinkLineBase + kDrinkLinesPerGrade * PetState::Grade(game->petState.fullness) + d,
+              8);
       break;
     }
     case kAnimationPraise:
-      if (r <= 70) SayLine(132 + r / 2, 8);
+      if (r <= 70) SayLine(kPraiseLineBase + r / 2, 8);
       break;
     case kAnimationStudy:
-      if (r < kLineChance) SayLine(FormLine(84), 12);
+      if (r < kLineChance) SayLine(FormLine(kStudyLineBase), 12);
       break;
     case kAnimationTrain:
-      if (r < kLineChance) SayLine(FormLine(60), 6);
+      if (r < kLineChance) SayLine(FormLine(kTrainLineBase), 6);
       break;
     default:
       break;  // standing animations and joy: the caller may say a line
@@ -65,13 +67,15 @@ void MemoryModeChatter(int r) {
   switch (game->petState.tickCount) {
     case 5:
     case 117:
-      if (game->currentAnimation == kAnimationIdle && r < 60) SayLine(FormLine(195, 3) + r / 20, 0);
+      if (game->currentAnimation == kAnimationIdle && r < 60)
+        SayLine(FormLine(kIdleLineBase, kIdleLinesPerForm) + r / 20, 0);
       break;
     case 40:
     case 115:
-      if (game->currentAnimation == kAnimationExhausted && r < 90) SayLine(FormLine(36), 0);
+      if (game->currentAnimation == kAnimationExhausted && r < 90)
+        SayLine(FormLine(kExhaustedLineBase), 0);
       if (game->currentAnimation == kAnimationAsleep && r < 90)
-        SayLine(FormLine(267, 2) + r / 45, 0);
+        SayLine(FormLine(kAsleepLineBase, kAsleepLinesPerForm) + r / 45, 0);
       break;
     default:
       break;
@@ -82,13 +86,13 @@ void HourlyChatter(int r) {
   if (game->petState.tickCount != 0) return;
   switch (game->currentAnimation) {
     case kAnimationExhausted:
-      SayLine(FormLine(36), 0);
+      SayLine(FormLine(kExhaustedLineBase), 0);
       break;
     case kAnimationAsleep:
-      SayLine(FormLine(267, 2) + r / 50, 0);
+      SayLine(FormLine(kAsleepLineBase, kAsleepLinesPerForm) + r / 50, 0);
       break;
     case kAnimationIdle:
-      if (r < 90) SayLine(FormLine(195, 3) + r / 30, 0);
+      if (r < 90) SayLine(FormLine(kIdleLineBase, kIdleLinesPerForm) + r / 30, 0);
       break;
     default:
       break;

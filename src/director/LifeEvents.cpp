@@ -14,6 +14,7 @@
 #include "platform/core/ShiftJis.h"
 #include "ui/MainControls.h"
 #include "ui/SpeechBalloon.h"
+#include "ui/SpeechLines.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void StartNewLifeAfterFarewell() {
   Tell(platform::Sjis("あれっ？？"));
   game->petState.StartNewLife();
   StartAnimation(kAnimationPraise);
-  SayLine(2, 0);
+  SayLine(kNewLifeLine, 0);
 }
 
 void EnterMemoryMode() {
@@ -59,7 +60,7 @@ void EnterMemoryMode() {
 void AnnounceEvolution() {
   game->gradeUpCommand = -1;
   StartAnimation(kAnimationJoy);
-  SayLine(12 + game->petState.form, 0);
+  SayLine(kEvolutionLineBase + game->petState.form, 0);
   if (game->petState.form < kRanAwayForm)
     game->collection[game->petState.form] = collectionMarks[game->petState.form];
   game->petState.announcedForm = game->petState.form;
@@ -102,6 +103,6 @@ void StartOver() {
   game->memoryMode = 0;
   game->nightSleep = 0;
   StartAnimation(kAnimationPraise);
-  SayLine(1, 0);
+  SayLine(kStartOverLine, 0);
   SetCareButtons(CareButtons::AllEnabled);
 }

@@ -82,7 +82,7 @@ Point ScreenToClient(WindowHandle window, Point p);
 WindowHandle GetParent(WindowHandle window);
 WindowHandle GetOwner(WindowHandle window);
 
-enum class Metric { ScreenWidth, ScreenHeight, FrameWidth, FrameHeight, CaptionHeight };
+enum class Metric { ScreenWidth, ScreenHeight };
 int GetSystemMetric(Metric metric);
 
 // The window's shape in window coordinates: only its pixels show and only

@@ -282,10 +282,6 @@ int GetSystemMetric(Metric metric) {
       return TheBackend().ScreenWidth();
     case Metric::ScreenHeight:
       return TheBackend().ScreenHeight();
-    case Metric::FrameWidth:
-    case Metric::FrameHeight:
-    case Metric::CaptionHeight:
-      return 0;
   }
   return 0;
 }
