@@ -5,7 +5,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 "$here/scripts/setup.sh" "$here/build"
 bin="$here/build/bin"
 if [[ ! -x "$bin/pomuru" ]]; then
-  echo "The program pomuru is not built yet: the game is still being written." >&2
+  echo "The build finished without build/bin/pomuru; remove build/ and run ./run.sh again." >&2
   exit 1
 fi
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
