@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/BitmapLoader.h"
+#include "data/RegularFile.h"
 #include "dialogs/DialogWindow.h"
 #include "dialogs/OpenDialogs.h"
 #include "platform/core/Fonts.h"
@@ -51,11 +52,9 @@ class ArchiveBytes {
   static std::vector<std::uint8_t> ReadAll(std::FILE* file) {
     std::vector<std::uint8_t> bytes;
     if (file == nullptr || std::fseek(file, 0, SEEK_SET) != 0) return bytes;
-    std::uint8_t chunk[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-      bytes.insert(bytes.end(), chunk, chunk + got);
-    }
+    // Bounded by the largest archive: one swapped for something huge while the
+    // game ran leaves the buttons without pictures, not the program without memory.
+    ReadBounded(fileno(file), kCharacterArchiveMaxBytes, bytes);
     return bytes;
   }
 

@@ -6,6 +6,7 @@
 #include "LoaderFixture.h"
 #include "app/DataFile.h"
 #include "app/ErrorReport.h"
+#include "data/RegularFile.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(DataFileTest, ArchiveTooLargeForMemoryIsWarnedAboutByName) {
   auto outOfMemory = [](std::span<const std::uint8_t>, FrameSkinArchive&) -> DecodeStatus {
     throw std::bad_alloc();
   };
-  EXPECT_EQ(ReadArchive("Frame.pm", bytes, archive, +outOfMemory), 0);
+  EXPECT_EQ(ReadArchive("Frame.pm", kSkinArchiveMaxBytes, bytes, archive, +outOfMemory), 0);
   EXPECT_EQ(OnlyWarning(), "Frame.pm 展開用メモリの\n確保に失敗しました。");
 }
 
