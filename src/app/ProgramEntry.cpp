@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "app/DataFolders.h"
-#include "app/ErrorReport.h"
-#include "app/GameState.h"
 #include "app/MainWindow.h"
 #include "app/StartUp.h"
+#include "data/DataFolders.h"
+#include "data/ErrorReport.h"
+#include "game/GameState.h"
 #include "platform/core/InstanceLock.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/PngFile.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/DataFile.h"
-#include "app/GameState.h"
 #include "data/BitmapLoader.h"
+#include "data/DataFile.h"
 #include "data/RegularFile.h"
+#include "game/GameState.h"
 
 Sprite windowBackground;
 Sprite dialogTile;

@@ -54,6 +54,13 @@ void PrintTo(const HostileCase& c, std::ostream* out) {
 
 bool IsArchive(const std::string& file) { return file.ends_with(".pm"); }
 
+// A skin cut short keeps its header and table: the pictures past the cut are
+// simply left empty and the game runs.
+bool StopsTheStart(const HostileCase& c) {
+  if (!IsArchive(c.file)) return false;
+  return c.hostile != Hostile::Truncated || c.file == "Rika.pm";
+}
+
 // Whatever cannot be opened as a file is "missing"; what opens but is not an
 // archive of its kind is "damaged".
 Warning ExpectedWarning(Hostile hostile) {
@@ -123,7 +130,7 @@ TEST_P(HostileFileTest, EndsInItsWarningOrRunsWithoutIt) {
   const HostileCase& c = GetParam();
   // A game that runs plays a while: the pet area is drawn with or without its
   // background, and animations load their frames.
-  const std::string script = IsArchive(c.file) ? "dump\n" : "dump\ntick 50\ndump\n";
+  const std::string script = StopsTheStart(c) ? "dump\n" : "dump\ntick 50\ndump\n";
   const TimedSimResult run =
       RunSimWithTimeLimit(folder_.Path(), script, kLimitSeconds, RunAsUser());
   ASSERT_FALSE(run.timedOut) << "hung";
@@ -132,8 +139,8 @@ TEST_P(HostileFileTest, EndsInItsWarningOrRunsWithoutIt) {
   ASSERT_FALSE(run.dumps.empty()) << run.errors;
   const nlohmann::json& dump = run.dumps.front();
   const nlohmann::json& boxes = dump["messageBoxes"];
-  if (!IsArchive(c.file)) {
-    // No background, or a new game: nothing to tell.
+  if (!StopsTheStart(c)) {
+    // No background, a new game or a skin with pictures missing: nothing to tell.
     EXPECT_EQ(dump["exited"], false);
     EXPECT_TRUE(boxes.empty()) << boxes;
     EXPECT_EQ(run.dumps.back()["exited"], false);
