@@ -45,6 +45,6 @@ if(POMURU_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "${POMURU_FONT_PACKAGES}")
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libsdl2-2.0-0, libpixman-1-0, libfreetype6, libfontconfig1, libpng16-16, libxext6, ${POMURU_FONT_PACKAGES}")
+    "libxcb1, libxcb-shm0, libxcb-shape0, libxcb-randr0, libxcb-icccm4, libxcb-ewmh2, libxcb-keysyms1, libpixman-1-0, libfreetype6, libfontconfig1, libpng16-16, ${POMURU_FONT_PACKAGES}")
 endif()
 include(CPack)

@@ -10,19 +10,19 @@
 #include <memory>
 #include <string>
 
-#include "XvfbDisplay.h"
+#include "XvfbServer.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Composer.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/Window.h"
-#include "platform/sdl/DesktopBackend.h"
+#include "platform/x11/DesktopBackend.h"
 
 namespace platform::testing {
 
 class DesktopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!XvfbDisplay::IsInstalled()) GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
+    if (!XvfbServer::IsInstalled()) GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
     std::string error;
     ASSERT_TRUE(display_.Start(&error)) << error;
     // Pinned, so that the tests do not follow the environment they run in.
@@ -70,7 +70,7 @@ class DesktopTest : public ::testing::Test {
   }
 
   int scale_ = 1;  // set before SetUp
-  XvfbDisplay display_;
+  XvfbServer display_;
   std::unique_ptr<DesktopBackend> backend_;
 };
 

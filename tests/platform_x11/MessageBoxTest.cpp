@@ -3,7 +3,7 @@
 #include "DesktopFixture.h"
 #include "platform/core/Fonts.h"
 #include "platform/core/ShiftJis.h"
-#include "platform/sdl/MessageBoxLayout.h"
+#include "platform/x11/MessageBoxLayout.h"
 
 namespace platform::testing {
 namespace {
