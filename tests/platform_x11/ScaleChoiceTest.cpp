@@ -87,7 +87,7 @@ TEST(ScaleChoiceTest, BackendTakesTheSettingElseXftDpiElseTheScreenSize) {
                  << " dpi, resources \"" << c.resources << "\"");
     XvfbServer display;
     std::string error;
-    ASSERT_TRUE(display.Start(&error, c.screenDpi)) << error;
+    ASSERT_TRUE(display.Start(&error, {.dpi = c.screenDpi})) << error;
     display.SetResources(c.resources);
     if (c.setting != nullptr) {
       setenv("POMURU_SCALE", c.setting, 1);

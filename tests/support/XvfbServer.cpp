@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "WindowProperty.h"
 
@@ -49,7 +50,7 @@ XvfbServer::~XvfbServer() {
 
 // Xvfb picks a free display number itself and writes it to the pipe, so
 // tests running side by side never race for one.
-bool XvfbServer::Start(std::string* error, int dpi) {
+bool XvfbServer::Start(std::string* error, XvfbOptions options) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) {
     *error = "no pipe";
@@ -61,11 +62,14 @@ bool XvfbServer::Start(std::string* error, int dpi) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     close(pipeEnds[0]);
     std::string fd = std::to_string(pipeEnds[1]);
-    std::string density = std::to_string(dpi);
-    // Without a density the null ends the arguments before it.
-    const char* densityOption = dpi > 0 ? "-dpi" : nullptr;
-    execl(kXvfb, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-          "tcp", "-wr", "-noreset", densityOption, density.c_str(), static_cast<char*>(nullptr));
+    std::vector<const char*> arguments = {"Xvfb", "-displayfd",  fd.c_str(),  "-screen",
+                                          "0",    "1024x768x24", "-nolisten", "tcp",
+                                          "-wr",  "-noreset"};
+    std::string density = std::to_string(options.dpi);
+    if (options.dpi > 0) arguments.insert(arguments.end(), {"-dpi", density.c_str()});
+    if (!options.sharedMemory) arguments.insert(arguments.end(), {"-extension", "MIT-SHM"});
+    arguments.push_back(nullptr);
+    execv(kXvfb, const_cast<char* const*>(arguments.data()));
     _exit(127);
   }
   close(pipeEnds[1]);
@@ -137,30 +141,57 @@ void XvfbServer::TypeKey(unsigned long keySymbol) {
   XSync(connection_, False);
 }
 
-std::vector<ShownWindow> XvfbServer::ShownWindows() {
-  std::vector<ShownWindow> shown;
+std::vector<unsigned long> XvfbServer::TopLevelWindows() {
   ::Window root = 0;
   ::Window parent = 0;
   ::Window* children = nullptr;
   unsigned count = 0;
+  std::vector<unsigned long> windows;
   if (XQueryTree(connection_, DefaultRootWindow(connection_), &root, &parent, &children, &count) ==
       0) {
-    return shown;
+    return windows;
   }
-  for (unsigned i = 0; i < count; ++i) {
+  windows.assign(children, children + count);
+  if (children != nullptr) XFree(children);
+  return windows;
+}
+
+std::vector<ShownWindow> XvfbServer::ShownWindows() {
+  std::vector<ShownWindow> shown;
+  for (::Window window : TopLevelWindows()) {
     XWindowAttributes attributes;
-    if (XGetWindowAttributes(connection_, children[i], &attributes) == 0 ||
+    if (XGetWindowAttributes(connection_, window, &attributes) == 0 ||
         attributes.map_state != IsViewable) {
       continue;
     }
-    shown.push_back({children[i],
-                     xproperty::Utf8Title(connection_, children[i]),
+    shown.push_back({window,
+                     xproperty::Utf8Title(connection_, window),
                      {attributes.x, attributes.y, attributes.x + attributes.width,
                       attributes.y + attributes.height},
-                     xproperty::NetWmIcon(connection_, children[i])});
+                     xproperty::NetWmIcon(connection_, window)});
   }
-  if (children != nullptr) XFree(children);
   return shown;
+}
+
+unsigned long XvfbServer::WindowTitled(const std::string& titleUtf8) {
+  for (::Window window : TopLevelWindows()) {
+    if (xproperty::Utf8Title(connection_, window) == titleUtf8) return window;
+  }
+  return 0;
+}
+
+bool XvfbServer::IsShown(unsigned long window) {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(connection_, window, &attributes) != 0 &&
+         attributes.map_state == IsViewable;
+}
+
+void XvfbServer::OwnSelection(const std::string& name) {
+  ::Window owner =
+      XCreateSimpleWindow(connection_, DefaultRootWindow(connection_), 0, 0, 1, 1, 0, 0, 0);
+  XSetSelectionOwner(connection_, XInternAtom(connection_, name.c_str(), False), owner,
+                     CurrentTime);
+  XSync(connection_, False);
 }
 
 bool XvfbServer::FindWindow(const std::string& titleUtf8, Point* topLeft) {

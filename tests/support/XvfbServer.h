@@ -24,6 +24,14 @@ struct ShownWindow {
   std::vector<unsigned long> icon;
 };
 
+struct XvfbOptions {
+  // The screen's density as its size in millimetres tells it; 0 leaves
+  // Xvfb's own (100).
+  int dpi = 0;
+  // Off: the server lacks MIT-SHM, as a remote display does for us.
+  bool sharedMemory = true;
+};
+
 class XvfbServer {
  public:
   static bool IsInstalled();
@@ -34,9 +42,7 @@ class XvfbServer {
   XvfbServer& operator=(const XvfbServer&) = delete;
 
   // False (and why in error) when no server came up within a few seconds.
-  // dpi: the screen's density as its size in millimetres tells it; 0 leaves
-  // Xvfb's own (100).
-  bool Start(std::string* error, int dpi = 0);
+  bool Start(std::string* error, XvfbOptions options = {});
   // ":N" once started.
   const std::string& DisplayName() const { return name_; }
   // The test's own connection, for what the calls below do not cover.
@@ -64,8 +70,17 @@ class XvfbServer {
   // The _NET_WM_ICON of that window; empty when the window or the property
   // is missing.
   std::vector<unsigned long> WindowIcon(const std::string& titleUtf8);
+  // The top-level window with this title, shown or not; 0 when none.
+  unsigned long WindowTitled(const std::string& titleUtf8);
+  bool IsShown(unsigned long window);
+
+  // Takes a selection (as "_NET_WM_CM_S0": a compositing manager runs) for
+  // as long as the server lives.
+  void OwnSelection(const std::string& name);
 
  private:
+  std::vector<unsigned long> TopLevelWindows();
+
   pid_t server_ = 0;
   std::string name_;
   _XDisplay* connection_ = nullptr;
