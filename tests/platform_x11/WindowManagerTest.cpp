@@ -143,6 +143,9 @@ TEST_F(WindowManagerTest, EachWindowTellsItsTypeTitlesOwnerAndWishes) {
     EXPECT_EQ(Property(c.window, "WM_CLASS").second, Bytes(std::string("pomuru\0Pomuru\0", 14)));
     EXPECT_EQ(Property(c.window, "_NET_WM_PID").second,
               std::vector<unsigned long>{static_cast<unsigned long>(getpid())});
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    EXPECT_EQ(Property(c.window, "WM_CLIENT_MACHINE").second, Bytes(host));
     EXPECT_TRUE(Holds(AtomList(c.window, "WM_PROTOCOLS"), "WM_DELETE_WINDOW"));
     // No decorations: flags 2, decorations 0.
     EXPECT_EQ(Property(c.window, "_MOTIF_WM_HINTS").second,

@@ -68,7 +68,9 @@ void DesktopWindow::ApplyPlacement(const TopLevelState& state) {
   bool moved = state.rect.left != state_.rect.left || state.rect.top != state_.rect.top;
   if (!sized && !moved) return;
   Rect screen = scale_.ToScreen(state.rect);
-  SetPlacementHints(x_, window_, screen);
+  // The hints' place only counts at mapping (Map writes it then); a drag
+  // must not rewrite them at every step.
+  if (sized) SetPlacementHints(x_, window_, screen);
   const std::uint32_t values[] = {static_cast<std::uint32_t>(screen.left),
                                   static_cast<std::uint32_t>(screen.top),
                                   static_cast<std::uint32_t>(std::max(1, screen.Width())),
@@ -119,6 +121,7 @@ void DesktopWindow::ApplyVisibility(const TopLevelState& state) {
 }
 
 void DesktopWindow::Map(const TopLevelState& state) {
+  SetPlacementHints(x_, window_, scale_.ToScreen(state.rect));
   SetStartState(x_, window_, state.minimised);
   SetNetWmState(x_, window_, NetWmStates(state));
   // Without a window manager nobody would iconify it: an iconic window then

@@ -4,6 +4,7 @@
 #include <xcb/xcb_icccm.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/core/ShiftJis.h"
@@ -28,6 +29,12 @@ void ReplaceProperty(X11Connection& x, xcb_window_t window, xcb_atom_t property,
 void SetIdentity(X11Connection& x, xcb_window_t window, WindowType type, bool frameless) {
   xcb_ewmh_connection_t* ewmh = x.Ewmh();
   xcb_icccm_set_wm_class(x.Raw(), window, sizeof kWindowClass, kWindowClass);
+  // A process id means something only together with the machine it runs on.
+  char host[256] = {};
+  if (gethostname(host, sizeof host - 1) == 0) {
+    xcb_icccm_set_wm_client_machine(x.Raw(), window, XCB_ATOM_STRING, 8,
+                                    static_cast<std::uint32_t>(std::strlen(host)), host);
+  }
   xcb_ewmh_set_wm_pid(ewmh, window, static_cast<std::uint32_t>(getpid()));
   xcb_atom_t deleteWindow = x.Atoms().wmDeleteWindow;
   xcb_icccm_set_wm_protocols(x.Raw(), window, x.Atoms().wmProtocols, 1, &deleteWindow);

@@ -15,7 +15,8 @@ namespace platform {
 
 enum class WindowType { Normal, Dialog };
 
-// Everything a new window carries from the start: WM_CLASS, _NET_WM_PID,
+// Everything a new window carries from the start: WM_CLASS, _NET_WM_PID
+// with WM_CLIENT_MACHINE,
 // WM_PROTOCOLS (WM_DELETE_WINDOW), the window type and, for a frameless one,
 // the request for no decorations.
 void SetIdentity(X11Connection& x, xcb_window_t window, WindowType type, bool frameless);
