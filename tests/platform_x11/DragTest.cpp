@@ -80,6 +80,19 @@ TEST_P(DragTest, ADragThatLeavesTheWindowKeepsMovingItAndEndsOnRelease) {
   EXPECT_TRUE(RunUntil([&] { return GamePixelShows(Centre(expected), kGreen); }))
       << "the window's picture did not follow it";
   EXPECT_TRUE(GamePixelShows(Centre(kStart), 0xFFFFFF));
+
+  // Back the same way in relative moves (a mouse, not a tablet): the
+  // grabbed point stays under the pointer all the same.
+  display_.PressLeft(true);
+  ASSERT_TRUE(RunUntil([&] { return GetCapture() == window; }));
+  for (int step = 1; step <= kSteps; ++step) {
+    display_.MoveBy(Point{-kStep.x * scale_, -kStep.y * scale_});
+    RunUntil([] { return false; }, 50);
+  }
+  EXPECT_TRUE(RunUntil([&] { return GetWindowRect(window) == kStart; }))
+      << "window at " << GetWindowRect(window).left << "," << GetWindowRect(window).top;
+  display_.PressLeft(false);
+  EXPECT_TRUE(RunUntil([&] { return releases == 2 && GetCapture() == 0; }));
 }
 
 using ScreenTest = ScaledDesktopTest;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "DesktopFixture.h"
@@ -227,6 +228,52 @@ TEST_F(WindowManagerTest, MinimisingHidesTheWindowAndTheDesktopsIconicStateIsHea
     EXPECT_EQ(Commands()[0], state == 3 ? SystemCommand::Minimise : SystemCommand::Restore);
     EXPECT_EQ(IsMinimised(main_), state == 3);
   }
+}
+
+// Once a window manager has a window, state changes are asked of it by
+// client messages to the root, which any client listening there sees.
+TEST_F(WindowManagerTest, StayOnTopAndIconicAreAskedOfTheWindowManagerOnceItHasTheWindow) {
+  display_.OwnSelection("WM_S0");  // as a window manager does
+  XSelectInput(X(), DefaultRootWindow(X()), SubstructureNotifyMask);
+  XSync(X(), False);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    const char* messageType;
+    std::vector<unsigned long> data;
+  };
+  const Case cases[] = {
+      {"stay on top",
+       [&] { PlaceWindow(main_, ZPlace::TopMost, 0, 0, 0, 0, place::kNoMove | place::kNoSize); },
+       "_NET_WM_STATE",
+       {1 /* add */, AtomNamed("_NET_WM_STATE_ABOVE")}},
+      {"not on top",
+       [&] { PlaceWindow(main_, ZPlace::NotTopMost, 0, 0, 0, 0, place::kNoMove | place::kNoSize); },
+       "_NET_WM_STATE",
+       {0 /* remove */, AtomNamed("_NET_WM_STATE_ABOVE")}},
+      {"minimise",
+       [&] { ShowWindow(main_, ShowCommand::Minimise); },
+       "WM_CHANGE_STATE",
+       {3 /* iconic */}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.act();
+    XEvent event{};
+    bool asked = RunUntil([&] {
+      while (XCheckTypedEvent(X(), ClientMessage, &event)) {
+        if (event.xclient.window == mainX_ && AtomName(event.xclient.message_type) == c.messageType)
+          return true;
+      }
+      return false;
+    });
+    ASSERT_TRUE(asked);
+    for (std::size_t i = 0; i < c.data.size(); ++i) {
+      EXPECT_EQ(static_cast<unsigned long>(event.xclient.data.l[i]), c.data[i]) << i;
+    }
+  }
+  // The window manager decides; until then it stays shown.
+  EXPECT_TRUE(display_.IsShown(mainX_));
 }
 
 }  // namespace

@@ -129,6 +129,11 @@ void XvfbServer::MoveTo(Point p) {
   XSync(connection_, False);
 }
 
+void XvfbServer::MoveBy(Point distance) {
+  XTestFakeRelativeMotionEvent(connection_, distance.x, distance.y, CurrentTime);
+  XSync(connection_, False);
+}
+
 void XvfbServer::PressLeft(bool down) {
   XTestFakeButtonEvent(connection_, 1, down ? True : False, CurrentTime);
   XSync(connection_, False);

@@ -58,6 +58,7 @@ class XvfbServer {
   std::vector<std::uint32_t> Pixels(Rect area);
   void Click(Point p);
   void MoveTo(Point p);
+  void MoveBy(Point distance);
   void PressLeft(bool down);
   // Presses and releases the key of an X key symbol (XK_space, ...).
   void TypeKey(unsigned long keySymbol);
