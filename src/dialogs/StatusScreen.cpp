@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "app/GameState.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
+#include "data/MakerSettings.h"
 #include "dialogs/DialogSkin.h"
-#include "dialogs/MakerSettings.h"
 #include "dialogs/StatusTables.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
 
@@ -37,11 +37,6 @@ int GaugeClass(std::uint8_t value) {
 
 const char* PetName() { return characterData.formNames[0].data(); }
 
-const char* FormName(int form) {
-  if (form < 0 || form >= static_cast<int>(characterData.formNames.size())) return "";
-  return characterData.formNames[form].data();
-}
-
 int CentredX(const std::string& text) {
   return kCentreX - kHalfCell * static_cast<int>(text.size());
 }
@@ -70,10 +65,6 @@ class StatusTexts {
     Add(Sjis(GradeMarks[grade]), kMarkX, y, GradeColours[grade], GradeColours[grade]);
   }
 
-  void AddNotice(const char* text, int x, int y, platform::Colour colour) {
-    dialog_.AddText(text, x, y, colour, kNoShadow, kNoticeFontHeight, 0);
-  }
-
  private:
   DialogWindow& dialog_;
 };
@@ -82,7 +73,7 @@ void AddStatusTexts(DialogWindow& dialog) {
   StatusTexts texts(dialog);
   std::string title = StatusTitle();
   texts.Add(title, CentredX(title), 39, skinColours[6], kNoShadow);
-  std::string form = FormatText(Sjis("－ %s －"), FormName(petState.form));
+  std::string form = FormatText(Sjis("－ %s －"), FormNameText(petState.form));
   texts.Add(form, CentredX(form), 62, skinColours[6], skinColours[7]);
 
   texts.AddGauge("たいりょく", 86, StaminaWords[StaminaClass()], GaugeColours[StaminaClass()]);
@@ -93,10 +84,10 @@ void AddStatusTexts(DialogWindow& dialog) {
   texts.AddGrade("あたま        %s", 164, BrainsWords, petState.brains);
   texts.AddGrade("みりょく      %s", 182, CharmWords, petState.charm);
   texts.AddGrade("しんあい      %s", 200, AffectionWords, petState.affection);
+}
 
-  texts.AddNotice(Sjis(kRightsNoticeFirstLine), 20, 244, 0);
-  texts.AddNotice(Sjis(kRightsNoticeSecondLine), 20, 256, 0);
-  texts.AddNotice(Sjis(kMakerWebAddress), 72, 269, kNavy);
+void AddNotice(DialogWindow& dialog, const char* text, int x, int y, platform::Colour colour) {
+  dialog.AddText(text, x, y, colour, kNoShadow, kNoticeFontHeight, 0);
 }
 
 // Four by four, row by row, under the texts.
@@ -110,6 +101,12 @@ void AddStatusPanel(DialogWindow& dialog, std::FILE* frame) {
 }
 
 }  // namespace
+
+void AddMakerNotice(DialogWindow& dialog, const char* webAddress) {
+  AddNotice(dialog, Sjis(kRightsNoticeFirstLine), 20, 244, 0);
+  AddNotice(dialog, Sjis(kRightsNoticeSecondLine), 20, 256, 0);
+  if (*webAddress) AddNotice(dialog, Sjis(webAddress), 72, 269, kNavy);
+}
 
 int StaminaClass() { return GaugeClass(petState.stamina); }
 
@@ -137,6 +134,7 @@ int ShowStatusScreen() {
   if (!dialog) return -1;
   SetSkinnedCaption(*dialog, Sjis("ぽむる情報"));
   AddStatusTexts(*dialog);
+  AddMakerNotice(*dialog, kMakerWebAddress);
   std::FILE* frame = OpenDialogArchive(kFrameSkinName);
   if (frame == nullptr) return -1;
   AddStatusPanel(*dialog, frame);

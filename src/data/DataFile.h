@@ -1,0 +1,62 @@
+#pragma once
+// Data files are opened by bare name from the data folder (see DataFolders.h).
+#include <cstdint>
+#include <cstdio>
+#include <new>
+#include <span>
+#include <vector>
+
+#include "data/ByteSource.h"
+#include "data/DecodeStatus.h"
+#include "data/ErrorReport.h"
+#include "data/FileSource.h"
+
+// Opens `name` with a C library `mode`. When that fails and reportMissing is 1,
+// warns which file is missing and where it belongs. Null on failure; the caller
+// closes the stream.
+std::FILE* OpenDataFile(const char* name, const char* mode, int reportMissing);
+
+// The warning for a decode through `source` that gave `status`, if any: the
+// damaged-file one, or the missing-file one when the file could not be read.
+// 1 when the status is good, else 0.
+int ReportDecodeOutcome(const char* name, const FileSource& source, DecodeStatus status);
+
+// Decodes an archive from the open file, a piece at a time, with `decode`. 1, or
+// 0 after the missing-file, the damaged-file or the out-of-memory warning.
+template <typename Archive>
+int DecodeDataFile(const char* name, Archive& archive,
+                   DecodeStatus (*decode)(const ByteSource&, Archive&)) {
+  std::FILE* file = OpenDataFile(name, "rb", 1);
+  if (file == nullptr) return 0;
+  int decoded = 0;
+  try {
+    FileSource source(file);
+    decoded = ReportDecodeOutcome(name, source, decode(source, archive));
+  } catch (const std::bad_alloc&) {
+    // The tables do not fit in memory: a failed start, not a crash.
+    ShowNoMemoryFor(name);
+  }
+  std::fclose(file);
+  return decoded;
+}
+
+// Reads an archive whole: opened read-only, the missing-file warning when it
+// cannot be opened. 1 with the bytes, or 0.
+int ReadDataFile(const char* name, std::vector<std::uint8_t>& bytes);
+
+// Reads an archive whole and decodes it with `decode`. 1, or 0 after the
+// missing-file, the damaged-file or the out-of-memory warning.
+template <typename Archive>
+int ReadArchive(const char* name, std::vector<std::uint8_t>& bytes, Archive& archive,
+                DecodeStatus (*decode)(std::span<const std::uint8_t>, Archive&)) {
+  try {
+    if (!ReadDataFile(name, bytes)) return 0;
+    if (decode(bytes, archive).Ok()) return 1;
+  } catch (const std::bad_alloc&) {
+    // The file or its tables do not fit in memory: a failed start, not a crash.
+    ShowNoMemoryFor(name);
+    return 0;
+  }
+  ShowDamagedFile(name);
+  return 0;
+}

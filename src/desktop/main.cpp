@@ -1,0 +1,31 @@
+// pomuru: the program on the real desktop.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/Autostart.h"
+#include "app/ProgramEntry.h"
+#include "data/DataFolders.h"
+#include "platform/core/Backend.h"
+#include "platform/core/Window.h"
+#include "platform/x11/CreateDesktopBackend.h"
+
+int main(int argc, char** argv) {
+  // Beside its data files it keeps everything there; installed, it reads its
+  // share folder and saves in the user's data folder.
+  ChooseDataFolders(argc > 0 ? argv[0] : nullptr);
+  // The one option is for desktop integration and needs no display.
+  if (argc > 1) return RunAutostartOption(argc, argv, stdout, stderr);
+  std::string error;
+  std::unique_ptr<platform::Backend> desktop = platform::CreateDesktopBackend(&error);
+  if (!desktop) {
+    std::fprintf(stderr, "pomuru: no desktop to run on: %s\n", error.c_str());
+    return 1;
+  }
+  platform::SetBackend(desktop.get());
+  const int exitCode = RunProgram(ProgramOptions{});
+  // The windows go while the desktop they live on still exists.
+  platform::ResetWindowSystem();
+  platform::SetBackend(nullptr);
+  return exitCode;
+}
