@@ -45,6 +45,8 @@ class XvfbServer {
   bool Start(std::string* error, XvfbOptions options = {});
   // ":N" once started.
   const std::string& DisplayName() const { return name_; }
+  // Ends the server now, as when the desktop session goes away.
+  void Stop();
   // The test's own connection, for what the calls below do not cover.
   _XDisplay* Connection() const { return connection_; }
 
