@@ -157,7 +157,7 @@ Point DesktopBackend::OnScreen(const DesktopWindow& window, int x, int y) const 
   return Point{window.State().rect.left + local.x, window.State().rect.top + local.y};
 }
 
-Point DesktopBackend::PointerPosition() {
+Point DesktopBackend::CursorPosition() {
   xcb_query_pointer_reply_t* reply =
       xcb_query_pointer_reply(x_->Raw(), xcb_query_pointer(x_->Raw(), x_->Root()), nullptr);
   if (reply == nullptr) return Point{};
@@ -165,8 +165,6 @@ Point DesktopBackend::PointerPosition() {
   std::free(reply);
   return scale_.ToGame(root);
 }
-
-Point DesktopBackend::CursorPosition() { return PointerPosition(); }
 
 DesktopWindow* DesktopBackend::Find(WindowHandle window) {
   auto it = windows_.find(window);
@@ -204,7 +202,7 @@ void DesktopBackend::TopLevelChanged(WindowHandle window, const TopLevelState& s
                  state.minimised != desktop->State().minimised ||
                  state.topMost != desktop->State().topMost;
   desktop->Apply(state, OwnerX(state));
-  if (restack) TopLevelRaised(window);
+  if (restack) Restack();
 }
 
 // Stacks the shown windows in the core's order, message boxes above them.
@@ -432,14 +430,14 @@ void DesktopBackend::HandleWindowEvent(DesktopWindow& window, const xcb_generic_
       break;
     case XCB_MOTION_NOTIFY: {
       const auto& motion = reinterpret_cast<const xcb_motion_notify_event_t&>(event);
-      HandleMotion(&window, Point{motion.root_x, motion.root_y},
+      HandleMotion(window, Point{motion.root_x, motion.root_y},
                    Point{motion.event_x, motion.event_y}, motion.state);
       break;
     }
     case XCB_ENTER_NOTIFY:
     case XCB_LEAVE_NOTIFY: {
       const auto& crossing = reinterpret_cast<const xcb_enter_notify_event_t&>(event);
-      HandleMotion(&window, Point{crossing.root_x, crossing.root_y},
+      HandleMotion(window, Point{crossing.root_x, crossing.root_y},
                    Point{crossing.event_x, crossing.event_y}, crossing.state);
       break;
     }
@@ -455,12 +453,12 @@ void DesktopBackend::HandleWindowEvent(DesktopWindow& window, const xcb_generic_
 // or a button is held the window may be moving under the pointer (a drag),
 // so the position then comes from the pointer's place on the root rather
 // than from a window-relative point taken before the move.
-void DesktopBackend::HandleMotion(DesktopWindow* window, Point root, Point local,
+void DesktopBackend::HandleMotion(const DesktopWindow& window, Point root, Point local,
                                   std::uint16_t state) {
   motionPending_ = true;
   pendingModifiers_ = ModifierFlags(state);
-  bool fromRoot = captureOn_ || (state & kButtonsHeld) != 0 || window == nullptr;
-  pendingMotion_ = fromRoot ? scale_.ToGame(root) : OnScreen(*window, local.x, local.y);
+  bool fromRoot = captureOn_ || (state & kButtonsHeld) != 0;
+  pendingMotion_ = fromRoot ? scale_.ToGame(root) : OnScreen(window, local.x, local.y);
 }
 
 void DesktopBackend::DeliverPendingMotion() {
