@@ -77,6 +77,9 @@ class XvfbServer {
   unsigned long WindowTitled(const std::string& titleUtf8);
   bool IsShown(unsigned long window);
 
+  // Adds a RandR monitor (as a second screen or a split one shows).
+  void AddMonitor(const std::string& name, Rect rect, bool primary);
+
   // Takes a selection (as "_NET_WM_CM_S0": a compositing manager runs) for
   // as long as the server lives.
   void OwnSelection(const std::string& name);

@@ -123,15 +123,10 @@ std::int64_t DesktopBackend::NowMs() {
   return MonotonicMs() - start;
 }
 
-Rect DesktopBackend::ToGame(Rect screen) const {
-  Point origin = scale_.ToGame(Point{screen.left, screen.top});
-  return Rect{origin.x, origin.y, origin.x + screen.Width() / scale_.Factor(),
-              origin.y + screen.Height() / scale_.Factor()};
-}
-
 // In game pixels: the whole game pixels that fit on the screen.
 Rect DesktopBackend::ScreenBounds() {
-  return ToGame(Rect{0, 0, x_->Screen().width_in_pixels, x_->Screen().height_in_pixels});
+  return scale_.GamePixelsWithin(
+      Rect{0, 0, x_->Screen().width_in_pixels, x_->Screen().height_in_pixels});
 }
 
 int DesktopBackend::ScreenWidth() { return ScreenBounds().Width(); }
@@ -139,7 +134,7 @@ int DesktopBackend::ScreenHeight() { return ScreenBounds().Height(); }
 
 std::vector<Rect> DesktopBackend::Monitors() {
   std::vector<Rect> monitors = QueryMonitors(*x_);
-  for (Rect& monitor : monitors) monitor = ToGame(monitor);
+  for (Rect& monitor : monitors) monitor = scale_.GamePixelsWithin(monitor);
   return monitors;
 }
 

@@ -59,7 +59,6 @@ class DesktopBackend final : public Backend {
   MessageBoxWindow* BoxByX(xcb_window_t window);
   xcb_window_t OwnerX(const TopLevelState& state);
   Rect ScreenBounds();
-  Rect ToGame(Rect screen) const;
   Point OnScreen(const DesktopWindow& window, int x, int y) const;
   void Restack();
   void FollowActiveWindow();
