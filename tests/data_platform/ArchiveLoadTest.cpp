@@ -110,25 +110,29 @@ TEST_F(ArchiveLoadTest, FramesComeFromTheFormsBlock) {
   struct Case {
     int count;
     int form;
-    AnimationSource train;
+    // The train animation's first image, image count and sequence: held apart,
+    // because GCC 12 misreads a nested AnimationSource here as uninitialised.
+    int firstImage;
+    int imageCount;
+    std::vector<std::uint8_t> sequence;
     std::vector<int> entries;
   };
   const Case cases[] = {
-      {48, 5, {0, 1, {0, 0}}, {5}},           // P = 1
-      {504, 3, {6, 2, {0, 1, 1}}, {66, 67}},  // P = 20
-      {504, 23, {16, 4, {3, 2, 1, 0}}, {476, 477, 478, 479}},
+      {48, 5, 0, 1, {0, 0}, {5}},           // P = 1
+      {504, 3, 6, 2, {0, 1, 1}, {66, 67}},  // P = 20
+      {504, 23, 16, 4, {3, 2, 1, 0}, {476, 477, 478, 479}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
     CharacterSource source = NumberedCharacter(c.count);
-    source.animations[kAnimationTrain] = c.train;
+    source.animations[kAnimationTrain] = {c.firstImage, c.imageCount, c.sequence};
     WriteFile("Rika.pm", BuildOrFail(source));
     ASSERT_EQ(LoadCharacterArchive(), 1);
     petState.form = static_cast<PetForm>(c.form);
     currentAnimation = kAnimationTrain;
     frameIndex = 9;
     LoadAnimationFrames();
-    EXPECT_EQ(animationLength, static_cast<int>(c.train.sequence.size()));
+    EXPECT_EQ(animationLength, static_cast<int>(c.sequence.size()));
     EXPECT_EQ(frameIndex, 0);
     for (std::size_t i = 0; i < c.entries.size(); ++i) {
       const Sprite& frame = characterData.frameSprites[i];

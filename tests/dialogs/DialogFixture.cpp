@@ -41,14 +41,16 @@ CharacterSource SmallCharacter() {
     source.images.push_back(Solid(e + 1, 3, platform::MakeColour(200, e, 50)));
   }
   source.formNames[0] = platform::ToShiftJis(kPetNameUtf8);
-  for (int f = 1; f < kFormNameCount; ++f) source.formNames[f] = "F" + std::to_string(f);
+  for (int f = 1; f < kFormNameCount; ++f)
+    source.formNames[f] = std::string("F").append(std::to_string(f));
   source.formNames[kRanAwayForm] = "Gone";
   for (int a = 0; a < kAnimationCount; ++a) {
     source.animations[a] = AnimationSource{a % kImagesPerForm, 1, {0}};
   }
   source.animations[0] = AnimationSource{0, 3, {0, 1, 2}};
   source.animations[1] = AnimationSource{0, 2, {0, 1}};
-  for (int r = 0; r < kLetterLineCount; ++r) source.letterLines[r] = "L" + std::to_string(r);
+  for (int r = 0; r < kLetterLineCount; ++r)
+    source.letterLines[r] = std::string("L").append(std::to_string(r));
   return source;
 }
 

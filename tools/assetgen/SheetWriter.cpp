@@ -31,7 +31,8 @@ ContactSheet CharacterSheet() {
         int entry = form * perForm + art::FirstImageOf(a) + f;
         std::string label = std::to_string(entry) + " " + Upper(std::string(animations[a].name)) +
                             " " + std::to_string(f);
-        if (a == 0 && f == 0) label = "F" + std::to_string(form) + ": " + label;
+        // Appended, not prefixed: GCC 12 misreads a literal + string as overlapping copies.
+        if (a == 0 && f == 0) label = std::string("F").append(std::to_string(form)) + ": " + label;
         sheet.Add(art::DrawFrame(form, a, f), label);
       }
     }
