@@ -9,7 +9,7 @@ IndexedImage SolidImage(int width, int height, std::uint8_t index) {
   image.width = width;
   image.height = height;
   image.palette[1] = platform::MakeColour(255, 255, 255);
-  image.indices.assign(static_cast<std::size_t>(width) * height, index);
+  image.pixels.assign(static_cast<std::size_t>(width) * height, index);
   return image;
 }
 

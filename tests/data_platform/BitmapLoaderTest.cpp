@@ -37,8 +37,8 @@ TEST_F(BitmapLoaderTest, IndexZeroIsTransparentWhateverItsColour) {
   picture.palette[0] = kWhite;
   picture.palette[2] = kWhite;
   picture.palette[3] = platform::MakeColour(1, 2, 3);
-  picture.indices = {0, 2, 3,  // top row
-                     3, 0, 2};
+  picture.pixels = {0, 2, 3,  // top row
+                    3, 0, 2};
   std::uint32_t offset = 0;
   std::vector<std::uint8_t> bytes = ArchiveHolding(picture, offset);
   ASSERT_EQ(loader.LoadArchiveImage(0, sprite, bytes, offset, 1, 0), 1);
@@ -71,8 +71,8 @@ TEST_F(BitmapLoaderTest, OnlyExactMagentaIsTransparentIn24BitFiles) {
 
 TEST_F(BitmapLoaderTest, ExtentsFollowTheOpaquePixelsOfWidth30) {
   IndexedImage picture = SolidImage(30, 2, 0);
-  picture.indices[5] = 1;        // top row (storage row 1): x = 5 alone
-  picture.indices[30 + 29] = 1;  // bottom row (storage row 0): x = 29 alone
+  picture.pixels[5] = 1;        // top row (storage row 1): x = 5 alone
+  picture.pixels[30 + 29] = 1;  // bottom row (storage row 0): x = 29 alone
   std::uint32_t offset = 0;
   std::vector<std::uint8_t> bytes = ArchiveHolding(picture, offset);
   ASSERT_EQ(loader.LoadArchiveImage(0, sprite, bytes, offset, 1, 1), 1);

@@ -24,7 +24,7 @@ IndexedImage Solid(int width, int height, platform::Colour colour) {
   image.width = width;
   image.height = height;
   image.palette[1] = colour;
-  image.indices.assign(static_cast<std::size_t>(width) * height, 1);
+  image.pixels.assign(static_cast<std::size_t>(width) * height, 1);
   return image;
 }
 

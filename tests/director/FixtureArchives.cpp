@@ -21,8 +21,8 @@ IndexedImage Solid(int width, int height, Colour colour, bool transparentCorner 
   image.width = width;
   image.height = height;
   image.palette[1] = colour;
-  image.indices.assign(static_cast<std::size_t>(width * height), 1);
-  if (transparentCorner) image.indices[0] = 0;
+  image.pixels.assign(static_cast<std::size_t>(width * height), 1);
+  if (transparentCorner) image.pixels[0] = 0;
   return image;
 }
 

@@ -67,7 +67,7 @@ inline IndexedImage SolidImage(int width, int height, Colour colour) {
   image.width = width;
   image.height = height;
   image.palette[1] = colour;
-  image.indices.assign(static_cast<std::size_t>(width) * height, 1);
+  image.pixels.assign(static_cast<std::size_t>(width) * height, 1);
   return image;
 }
 
@@ -78,7 +78,7 @@ inline IndexedImage PatternImage(const std::vector<std::string>& rows, Colour co
   image.width = static_cast<int>(rows.front().size());
   image.palette[1] = colour;
   for (const std::string& row : rows) {
-    for (char c : row) image.indices.push_back(c == '#' ? 1 : 0);
+    for (char c : row) image.pixels.push_back(c == '#' ? 1 : 0);
   }
   return image;
 }

@@ -9,9 +9,10 @@
 #include "ContactSheet.h"
 #include "FormLook.h"
 #include "FrameSkinArt.h"
+#include "PictureSurface.h"
 #include "PixelFont.h"
-#include "PngWriter.h"
 #include "Shapes.h"
+#include "platform/core/PngFile.h"
 
 namespace assetgen {
 namespace {
@@ -165,7 +166,7 @@ int WriteContactSheets(const std::string& folder, std::string& error) {
   };
   for (const Sheet& s : sheets) {
     std::string path = folder + "/" + s.file;
-    if (!WritePng(path, s.sheet.Render())) {
+    if (!platform::WritePngWithAlpha(path, ToSurface(s.sheet.Render()))) {
       error = "cannot write " + path;
       return 0;
     }
