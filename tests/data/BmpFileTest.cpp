@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "ArchiveFixtures.h"
 #include "data/BmpFile.h"
 #include "data/BmpWriter.h"
 #include "data/MaskBits.h"
+#include "support/ArchiveBuilder.h"
 
 namespace {
 

@@ -3,12 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "ArchiveFixtures.h"
+#include "TemporaryFile.h"
 #include "data/ArchiveImage.h"
 #include "data/ArchiveWriter.h"
 #include "data/CharacterArchive.h"
 #include "data/FileSource.h"
 #include "platform/core/ShiftJis.h"
+#include "support/ArchiveBuilder.h"
 
 namespace {
 

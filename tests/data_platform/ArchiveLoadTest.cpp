@@ -80,7 +80,7 @@ TEST_F(ArchiveLoadTest, EveryBrokenLayoutIsReportedDamaged) {
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.what);
     std::size_t before = desktop.MessageBoxes().size();
-    WriteFile(c.name, c.bytes());
+    WriteBytesOrFail(c.name, c.bytes());
     EXPECT_EQ(c.load(), 0);
     ASSERT_EQ(Boxes().size(), before + 1);
     EXPECT_EQ(Boxes().back().title, "リカのぽむる 警告");
@@ -91,7 +91,7 @@ TEST_F(ArchiveLoadTest, EveryBrokenLayoutIsReportedDamaged) {
 TEST_F(ArchiveLoadTest, AnyCharacterIdIsAccepted) {
   CharacterSource c = SmallCharacter(48);
   c.characterId = {'Z', 0, 0xFF, '1'};
-  WriteFile("Rika.pm", BuildOrFail(c));
+  WriteOrFail("Rika.pm", c);
   EXPECT_EQ(LoadCharacterArchive(), 1);
   EXPECT_EQ(characterData.characterId, c.characterId);
 }
@@ -99,7 +99,7 @@ TEST_F(ArchiveLoadTest, AnyCharacterIdIsAccepted) {
 TEST_F(ArchiveLoadTest, LetterLinesStartBehindTheSpeechLines) {
   CharacterSource c = SmallCharacter(48);
   c.animations[4].sequence = {0, 0, 0, 0, 0, 0, 0};
-  WriteFile("Rika.pm", BuildOrFail(c));
+  WriteOrFail("Rika.pm", c);
   ASSERT_EQ(LoadCharacterArchive(), 1);
   std::size_t s = 0;
   for (const AnimationSource& a : c.animations) s += a.sequence.size();
@@ -126,7 +126,7 @@ TEST_F(ArchiveLoadTest, FramesComeFromTheFormsBlock) {
     SCOPED_TRACE(c.count);
     CharacterSource source = NumberedCharacter(c.count);
     source.animations[kAnimationTrain] = {c.firstImage, c.imageCount, c.sequence};
-    WriteFile("Rika.pm", BuildOrFail(source));
+    WriteOrFail("Rika.pm", source);
     ASSERT_EQ(LoadCharacterArchive(), 1);
     petState.form = static_cast<PetForm>(c.form);
     currentAnimation = kAnimationTrain;
@@ -148,7 +148,7 @@ TEST_F(ArchiveLoadTest, FramesComeFromTheFormsBlock) {
 }
 
 TEST_F(ArchiveLoadTest, RanAwayPetLoadsNothing) {
-  WriteFile("Rika.pm", BuildOrFail(SmallCharacter(48)));
+  WriteOrFail("Rika.pm", SmallCharacter(48));
   ASSERT_EQ(LoadCharacterArchive(), 1);
   std::size_t bitmaps = platform::LiveBitmapCount();
   petState.form = kRanAwayForm;
@@ -165,7 +165,7 @@ TEST_F(ArchiveLoadTest, FrameIndexStaysInsideTheSequence) {
   CharacterSource source = NumberedCharacter(48);
   source.animations[kAnimationIdle] = {0, 1, {0, 0, 0, 0, 0, 0}};
   source.animations[kAnimationJoy] = {0, 1, {0, 0}};
-  WriteFile("Rika.pm", BuildOrFail(source));
+  WriteOrFail("Rika.pm", source);
   ASSERT_EQ(LoadCharacterArchive(), 1);
   currentAnimation = kAnimationIdle;
   LoadAnimationFrames();
@@ -196,7 +196,7 @@ TEST_F(ArchiveLoadTest, FrameSkinLoadsItsPicturesColoursAndOffsets) {
   source.colours[0] = platform::MakeColour(16, 32, 48);
   source.colours[7] = platform::MakeColour(1, 2, 3);
   std::vector<std::uint8_t> bytes = BuildOrFail(source);
-  WriteFile("Frame.pm", bytes);
+  WriteBytesOrFail("Frame.pm", bytes);
   ASSERT_EQ(LoadFrameSkin(), 1);
   EXPECT_EQ(skinColours[0], 16u + 256u * 32u + 65536u * 48u);
   EXPECT_EQ(skinColours[7], platform::MakeColour(1, 2, 3));
