@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/GameState.h"
 #include "data/BitmapLoader.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/headless/HeadlessBackend.h"
