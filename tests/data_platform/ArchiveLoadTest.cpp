@@ -244,7 +244,7 @@ TEST_F(ArchiveLoadTest, FrameSkinPicturesThatCannotBeReadLoadEmpty) {
     SCOPED_TRACE(c.what);
     std::vector<std::uint8_t> bytes = BuildOrFail(SmallFrameSkin());
     c.damage(bytes);
-    WriteFile("Frame.pm", bytes);
+    WriteBytesOrFail("Frame.pm", bytes);
     const std::size_t before = desktop.MessageBoxes().size();
     ASSERT_EQ(LoadFrameSkin(), 1);
     EXPECT_EQ(Boxes().size(), before);
