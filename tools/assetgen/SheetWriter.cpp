@@ -22,6 +22,10 @@ std::string Upper(std::string s) {
   return s;
 }
 
+// "F" and the form's number. Appended, not prefixed: GCC 12 misreads a literal
+// + string as overlapping copies.
+std::string FormLabel(int form) { return std::string("F").append(std::to_string(form)); }
+
 ContactSheet CharacterSheet() {
   ContactSheet sheet("RIKA.PM  FORM ROWS: FRAMES OF THE TEN ANIMATIONS, THEN COLLECTION PICTURE");
   const auto& animations = art::CharacterAnimations();
@@ -32,8 +36,7 @@ ContactSheet CharacterSheet() {
         int entry = form * perForm + art::FirstImageOf(a) + f;
         std::string label = std::to_string(entry) + " " + Upper(std::string(animations[a].name)) +
                             " " + std::to_string(f);
-        // Appended, not prefixed: GCC 12 misreads a literal + string as overlapping copies.
-        if (a == 0 && f == 0) label = std::string("F").append(std::to_string(form)) + ": " + label;
+        if (a == 0 && f == 0) label = FormLabel(form) + ": " + label;
         sheet.Add(art::DrawFrame(form, a, f), label);
       }
     }
@@ -48,7 +51,7 @@ ContactSheet CharacterSheet() {
 ContactSheet FormsSheet() {
   ContactSheet sheet("FORMS: STANDING AND COLLECTION PICTURE (2X)");
   for (int form = 0; form < art::kFormCount; ++form) {
-    sheet.Add(art::DrawFrame(form, art::kIdle, 0), "F" + std::to_string(form));
+    sheet.Add(art::DrawFrame(form, art::kIdle, 0), FormLabel(form));
     sheet.Add(art::DrawCollectionPicture(form).Scaled(2), "");
     if (form % 6 == 5) sheet.Break();
   }
