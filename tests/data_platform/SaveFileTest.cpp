@@ -108,7 +108,7 @@ TEST_F(SaveFileTest, ShortAndForeignFilesRestoreWhatTheyHold) {
     SCOPED_TRACE(c.what);
     ResetGameState();
     petState = PetState{};
-    WriteFile("SaveData.dat", c.bytes);
+    WriteBytesOrFail("SaveData.dat", c.bytes);
     ASSERT_EQ(LoadGame(), 1);
     EXPECT_EQ(windowX, c.x);
     EXPECT_EQ(windowY, c.y);
@@ -156,7 +156,7 @@ TEST_F(SaveFileTest, FailedWriteKeepsTheOldSave) {
 }
 
 TEST_F(SaveFileTest, ReadOnlySaveIsWarnedAndKept) {
-  WriteFile("SaveData.dat", {1, 2, 3});
+  WriteBytesOrFail("SaveData.dat", {1, 2, 3});
   MakeReadOnly("SaveData.dat");
   EXPECT_EQ(SaveGame(), 0);
   EXPECT_EQ(OnlyWarning(), kSaveWarning);
