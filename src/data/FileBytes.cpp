@@ -29,7 +29,8 @@ int WriteBytesToFile(const std::string& path, std::span<const std::uint8_t> byte
     error = "cannot create " + path;
     return 0;
   }
-  std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
+  // An empty span may hold no pointer at all, and fwrite takes none.
+  std::size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), file);
   int closed = std::fclose(file);
   if (written != bytes.size() || closed != 0) {
     error = "cannot write " + path;

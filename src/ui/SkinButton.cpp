@@ -21,12 +21,12 @@ SkinButton::~SkinButton() {
   buttonWindows.Remove(window);
 }
 
-int SkinButton::Create(platform::WindowHandle parent, std::uint32_t /*instance*/, int commandId,
+int SkinButton::Create(platform::WindowHandle parentWindow, std::uint32_t /*instance*/, int command,
                        platform::Rect rectangle, const char* className,
                        std::span<const std::uint8_t> archive, int normalOffset, int pressedOffset,
-                       int hoverOffset, int disabledOffset, int toggleMode, int initialToggled) {
-  this->parent = parent;
-  this->commandId = commandId;
+                       int hoverOffset, int disabledOffset, int toggles, int initialToggled) {
+  parent = parentWindow;
+  commandId = command;
   x = rectangle.left;
   y = rectangle.top;
   width = rectangle.Width();
@@ -39,7 +39,7 @@ int SkinButton::Create(platform::WindowHandle parent, std::uint32_t /*instance*/
   canvas.Create(window, 0, 0, width, height, Canvas::kNoFont, platform::kFontWeightNormal);
   LoadImages(archive, normalOffset, pressedOffset, hoverOffset, disabledOffset);
   ShapeWindow();
-  this->toggleMode = toggleMode;
+  toggleMode = toggles;
   toggled = initialToggled;
   imagesLoaded = 1;
   platform::ShowWindow(window, platform::ShowCommand::Show);
@@ -156,7 +156,7 @@ int SkinButton::Release() {
   return 1;
 }
 
-std::intptr_t SkinButton::HandleMessage(platform::WindowHandle window, MessageKind kind,
+std::intptr_t SkinButton::HandleMessage(platform::WindowHandle receiver, MessageKind kind,
                                         std::uintptr_t wParam, std::intptr_t lParam) {
   switch (kind) {
     case MessageKind::Paint:
@@ -175,7 +175,7 @@ std::intptr_t SkinButton::HandleMessage(platform::WindowHandle window, MessageKi
     default:
       break;  // a double click's second press is ignored: one command per double click
   }
-  return platform::DefaultWindowProc(window, kind, wParam, lParam);
+  return platform::DefaultWindowProc(receiver, kind, wParam, lParam);
 }
 
 void SkinButton::OnMouseMove(std::intptr_t lParam) {

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"LinkToRegular", Kind::LinkToRegular, 16, FileRead::Read, 10},
                     ReadCase{"HugeSparse", Kind::SparseHuge, kBitmapMaxBytes, FileRead::TooLarge,
                              0}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ReadCase>& param) { return std::string(param.param.name); });
 
 TEST_F(RegularFileTest, OpenedDescriptorBlocksAgainAndReadsFromItsPosition) {
   const std::string path = Make(Kind::Regular);

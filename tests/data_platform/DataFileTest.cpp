@@ -46,7 +46,7 @@ TEST_F(DataFileTest, MissingArchiveNamesTheFileThriceAndTheProgramOnce) {
 }
 
 TEST_F(DataFileTest, ArchiveTooLargeForMemoryIsWarnedAboutByName) {
-  WriteFile("Frame.pm", BuildOrFail(SmallFrameSkin()));
+  WriteOrFail("Frame.pm", SmallFrameSkin());
   std::vector<std::uint8_t> bytes;
   FrameSkinArchive archive;
   auto outOfMemory = [](std::span<const std::uint8_t>, FrameSkinArchive&) -> DecodeStatus {
@@ -62,7 +62,7 @@ TEST_F(DataFileTest, MissingFileWithoutReportShowsNothing) {
 }
 
 TEST_F(DataFileTest, ReadOnlyArchiveIsRead) {
-  WriteFile("Rika.pm", BuildOrFail(SmallCharacter(48)));
+  WriteOrFail("Rika.pm", SmallCharacter(48));
   MakeReadOnly("Rika.pm");
   EXPECT_EQ(LoadCharacterArchive(), 1);
   EXPECT_TRUE(Boxes().empty());

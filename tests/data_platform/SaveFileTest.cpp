@@ -119,7 +119,7 @@ TEST_F(SaveFileTest, ShortAndForeignFilesRestoreWhatTheyHold) {
     SCOPED_TRACE(c.what);
     ResetGameState();
     petState = PetState{};
-    WriteFile("SaveData.dat", c.bytes);
+    WriteBytesOrFail("SaveData.dat", c.bytes);
     ASSERT_EQ(LoadGame(), 1);
     EXPECT_EQ(windowX, c.x);
     EXPECT_EQ(windowY, c.y);
@@ -167,7 +167,7 @@ TEST_F(SaveFileTest, FailedWriteKeepsTheOldSave) {
 }
 
 TEST_F(SaveFileTest, ReadOnlySaveIsWarnedAndKept) {
-  WriteFile("SaveData.dat", {1, 2, 3});
+  WriteBytesOrFail("SaveData.dat", {1, 2, 3});
   MakeReadOnly("SaveData.dat");
   EXPECT_EQ(SaveGame(), 0);
   EXPECT_EQ(OnlyWarning(), kSaveWarning);
@@ -191,20 +191,20 @@ TEST_F(SaveFileTest, SymlinkedSaveUpdatesItsTarget) {
       {"relative, into a folder",
        [] {
          fs::create_directory("saves");
-         WriteFile("saves/pet.dat", {1, 2, 3});
+         WriteBytesOrFail("saves/pet.dat", {1, 2, 3});
          fs::create_symlink("saves/pet.dat", "SaveData.dat");
        },
        "saves/pet.dat"},
       {"absolute",
        [] {
-         WriteFile("elsewhere.dat", {1, 2, 3});
+         WriteBytesOrFail("elsewhere.dat", {1, 2, 3});
          fs::create_symlink(fs::absolute("elsewhere.dat"), "SaveData.dat");
        },
        "elsewhere.dat"},
       {"a chain of two",
        [] {
          fs::create_directory("a");
-         WriteFile("a/last.dat", {1, 2, 3});
+         WriteBytesOrFail("a/last.dat", {1, 2, 3});
          fs::create_symlink("last.dat", "a/middle");
          fs::create_symlink("a/middle", "SaveData.dat");
        },
@@ -237,7 +237,7 @@ TEST_F(SaveFileTest, SymlinkedSaveUpdatesItsTarget) {
 TEST_F(SaveFileTest, FolderThatRefusesNewFilesRewritesTheSaveInPlace) {
   PlayedState();
   const std::vector<std::uint8_t> record = SavedRecord();
-  WriteFile("SaveData.dat", std::vector<std::uint8_t>(60, 7));
+  WriteBytesOrFail("SaveData.dat", std::vector<std::uint8_t>(60, 7));
   chmod("SaveData.dat", 0666);
   const bool asRoot = geteuid() == 0;
   chmod(".", asRoot ? 0755 : 0555);
@@ -260,9 +260,9 @@ TEST_F(SaveFileTest, ATempFileLeftByAKilledSaveGoesAtTheNextStart) {
   for (bool linked : {false, true}) {
     SCOPED_TRACE(linked ? "beside the link's target" : "beside the save");
     const std::string target = linked ? "real.dat" : "SaveData.dat";
-    WriteFile(target, {});
+    WriteBytesOrFail(target, {});
     if (linked) fs::create_symlink(target, "SaveData.dat");
-    WriteFile(target + ".new", {9, 9});
+    WriteBytesOrFail(target + ".new", {9, 9});
     LoadGame();
     EXPECT_FALSE(fs::exists(target + ".new"));
     EXPECT_TRUE(fs::exists(target));

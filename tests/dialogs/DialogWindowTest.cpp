@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                 96,
                 12,
                 {{82, 58}, {154, 58}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DialogTest, ABoxHoldsOneMessage) {
   DialogWindow dialog;
