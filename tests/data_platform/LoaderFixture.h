@@ -1,6 +1,6 @@
 #pragma once
 // A headless desktop and a fresh temporary working folder in which the test
-// writes the data files; the loaders' globals start empty.
+// writes the data files, in a fresh Game.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "ArchiveFixtures.h"
 #include "app/Game.h"
 #include "data/BitmapLoader.h"
 #include "data/CharacterData.h"
@@ -20,6 +19,7 @@
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "support/ArchiveBuilder.h"
 
 struct ShownBox {
   platform::MessageBoxKind kind;
@@ -42,11 +42,6 @@ class LoaderTest : public ::testing::Test {
     std::filesystem::remove_all(folder_);
   }
 
-  static void WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-  }
   static std::vector<std::uint8_t> ReadFile(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
