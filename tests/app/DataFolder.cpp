@@ -49,14 +49,14 @@ bool DataFolder::Exists(const std::string& name) const {
   return std::filesystem::exists(std::filesystem::path(path_) / name);
 }
 
-void DataFolder::WriteSave(const SavedGame& game) const {
+void DataFolder::WriteSave(const SavedGame& saved) const {
   std::vector<std::uint8_t> bytes(kSaveSize, 0);
   std::memcpy(bytes.data(), DefaultCharacter().characterId.data(), 4);
-  PutInt32(bytes, 4, game.windowX);
-  PutInt32(bytes, 8, game.windowY);
-  bytes[12] = game.stayOnTop;
-  std::memcpy(bytes.data() + 13, game.collection.data(), game.collection.size());
-  const SavedPet& pet = game.pet;
+  PutInt32(bytes, 4, saved.windowX);
+  PutInt32(bytes, 8, saved.windowY);
+  bytes[12] = saved.stayOnTop;
+  std::memcpy(bytes.data() + 13, saved.collection.data(), saved.collection.size());
+  const SavedPet& pet = saved.pet;
   const std::uint8_t packed[] = {pet.brains,  pet.strength, pet.charm,       pet.fullness,
                                  pet.stamina, pet.mood,     pet.day,         pet.affection,
                                  pet.hour,    pet.form,     pet.finishedByte};
@@ -68,17 +68,17 @@ void DataFolder::WriteSave(const SavedGame& game) const {
 std::optional<SavedGame> DataFolder::ReadSave() const {
   const std::vector<std::uint8_t> bytes = ReadBytes(std::filesystem::path(path_) / "SaveData.dat");
   if (bytes.size() != kSaveSize) return std::nullopt;
-  SavedGame game;
-  game.windowX = GetInt32(bytes, 4);
-  game.windowY = GetInt32(bytes, 8);
-  game.stayOnTop = bytes[12];
-  std::memcpy(game.collection.data(), bytes.data() + 13, game.collection.size());
-  SavedPet& pet = game.pet;
+  SavedGame saved;
+  saved.windowX = GetInt32(bytes, 4);
+  saved.windowY = GetInt32(bytes, 8);
+  saved.stayOnTop = bytes[12];
+  std::memcpy(saved.collection.data(), bytes.data() + 13, saved.collection.size());
+  SavedPet& pet = saved.pet;
   std::uint8_t* fields[] = {&pet.brains,  &pet.strength, &pet.charm,       &pet.fullness,
                             &pet.stamina, &pet.mood,     &pet.day,         &pet.affection,
                             &pet.hour,    &pet.form,     &pet.finishedByte};
   for (std::size_t i = 0; i < std::size(fields); ++i) *fields[i] = bytes[37 + i];
-  return game;
+  return saved;
 }
 
 const CharacterArchive& DefaultCharacter() {

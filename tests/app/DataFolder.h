@@ -44,7 +44,7 @@ class DataFolder {
   bool Exists(const std::string& name) const;
 
   // "SaveData.dat" for the default character.
-  void WriteSave(const SavedGame& game) const;
+  void WriteSave(const SavedGame& saved) const;
   std::optional<SavedGame> ReadSave() const;
 
  private:

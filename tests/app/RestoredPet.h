@@ -9,8 +9,8 @@
 #include "SimSession.h"
 
 struct RestoredPet {
-  explicit RestoredPet(const SavedGame& game, const std::vector<std::string>& arguments = {}) {
-    folder.WriteSave(game);
+  explicit RestoredPet(const SavedGame& saved, const std::vector<std::string>& arguments = {}) {
+    folder.WriteSave(saved);
     sim = std::make_unique<SimSession>(folder.Path(), arguments);
   }
   explicit RestoredPet(const SavedPet& pet, const std::vector<std::string>& arguments = {})
