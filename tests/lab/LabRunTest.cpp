@@ -103,6 +103,18 @@ TEST_F(LabRun, OneSeedGivesOneReport) {
   EXPECT_NE(first.text.find("time:"), std::string::npos);
 }
 
+// With one job every run is a fresh Game in the lab's own process; side by
+// side each is a forked process. The figures are the same.
+TEST_F(LabRun, RunsInOneProcessReportAsForkedRunsDo) {
+  const std::string strategy = WriteStrategy("wake.txt", kWakeHerSometimes);
+  const std::string arguments = "--strategy " + strategy + " --lives 4 --seed 7";
+  const LabOutput inProcess = RunLab(arguments + " --jobs 1");
+  const LabOutput forked = RunLab(arguments + " --jobs 3");
+  ASSERT_EQ(inProcess.status, 0) << inProcess.text;
+  ASSERT_EQ(forked.status, 0) << forked.text;
+  EXPECT_EQ(WithoutTimes(inProcess.text), WithoutTimes(forked.text));
+}
+
 // Started over once on the first day, she lives a day longer before she runs
 // away; answered No, the question changes nothing.
 TEST_F(LabRun, StartOverIsAnsweredAsTheStrategySays) {

@@ -37,6 +37,9 @@ void ClickWindow(platform::HeadlessBackend& backend, platform::WindowHandle wind
   backend.InjectClick(centre);
 }
 
+// Thrown from inside the program's wait for events to give a run up.
+struct AbandonedRun {};
+
 }  // namespace
 
 LabDriver::LabDriver(platform::HeadlessBackend& backend, const Strategy& strategy,
@@ -53,7 +56,11 @@ RunResult LabDriver::Run() {
   ProgramOptions options;
   options.randomSeed = seed_;
   options.clockStartMinute = kNoonMinute;
-  RunProgram(options);
+  try {
+    RunProgram(options);
+  } catch (const AbandonedRun&) {
+    return RunResult{};
+  }
   result_.ticks = tick_;
   result_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return result_;
@@ -164,11 +171,11 @@ void LabDriver::Press(LabButton button) {
   ClickWindow(backend_, (ui->*kButtons[static_cast<int>(button)]).window);
 }
 
-// Inside a modal loop the program cannot be ended the ordinary way; the lab
-// counts a run that gives no report as failed.
+// Inside a modal loop the program cannot be ended the ordinary way: its calls
+// are unwound from inside its wait for events, and the run counts as failed.
 void LabDriver::Abandon(const char* why) {
   std::fprintf(stderr, "pomuru-lab: %s; the run is abandoned\n", why);
-  std::_Exit(3);
+  throw AbandonedRun{};
 }
 
 // Closing the main window ends the program the ordinary way: its loop sees the

@@ -54,9 +54,9 @@ void WriteAll(int fd, const std::string& text) {
   }
 }
 
-// In the child: the whole run, then its report; never returns.
-[[noreturn]] void RunChild(const RunJob& job, const std::string& dataFolder,
-                           const std::string& folder, int output) {
+// The whole run in a fresh copy of the data files in `folder`, in a Game of
+// its own on a headless desktop of its own.
+RunResult RunInFolder(const RunJob& job, const std::string& dataFolder, const std::string& folder) {
   RunResult result;
   std::error_code error;
   const bool copied = CopyDataFiles(dataFolder, folder);
@@ -67,7 +67,13 @@ void WriteAll(int fd, const std::string& text) {
     LabDriver driver(backend, *job.strategy, job.seed);
     result = driver.Run();
   }
-  WriteAll(output, FormatRunResult(result));
+  return result;
+}
+
+// In the child: the whole run, then its report; never returns.
+[[noreturn]] void RunChild(const RunJob& job, const std::string& dataFolder,
+                           const std::string& folder, int output) {
+  WriteAll(output, FormatRunResult(RunInFolder(job, dataFolder, folder)));
   close(output);
   // exit, not _exit: the sanitizer build's leak check then covers the run.
   // Nothing of the lab's own is buffered yet when it forks.
@@ -126,10 +132,30 @@ void WaitForOutput(std::vector<RunningChild>& running, std::vector<RunResult>& r
   }
 }
 
+// One run after another in this process. Each result goes through its
+// report text, as a forked run's does, so both give the same figures.
+std::vector<RunResult> RunOneByOne(const std::vector<RunJob>& jobs, const std::string& dataFolder) {
+  const fs::path start = fs::current_path();
+  std::vector<RunResult> results(jobs.size());
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    const std::string folder = MakeRunFolder();
+    if (folder.empty()) continue;
+    const std::string report = FormatRunResult(RunInFolder(jobs[i], dataFolder, folder));
+    platform::ReleaseInstanceLocks();
+    std::error_code error;
+    fs::current_path(start, error);
+    fs::remove_all(folder, error);
+    if (ParseRunResult(report, results[i]) == 0) results[i] = RunResult{};
+  }
+  return results;
+}
+
 }  // namespace
 
 std::vector<RunResult> RunJobs(const std::vector<RunJob>& jobs, const std::string& dataFolder,
                                int parallel) {
+  // The window system is one per process: side by side takes processes.
+  if (parallel <= 1) return RunOneByOne(jobs, dataFolder);
   std::vector<RunResult> results(jobs.size());
   std::vector<RunningChild> running;
   std::size_t next = 0;

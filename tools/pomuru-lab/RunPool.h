@@ -1,6 +1,7 @@
 #pragma once
-// Runs each run in a forked process of its own, in a fresh copy of the data
-// files without a save file, so runs share no state and go side by side.
+// Runs each run in a fresh Game on a fresh copy of the data files without a
+// save file: one after another in this process, or, to go side by side, each
+// in a forked process of its own.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ struct RunJob {
 };
 
 // Results in the order of `jobs`; a run that failed (crashed, or gave no
-// report) comes back with started false. At most `parallel` at once.
+// report) comes back with started false. At most `parallel` at once; with
+// one, every run is in this process.
 std::vector<RunResult> RunJobs(const std::vector<RunJob>& jobs, const std::string& dataFolder,
                                int parallel);
