@@ -33,16 +33,15 @@ std::vector<std::uint8_t> PaletteBytes(const PaletteEntry* entries, std::size_t 
 
 int BitmapLoader::LoadArchiveImage(platform::WindowHandle window, Sprite& sprite,
                                    std::span<const std::uint8_t> file, std::uint32_t offset,
-                                   int makeMask, int makeExtents) {
-  return LoadArchiveImage(window, sprite, SpanSource(file), offset, makeMask, makeExtents);
+                                   ImageParts parts) {
+  return LoadArchiveImage(window, sprite, SpanSource(file), offset, parts);
 }
 
 int BitmapLoader::LoadArchiveImage(platform::WindowHandle window, Sprite& sprite,
-                                   const ByteSource& file, std::uint32_t offset, int makeMask,
-                                   int makeExtents) {
+                                   const ByteSource& file, std::uint32_t offset, ImageParts parts) {
   FreeSprite(&sprite);
   window_ = window;
-  makeMask_ = makeMask;
+  makeMask_ = parts != ImageParts::ColourOnly;
   ArchiveImage image;
   if (!DecodeArchiveImage(file, offset, image).Ok()) {
     KeepPixels(0, 0, 8, {});
@@ -50,18 +49,18 @@ int BitmapLoader::LoadArchiveImage(platform::WindowHandle window, Sprite& sprite
   }
   colourTable_ = PaletteBytes(image.palette.data(), image.palette.size());
   KeepPixels(image.width, image.height, 8, std::move(image.pixels));
-  return MakeSprite(sprite, makeExtents);
+  return MakeSprite(sprite, parts == ImageParts::WithMaskAndExtents);
 }
 
 int BitmapLoader::LoadArchiveImage(platform::WindowHandle window, Sprite& sprite, std::FILE* file,
-                                   std::uint32_t offset, int makeMask, int makeExtents) {
-  return LoadArchiveImage(window, sprite, FileSource(file), offset, makeMask, makeExtents);
+                                   std::uint32_t offset, ImageParts parts) {
+  return LoadArchiveImage(window, sprite, FileSource(file), offset, parts);
 }
 
 int BitmapLoader::LoadBmpFile(platform::WindowHandle window, Sprite& sprite, const char* fileName,
-                              int makeMask, int makeExtents) {
+                              ImageParts parts) {
   window_ = window;
-  makeMask_ = makeMask;
+  makeMask_ = parts != ImageParts::ColourOnly;
   std::FILE* file = OpenDataFile(fileName, "rb", WhenMissing::Silent);
   if (file == nullptr) return 0;
   std::vector<std::uint8_t> bytes;
@@ -76,7 +75,7 @@ int BitmapLoader::LoadBmpFile(platform::WindowHandle window, Sprite& sprite, con
     FreeSprite(&sprite);
     colourTable_ = PaletteBytes(bmp.colourTable.data(), bmp.colourTable.size());
     KeepPixels(bmp.width, bmp.height, bmp.bitsPerPixel, std::move(bmp.pixels));
-    return MakeSprite(sprite, makeExtents);
+    return MakeSprite(sprite, parts == ImageParts::WithMaskAndExtents);
   } catch (const std::bad_alloc&) {
     // Too large to convert: as good as missing.
     FreeSprite(&sprite);
@@ -99,7 +98,7 @@ void BitmapLoader::KeepPixels(int width, int height, int bitsPerPixel,
   rows_ = PixelRows{width, height, bitsPerPixel, pixels_};
 }
 
-int BitmapLoader::MakeSprite(Sprite& sprite, int makeExtents) {
+int BitmapLoader::MakeSprite(Sprite& sprite, bool makeExtents) {
   sprite = Sprite{};
   sprite.width = rows_.width;
   sprite.height = rows_.height;

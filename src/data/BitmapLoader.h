@@ -12,27 +12,30 @@
 #include "data/Sprite.h"
 #include "platform/core/Geometry.h"
 
+// What a load makes besides the colour bitmap: a mask for the transparent
+// pixels, and the opaque outline's extents that shape a button's window.
+enum class ImageParts { ColourOnly, WithMask, WithMaskAndExtents };
+
 class BitmapLoader {
  public:
   // Loads the image at absolute `offset` of an archive's bytes into `sprite`,
   // releasing what the sprite held first. Always 1: an image that breaks its
-  // layout leaves the sprite empty. Flags are 0 or 1.
+  // layout leaves the sprite empty.
   int LoadArchiveImage(platform::WindowHandle window, Sprite& sprite,
-                       std::span<const std::uint8_t> file, std::uint32_t offset, int makeMask,
-                       int makeExtents);
+                       std::span<const std::uint8_t> file, std::uint32_t offset, ImageParts parts);
 
   // The same from an open archive stream: reads only that image's bytes, so a
   // caller takes a few pictures from a large archive without reading it whole.
   int LoadArchiveImage(platform::WindowHandle window, Sprite& sprite, std::FILE* file,
-                       std::uint32_t offset, int makeMask, int makeExtents);
+                       std::uint32_t offset, ImageParts parts);
   int LoadArchiveImage(platform::WindowHandle window, Sprite& sprite, const ByteSource& file,
-                       std::uint32_t offset, int makeMask, int makeExtents);
+                       std::uint32_t offset, ImageParts parts);
 
   // Loads an 8- or 24-bit BMP file by bare name from the working folder into an
   // empty sprite. 0, with no message, when the file cannot be opened or is not a
   // usable BMP.
-  int LoadBmpFile(platform::WindowHandle window, Sprite& sprite, const char* fileName, int makeMask,
-                  int makeExtents);
+  int LoadBmpFile(platform::WindowHandle window, Sprite& sprite, const char* fileName,
+                  ImageParts parts);
 
   // Deletes the sprite's bitmaps and extents and zeroes all seven words. Null is
   // ignored; so is a zeroed record.
@@ -40,13 +43,13 @@ class BitmapLoader {
 
  private:
   void KeepPixels(int width, int height, int bitsPerPixel, std::vector<std::uint8_t> pixels);
-  int MakeSprite(Sprite& sprite, int makeExtents);
+  int MakeSprite(Sprite& sprite, bool makeExtents);
   int BuildMask(Sprite& sprite);
   int BuildEdgeExtents(Sprite& sprite);
 
   // The decoded parts of the last load, kept until the next one replaces them.
   platform::WindowHandle window_ = 0;
-  int makeMask_ = 0;
+  bool makeMask_ = false;
   std::vector<std::uint8_t> colourTable_;  // 4 bytes an entry: blue, green, red, reserved
   std::vector<std::uint8_t> pixels_;
   PixelRows rows_;

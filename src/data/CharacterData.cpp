@@ -27,7 +27,8 @@ void LoadFrame(std::FILE* archive, int frame) {
   if (entry >= loaded->characterData.imageOffsets.size()) return;
   Sprite& sprite = loaded->characterData.frameSprites[frame];
   loaded->bitmapLoader.LoadArchiveImage(game->mainWindow, sprite, archive,
-                                        loaded->characterData.imageOffsets[entry], 1, 0);
+                                        loaded->characterData.imageOffsets[entry],
+                                        ImageParts::WithMask);
   sprite.x = kFramePlaceX;
   sprite.y = kFramePlaceY;
 }

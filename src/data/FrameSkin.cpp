@@ -13,23 +13,23 @@ namespace {
 
 struct StartUpPicture {
   Sprite LoadedData::*sprite;
-  int makeMask;
+  ImageParts parts;
 };
 
 // In entry order, 0 to 11.
 const std::array<StartUpPicture, 12> kStartUpPictures = {{
-    {&LoadedData::windowBackground, 0},
-    {&LoadedData::dialogTile, 0},
-    {&LoadedData::staminaGaugeBackground, 0},
-    {&LoadedData::fullnessGaugeBackground, 0},
-    {&LoadedData::staminaPip, 0},
-    {&LoadedData::fullnessPip, 0},
-    {&LoadedData::balloonPicture, 1},
-    {&LoadedData::trainIcon, 1},
-    {&LoadedData::studyIcon, 1},
-    {&LoadedData::charmIcon, 1},
-    {&LoadedData::praiseIcon, 1},
-    {&LoadedData::wakeUpMark, 1},
+    {&LoadedData::windowBackground, ImageParts::ColourOnly},
+    {&LoadedData::dialogTile, ImageParts::ColourOnly},
+    {&LoadedData::staminaGaugeBackground, ImageParts::ColourOnly},
+    {&LoadedData::fullnessGaugeBackground, ImageParts::ColourOnly},
+    {&LoadedData::staminaPip, ImageParts::ColourOnly},
+    {&LoadedData::fullnessPip, ImageParts::ColourOnly},
+    {&LoadedData::balloonPicture, ImageParts::WithMask},
+    {&LoadedData::trainIcon, ImageParts::WithMask},
+    {&LoadedData::studyIcon, ImageParts::WithMask},
+    {&LoadedData::charmIcon, ImageParts::WithMask},
+    {&LoadedData::praiseIcon, ImageParts::WithMask},
+    {&LoadedData::wakeUpMark, ImageParts::WithMask},
 }};
 
 constexpr std::size_t kFirstKeptEntry = kStartUpPictures.size();
@@ -60,7 +60,7 @@ int LoadFrameSkin() {
   for (std::size_t entry = 0; entry < kStartUpPictures.size(); ++entry) {
     const StartUpPicture& picture = kStartUpPictures[entry];
     loaded->bitmapLoader.LoadArchiveImage(game->mainWindow, loaded->*picture.sprite, bytes,
-                                          archive.imageOffsets[entry], picture.makeMask, 0);
+                                          archive.imageOffsets[entry], picture.parts);
   }
   loaded->balloonPicture.x = 2;
   loaded->balloonPicture.y = 2;
@@ -70,7 +70,7 @@ int LoadFrameSkin() {
 
 int LoadPetAreaBackground() {
   if (!loaded->bitmapLoader.LoadBmpFile(game->mainWindow, loaded->petAreaBackground,
-                                        kPetAreaBackgroundName, 0, 0)) {
+                                        kPetAreaBackgroundName, ImageParts::ColourOnly)) {
     return 0;
   }
   loaded->petAreaBackground.width = std::min(loaded->petAreaBackground.width, kPetAreaSide);

@@ -191,7 +191,8 @@ void DialogWindow::LoadPictures() {
   for (DialogImage& slot : images) {
     if (slot.archive == nullptr) continue;
     loaded->bitmapLoader.LoadArchiveImage(window, slot.sprite, slot.archive,
-                                          static_cast<std::uint32_t>(slot.offset), 1, 0);
+                                          static_cast<std::uint32_t>(slot.offset),
+                                          ImageParts::WithMask);
     slot.sprite.x = slot.x;
     slot.sprite.y = slot.y;
   }

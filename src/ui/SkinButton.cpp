@@ -48,15 +48,15 @@ int SkinButton::Create(platform::WindowHandle parentWindow, int command, platfor
 
 void SkinButton::LoadImages(std::span<const std::uint8_t> archive, int normalOffset,
                             int pressedOffset, int hoverOffset, int disabledOffset) {
-  auto load = [&](Sprite& sprite, int offset, int makeExtents) {
+  // The normal picture's outline shapes the button.
+  auto load = [&](Sprite& sprite, int offset, ImageParts parts) {
     if (offset == kNoImage) return;
-    loader.LoadArchiveImage(window, sprite, archive, static_cast<std::uint32_t>(offset), 1,
-                            makeExtents);
+    loader.LoadArchiveImage(window, sprite, archive, static_cast<std::uint32_t>(offset), parts);
   };
-  load(normalImage, normalOffset, 1);
-  load(pressedImage, pressedOffset, 0);
-  load(hoverImage, hoverOffset, 0);
-  load(disabledImage, disabledOffset, 0);
+  load(normalImage, normalOffset, ImageParts::WithMaskAndExtents);
+  load(pressedImage, pressedOffset, ImageParts::WithMask);
+  load(hoverImage, hoverOffset, ImageParts::WithMask);
+  load(disabledImage, disabledOffset, ImageParts::WithMask);
 }
 
 void SkinButton::ShapeWindow() {

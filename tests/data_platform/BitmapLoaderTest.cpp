@@ -42,7 +42,7 @@ TEST_F(BitmapLoaderTest, IndexZeroIsTransparentWhateverItsColour) {
                     3, 0, 2};
   std::uint32_t offset = 0;
   std::vector<std::uint8_t> bytes = ArchiveHolding(picture, offset);
-  ASSERT_EQ(loader.LoadArchiveImage(0, sprite, bytes, offset, 1, 0), 1);
+  ASSERT_EQ(loader.LoadArchiveImage(0, sprite, bytes, offset, ImageParts::WithMask), 1);
   EXPECT_EQ(sprite.width, 3);
   EXPECT_EQ(sprite.height, 2);
   EXPECT_EQ(PixelOf(sprite.colour, 0, 0), kWhite);
@@ -63,7 +63,7 @@ TEST_F(BitmapLoaderTest, OnlyExactMagentaIsTransparentIn24BitFiles) {
                     platform::MakeColour(0, 0, 0)};
   std::string error;
   ASSERT_EQ(WriteBmp24(picture, "Back.bmp", error), 1) << error;
-  ASSERT_EQ(loader.LoadBmpFile(0, sprite, "Back.bmp", 1, 0), 1);
+  ASSERT_EQ(loader.LoadBmpFile(0, sprite, "Back.bmp", ImageParts::WithMask), 1);
   EXPECT_EQ(PixelOf(sprite.mask, 0, 0), kWhite);
   EXPECT_EQ(PixelOf(sprite.mask, 1, 0), kBlack);
   EXPECT_EQ(PixelOf(sprite.mask, 2, 0), kBlack);
@@ -76,7 +76,7 @@ TEST_F(BitmapLoaderTest, ExtentsFollowTheOpaquePixelsOfWidth30) {
       {std::string(5, '.') + '#' + std::string(24, '.'), std::string(29, '.') + '#'}, kWhite);
   std::uint32_t offset = 0;
   std::vector<std::uint8_t> bytes = ArchiveHolding(picture, offset);
-  ASSERT_EQ(loader.LoadArchiveImage(0, sprite, bytes, offset, 1, 1), 1);
+  ASSERT_EQ(loader.LoadArchiveImage(0, sprite, bytes, offset, ImageParts::WithMaskAndExtents), 1);
   ASSERT_NE(sprite.extents, nullptr);
   EXPECT_EQ(sprite.extents[0], (EdgeExtent{29, 29}));
   EXPECT_EQ(sprite.extents[1], (EdgeExtent{5, 5}));
@@ -92,8 +92,8 @@ TEST_F(BitmapLoaderTest, SecondLoadLeavesOnlyItsOwnBitmaps) {
   std::vector<std::uint8_t> a = ArchiveHolding(SolidImage(4, 4), first);
   std::vector<std::uint8_t> b = ArchiveHolding(SolidImage(6, 5), second);
   std::size_t before = platform::LiveBitmapCount();
-  loader.LoadArchiveImage(0, sprite, a, first, 1, 1);
-  loader.LoadArchiveImage(0, sprite, b, second, 1, 0);
+  loader.LoadArchiveImage(0, sprite, a, first, ImageParts::WithMaskAndExtents);
+  loader.LoadArchiveImage(0, sprite, b, second, ImageParts::WithMask);
   EXPECT_EQ(platform::LiveBitmapCount(), before + 2);
   EXPECT_EQ(sprite.width, 6);
   EXPECT_EQ(sprite.height, 5);
@@ -114,14 +114,14 @@ TEST_F(BitmapLoaderTest, FreeingAnEmptyRecordDeletesNothing) {
 TEST_F(BitmapLoaderTest, BrokenArchiveImageLeavesTheSpriteEmpty) {
   std::uint32_t offset = 0;
   std::vector<std::uint8_t> bytes = ArchiveHolding(SolidImage(4, 4), offset);
-  loader.LoadArchiveImage(0, sprite, bytes, offset, 1, 0);
+  loader.LoadArchiveImage(0, sprite, bytes, offset, ImageParts::WithMask);
   std::size_t before = platform::LiveBitmapCount();
   PutU32(bytes, offset + 4, 1u << 30);  // dataSize past the end of the file
-  EXPECT_EQ(loader.LoadArchiveImage(0, sprite, bytes, offset, 1, 1), 1);
+  EXPECT_EQ(loader.LoadArchiveImage(0, sprite, bytes, offset, ImageParts::WithMaskAndExtents), 1);
   EXPECT_EQ(sprite.colour, 0u);
   EXPECT_EQ(sprite.width, 0);
   EXPECT_EQ(platform::LiveBitmapCount(), before - 2);
-  EXPECT_EQ(loader.LoadArchiveImage(0, sprite, bytes, 1u << 31, 1, 1), 1);
+  EXPECT_EQ(loader.LoadArchiveImage(0, sprite, bytes, 1u << 31, ImageParts::WithMaskAndExtents), 1);
   EXPECT_EQ(sprite.colour, 0u);
 }
 
@@ -130,18 +130,18 @@ TEST_F(BitmapLoaderTest, ImageReadFromAnOpenArchiveStream) {
   WriteBytesOrFail("Frame.pm", ArchiveHolding(SolidImage(7, 3), offset));
   std::FILE* file = std::fopen("Frame.pm", "rb");
   ASSERT_NE(file, nullptr);
-  EXPECT_EQ(loader.LoadArchiveImage(0, sprite, file, offset, 0, 0), 1);
+  EXPECT_EQ(loader.LoadArchiveImage(0, sprite, file, offset, ImageParts::ColourOnly), 1);
   EXPECT_EQ(sprite.width, 7);
   EXPECT_EQ(PixelOf(sprite.colour, 6, 2), kWhite);
-  loader.LoadArchiveImage(0, sprite, file, 1u << 31, 0, 0);
+  loader.LoadArchiveImage(0, sprite, file, 1u << 31, ImageParts::ColourOnly);
   EXPECT_EQ(sprite.colour, 0u);
   std::fclose(file);
 }
 
 TEST_F(BitmapLoaderTest, MissingOrUnusableBmpLoadsNothing) {
-  EXPECT_EQ(loader.LoadBmpFile(0, sprite, "Back.bmp", 0, 0), 0);
+  EXPECT_EQ(loader.LoadBmpFile(0, sprite, "Back.bmp", ImageParts::ColourOnly), 0);
   WriteBytesOrFail("Back.bmp", {'B', 'M', 1, 2, 3});
-  EXPECT_EQ(loader.LoadBmpFile(0, sprite, "Back.bmp", 0, 0), 0);
+  EXPECT_EQ(loader.LoadBmpFile(0, sprite, "Back.bmp", ImageParts::ColourOnly), 0);
   EXPECT_EQ(sprite.colour, 0u);
   EXPECT_TRUE(Boxes().empty());
 }
