@@ -183,7 +183,7 @@ void DialogWindow::CreateButtons() {
     slot.button->fallbackLabel = FallbackLabel(slot.commandId);
     slot.button->Create(window, slot.commandId, rect, slot.className, archives.Of(slot.archive),
                         slot.normalOffset, slot.pressedOffset, slot.hoverOffset,
-                        slot.disabledOffset, 0, 0);
+                        slot.disabledOffset, ButtonKind::Push);
   }
 }
 

@@ -105,12 +105,15 @@ void CreateMainButtons(std::span<const std::uint8_t> file,
   for (const ButtonLayout& layout : kLayout) {
     auto offset = [&](int entry) { return static_cast<int>(offsets[entry]); };
     const bool isStayOnTop = layout.button == &UiRecords::stayOnTopButton;
+    const ButtonKind kind = !isStayOnTop           ? ButtonKind::Push
+                            : game->stayOnTop == 1 ? ButtonKind::ToggleOn
+                                                   : ButtonKind::ToggleOff;
     (ui->*layout.button)
         .Create(layout.onCaptionStrip ? ui->mainCaptionStrip.window : game->mainWindow,
                 layout.commandId, layout.rect, layout.className, file, offset(layout.firstEntry),
                 offset(layout.firstEntry + 1), offset(layout.firstEntry + 2),
                 layout.hasDisabledImage ? offset(layout.firstEntry + 3) : SkinButton::kNoImage,
-                isStayOnTop ? 1 : 0, isStayOnTop ? game->stayOnTop : 0);
+                kind);
   }
 }
 

@@ -23,7 +23,7 @@ SkinButton::~SkinButton() {
 int SkinButton::Create(platform::WindowHandle parentWindow, int command, platform::Rect rectangle,
                        const char* className, std::span<const std::uint8_t> archive,
                        int normalOffset, int pressedOffset, int hoverOffset, int disabledOffset,
-                       int toggles, int initialToggled) {
+                       ButtonKind kind) {
   parent = parentWindow;
   commandId = command;
   x = rectangle.left;
@@ -38,8 +38,8 @@ int SkinButton::Create(platform::WindowHandle parentWindow, int command, platfor
   canvas.Create(window, 0, 0, width, height, Canvas::kNoFont, platform::kFontWeightNormal);
   LoadImages(archive, normalOffset, pressedOffset, hoverOffset, disabledOffset);
   ShapeWindow();
-  toggleMode = toggles;
-  toggled = initialToggled;
+  toggleMode = kind != ButtonKind::Push ? 1 : 0;
+  toggled = kind == ButtonKind::ToggleOn ? 1 : 0;
   imagesLoaded = 1;
   platform::ShowWindow(window, platform::ShowCommand::Show);
   platform::UpdateWindow(window);

@@ -16,6 +16,9 @@
 #include "ui/Canvas.h"
 #include "ui/WindowRegistry.h"
 
+// A push button, or a toggle that starts off or on.
+enum class ButtonKind { Push, ToggleOff, ToggleOn };
+
 class SkinButton {
  public:
   static constexpr int kNoImage = -1;
@@ -36,8 +39,7 @@ class SkinButton {
   // without a usable normal picture takes clicks on its whole rectangle.
   int Create(platform::WindowHandle parent, int commandId, platform::Rect rectangle,
              const char* className, std::span<const std::uint8_t> archive, int normalOffset,
-             int pressedOffset, int hoverOffset, int disabledOffset, int toggleMode,
-             int initialToggled);
+             int pressedOffset, int hoverOffset, int disabledOffset, ButtonKind kind);
   // Presents the current look; the canvas's result.
   int Redraw();
   int Enable();

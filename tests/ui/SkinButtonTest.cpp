@@ -31,11 +31,11 @@ class SkinButtonTest : public UiTest {
     };
   }
 
-  void CreateButton(SkinButton& target, int withHover, int withDisabled, int toggleMode = 0,
-                    int initialToggled = 0) {
+  void CreateButton(SkinButton& target, int withHover, int withDisabled,
+                    ButtonKind kind = ButtonKind::Push) {
     target.Create(parent, kCommand, kButtonRect, "BtnTestWnd", archive, Offset(0), Offset(1),
                   withHover ? Offset(2) : SkinButton::kNoImage,
-                  withDisabled ? Offset(3) : SkinButton::kNoImage, toggleMode, initialToggled);
+                  withDisabled ? Offset(3) : SkinButton::kNoImage, kind);
     desktop.RunUntilIdle();
   }
   int Offset(int entry) const { return static_cast<int>(offsets[entry]); }
@@ -124,20 +124,20 @@ TEST_F(SkinButtonTest, ReleaseAwayFromTheButtonSendsNothing) {
 
 TEST_F(SkinButtonTest, ClicksFlipTheToggleStateTheCommandCarries) {
   struct Case {
-    int toggleMode, initialToggled;
+    ButtonKind kind;
     std::vector<std::intptr_t> parameters;
     std::vector<Colour> looksAfter;
   };
   const Case cases[] = {
-      {0, 0, {1, 0, 1}, {kNormal, kNormal, kNormal}},
-      {1, 0, {1, 0, 1}, {kPressed, kNormal, kPressed}},
-      {1, 1, {0, 1, 0}, {kNormal, kPressed, kNormal}},
+      {ButtonKind::Push, {1, 0, 1}, {kNormal, kNormal, kNormal}},
+      {ButtonKind::ToggleOff, {1, 0, 1}, {kPressed, kNormal, kPressed}},
+      {ButtonKind::ToggleOn, {0, 1, 0}, {kNormal, kPressed, kNormal}},
   };
   for (const Case& c : cases) {
     ParentLog().clear();
     SkinButton subject;
-    CreateButton(subject, 1, 1, c.toggleMode, c.initialToggled);
-    if (c.initialToggled) {
+    CreateButton(subject, 1, 1, c.kind);
+    if (c.kind == ButtonKind::ToggleOn) {
       EXPECT_EQ(Look(), kPressed);
     }
     std::vector<Colour> looks;
@@ -146,8 +146,8 @@ TEST_F(SkinButtonTest, ClicksFlipTheToggleStateTheCommandCarries) {
       desktop.Click(ButtonOnScreen());
       looks.push_back(Look());
     }
-    EXPECT_EQ(CommandParameters(), c.parameters) << c.toggleMode << c.initialToggled;
-    EXPECT_EQ(looks, c.looksAfter) << c.toggleMode << c.initialToggled;
+    EXPECT_EQ(CommandParameters(), c.parameters) << static_cast<int>(c.kind);
+    EXPECT_EQ(looks, c.looksAfter) << static_cast<int>(c.kind);
     platform::DestroyWindow(subject.window);
   }
 }
@@ -205,7 +205,7 @@ TEST_F(SkinButtonTest, RegionKeepsPixelsInsideBothTheirRowAndColumnSpans) {
   platform::GetWindowContext(parent).FillRect(Rect{0, 0, 200, 200}, kParentColour);
   archive = ReadBack("Shape.pm");
   button.Create(parent, kCommand, Rect{20, 30, 25, 34}, "BtnShapeWnd", archive, Offset(0),
-                Offset(1), SkinButton::kNoImage, SkinButton::kNoImage, 0, 0);
+                Offset(1), SkinButton::kNoImage, SkinButton::kNoImage, ButtonKind::Push);
   desktop.RunUntilIdle();
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 5; ++x) {
@@ -233,7 +233,7 @@ TEST_F(SkinButtonTest, RegionOfARectangleLargerThanItsPictureIsThePicturesOutlin
   offsets = WriteSkin("Small.pm", {PatternImage(picture, kNormal), SolidImage(3, 3, kPressed)});
   archive = ReadBack("Small.pm");
   button.Create(parent, kCommand, Rect{20, 30, 28, 36}, "BtnLargeWnd", archive, Offset(0),
-                Offset(1), SkinButton::kNoImage, SkinButton::kNoImage, 0, 0);
+                Offset(1), SkinButton::kNoImage, SkinButton::kNoImage, ButtonKind::Push);
   desktop.RunUntilIdle();
   for (int y = 0; y < 6; ++y) {
     for (int x = 0; x < 8; ++x) {
