@@ -43,7 +43,7 @@ int ShowCollectionScreen() {
     reachedCount += reached[form];
   }
 
-  std::unique_ptr<DialogWindow> dialog = NewLayoutScreen(kCollectionRect, 0);
+  std::unique_ptr<DialogWindow> dialog = NewLayoutScreen(kCollectionRect, TextWeight::Normal);
   if (!dialog) return -1;
   SetSkinnedCaption(*dialog, reachedCount == kGrowthFormCount
                                  ? platform::Sjis("★　コレクション  パーフェクト！　★")

@@ -14,14 +14,15 @@ constexpr platform::Rect kCreditsRect{0, 0, 200, 180};
 }  // namespace
 
 int ShowCredits() {
-  std::unique_ptr<DialogWindow> dialog = NewLayoutScreen(kCreditsRect, 1);
+  std::unique_ptr<DialogWindow> dialog = NewLayoutScreen(kCreditsRect, TextWeight::Bold);
   if (!dialog) return -1;
   SetSkinnedCaption(*dialog, appTitle);
   // The big line's shadow in its own colour makes it one pixel heavier.
   dialog->AddText(platform::Sjis("おしまい。"), 20, 36, loaded->skinColours[4],
-                  loaded->skinColours[4], 36, 1);
-  dialog->AddText("Produced by", 64, 96, loaded->skinColours[4], kNoShadow, 12, 1);
-  dialog->AddText(platform::Sjis(kMakerName), 76, 112, loaded->skinColours[4], kNoShadow, 12, 1);
+                  loaded->skinColours[4], 36, TextWeight::Bold);
+  dialog->AddText("Produced by", 64, 96, loaded->skinColours[4], kNoShadow, 12, TextWeight::Bold);
+  dialog->AddText(platform::Sjis(kMakerName), 76, 112, loaded->skinColours[4], kNoShadow, 12,
+                  TextWeight::Bold);
   std::FILE* frame = OpenDialogArchive(kFrameSkinName);
   if (frame == nullptr) return -1;
   AddOkButton(*dialog, frame);

@@ -11,6 +11,9 @@ class SkinButton;
 
 enum class DialogMode : std::int32_t { Message = 0, Question = 1, Layout = 2 };
 
+// The weight of a dialog's texts.
+enum class TextWeight { Normal, Bold };
+
 // Where AddButton puts a button; any value past RightOfCentre keeps the rectangle's place.
 enum class ButtonPlacement : std::int32_t {
   Centre = 0,
@@ -28,8 +31,8 @@ struct DialogText {
   std::int32_t y = 0;
   platform::Colour colour = 0;
   platform::Colour shadowColour = 0;
-  std::int32_t fontHeight = 0;  // Layout mode only
-  std::int32_t bold = 0;        // Layout mode only
+  std::int32_t fontHeight = 0;             // Layout mode only
+  TextWeight weight = TextWeight::Normal;  // Layout mode only
 };
 
 struct DialogButton {

@@ -27,10 +27,10 @@ std::unique_ptr<DialogWindow> NewDialogWindow() {
   return std::unique_ptr<DialogWindow>(new (std::nothrow) DialogWindow());
 }
 
-std::unique_ptr<DialogWindow> NewLayoutScreen(const platform::Rect& rect, int bold) {
+std::unique_ptr<DialogWindow> NewLayoutScreen(const platform::Rect& rect, TextWeight weight) {
   std::unique_ptr<DialogWindow> dialog = NewDialogWindow();
   if (!dialog) return nullptr;
-  dialog->Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout, bold);
+  dialog->Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout, weight);
   ApplyFrameSkin(*dialog);
   return dialog;
 }

@@ -21,7 +21,7 @@ std::unique_ptr<DialogWindow> NewDialogWindow();
 
 // A new Layout dialog owned by the main window, set up over rect (centred
 // when at 0, 0) with the frame skin's background. Null without memory.
-std::unique_ptr<DialogWindow> NewLayoutScreen(const platform::Rect& rect, int bold);
+std::unique_ptr<DialogWindow> NewLayoutScreen(const platform::Rect& rect, TextWeight weight);
 
 // Background tile and colour from the frame skin.
 void ApplyFrameSkin(DialogWindow& dialog);

@@ -64,17 +64,17 @@ void DialogWindow::Reset() {
   captionTimerPeriod = -1;
   backgroundColour = 0;
   centre = 0;
-  bold = 0;
+  weight = TextWeight::Normal;
   backgroundTile = Sprite{};
 }
 
 int DialogWindow::Setup(platform::WindowHandle ownerWindow, int dialogTemplate,
-                        const platform::Rect* rect, DialogMode dialogMode, int boldFont) {
+                        const platform::Rect* rect, DialogMode dialogMode, TextWeight boxWeight) {
   Reset();
   owner = ownerWindow;
   templateId = dialogTemplate;
   mode = dialogMode;
-  bold = boldFont;
+  weight = boxWeight;
   if (rect != nullptr) {
     x = rect->left;
     y = rect->top;
@@ -95,22 +95,23 @@ int DialogWindow::SetBackground(const Sprite& tile, platform::Colour colour) {
 }
 
 int DialogWindow::AddText(const char* text, int textX, int textY, platform::Colour colour,
-                          platform::Colour shadowColour, int fontHeight, int boldText) {
+                          platform::Colour shadowColour, int fontHeight, TextWeight textWeight) {
   if (text == nullptr) return 0;
   if (mode == DialogMode::Layout) {
-    return AddLayoutText(text, textX, textY, colour, shadowColour, fontHeight, boldText);
+    return AddLayoutText(text, textX, textY, colour, shadowColour, fontHeight, textWeight);
   }
   return AddBoxMessage(text, colour, shadowColour);
 }
 
 int DialogWindow::AddLayoutText(const char* text, int textX, int textY, platform::Colour colour,
-                                platform::Colour shadowColour, int fontHeight, int boldText) {
+                                platform::Colour shadowColour, int fontHeight,
+                                TextWeight textWeight) {
   int slot = FirstFreeSlot(texts, [](const DialogText& t) { return !t.text; });
   if (slot < 0) return 0;
   TextCopy copy = CopyText(text);
   if (!copy) return 0;
   texts[slot] =
-      DialogText{std::move(copy), textX, textY, colour, shadowColour, fontHeight, boldText};
+      DialogText{std::move(copy), textX, textY, colour, shadowColour, fontHeight, textWeight};
   return 1;
 }
 
@@ -123,7 +124,8 @@ int DialogWindow::AddBoxMessage(const char* text, platform::Colour colour,
     const BoxLine& line = layout.lines[k];
     TextCopy copy = CopyText(line.text.c_str());
     if (!copy) continue;
-    texts[k] = DialogText{std::move(copy), line.x, line.y, colour, shadowColour, 0, 0};
+    texts[k] =
+        DialogText{std::move(copy), line.x, line.y, colour, shadowColour, 0, TextWeight::Normal};
   }
   width = layout.width;
   height = layout.height;

@@ -43,10 +43,10 @@ class DialogWindow {
   void Reset();
   // rect null: the box modes take their size from AddText; Layout mode fails.
   int Setup(platform::WindowHandle owner, int templateId, const platform::Rect* rect,
-            DialogMode mode, int bold);
+            DialogMode mode, TextWeight weight);
   int SetBackground(const Sprite& tile, platform::Colour colour);
   int AddText(const char* text, int x, int y, platform::Colour colour,
-              platform::Colour shadowColour, int fontHeight, int bold);
+              platform::Colour shadowColour, int fontHeight, TextWeight weight);
   int SetCaption(const char* text, int hintCommand, TextMotion motion, int timerId,
                  int timerPeriod);
   int SetCaptionColours(platform::Colour base, platform::Colour text, platform::Colour shadow);
@@ -77,7 +77,7 @@ class DialogWindow {
   platform::FontHandle boxFont = 0;
   platform::FontHandle itemFont = 0;
   std::int32_t centre = 0;
-  std::int32_t bold = 0;
+  TextWeight weight = TextWeight::Normal;  // of the box texts
   Canvas canvas;
   std::unique_ptr<CaptionStrip> caption;
   std::string captionText;  // what the strip shows, kept for the driver's view
@@ -88,7 +88,7 @@ class DialogWindow {
 
  private:
   int AddLayoutText(const char* text, int x, int y, platform::Colour colour,
-                    platform::Colour shadowColour, int fontHeight, int bold);
+                    platform::Colour shadowColour, int fontHeight, TextWeight weight);
   int AddBoxMessage(const char* text, platform::Colour colour, platform::Colour shadowColour);
 
   // Message handling, in DialogWindowEvents.cpp.

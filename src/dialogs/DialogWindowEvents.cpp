@@ -30,7 +30,9 @@ constexpr int kCaptionBandTop = 3;
 constexpr int kCaptionBandBottom = 19;
 constexpr const char* kCaptionClass = "DlgCapWnd";
 
-int FontWeight(int bold) { return bold ? platform::kFontWeightBold : platform::kFontWeightNormal; }
+int FontWeight(TextWeight weight) {
+  return weight == TextWeight::Bold ? platform::kFontWeightBold : platform::kFontWeightNormal;
+}
 
 bool EndsDialog(std::uintptr_t command) {
   return command == kDialogOk || command == kDialogYes || command == kDialogNo;
@@ -164,7 +166,7 @@ void DialogWindow::Initialise(platform::WindowHandle dialogWindow) {
   CreateButtons();
   LoadPictures();
   CloseArchives();
-  boxFont = platform::CreateFont(kBoxFontHeight, FontWeight(bold));
+  boxFont = platform::CreateFont(kBoxFontHeight, FontWeight(weight));
   if (boxFont == 0) {
     platform::EndDialog(window, kDialogOk);
     return;
@@ -275,10 +277,10 @@ void DialogWindow::PaintLayoutTexts() {
   for (const DialogText& text : texts) {
     if (!text.text) continue;
     bool sameFont = previous != nullptr && previous->fontHeight == text.fontHeight &&
-                    previous->bold == text.bold;
+                    previous->weight == text.weight;
     if (!sameFont) {
       platform::DeleteFont(itemFont);
-      itemFont = platform::CreateFont(text.fontHeight, FontWeight(text.bold));
+      itemFont = platform::CreateFont(text.fontHeight, FontWeight(text.weight));
       if (itemFont == 0) return;
     }
     dc.SelectFont(itemFont);

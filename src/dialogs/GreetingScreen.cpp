@@ -30,7 +30,7 @@ void AddGreetingTexts(DialogWindow& dialog) {
   const int ys[] = {32, 48, 64, 180, 196, 212};
   for (int i = 0; i < 6; ++i) {
     dialog.AddText(lines[i].c_str(), kTextX, ys[i], loaded->skinColours[4], loaded->skinColours[5],
-                   12, 1);
+                   12, TextWeight::Bold);
   }
 }
 
@@ -47,7 +47,7 @@ void AddGreetingPicture(DialogWindow& dialog, std::FILE* character) {
 }  // namespace
 
 int ShowGreeting() {
-  std::unique_ptr<DialogWindow> dialog = NewLayoutScreen(kGreetingRect, 1);
+  std::unique_ptr<DialogWindow> dialog = NewLayoutScreen(kGreetingRect, TextWeight::Bold);
   if (!dialog) return -1;
   SetSkinnedCaption(*dialog, Sjis(kGreetingCaption));
   AddGreetingTexts(*dialog);

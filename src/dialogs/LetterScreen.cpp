@@ -51,7 +51,8 @@ void AddPortrait(DialogWindow& dialog, std::FILE* character, int affectionClass,
 }
 
 void AddLetterText(DialogWindow& dialog, const std::string& text, int x, int y) {
-  dialog.AddText(text.c_str(), x, y, loaded->skinColours[6], kNoShadow, kLetterFontHeight, 1);
+  dialog.AddText(text.c_str(), x, y, loaded->skinColours[6], kNoShadow, kLetterFontHeight,
+                 TextWeight::Bold);
 }
 
 }  // namespace
@@ -96,7 +97,7 @@ int ShowLetter() {
   int form = game->petState.announcedForm;
   int recordIndex = LetterRecordIndex(affectionClass, form);
 
-  std::unique_ptr<DialogWindow> dialog = NewLayoutScreen(kLetterRect, 1);
+  std::unique_ptr<DialogWindow> dialog = NewLayoutScreen(kLetterRect, TextWeight::Bold);
   if (!dialog) return -1;
   ScreenArchives archives;
   if (!OpenFrameAndCharacter(archives)) return -1;

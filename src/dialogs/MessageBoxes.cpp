@@ -12,10 +12,11 @@ int ShowBox(const char* text, const char* title, DialogMode mode) {
   if (!dialog) return -1;
   std::FILE* frame = OpenDialogArchive(kFrameSkinName);
   if (frame == nullptr) return -1;
-  dialog->Setup(game->mainWindow, kDialogTemplateId, nullptr, mode, 1);
+  dialog->Setup(game->mainWindow, kDialogTemplateId, nullptr, mode, TextWeight::Bold);
   ApplyFrameSkin(*dialog);
   // Place, height and weight are the box's own: it lays the text out itself.
-  dialog->AddText(text, 16, 16, loaded->skinColours[4], loaded->skinColours[5], 12, 0);
+  dialog->AddText(text, 16, 16, loaded->skinColours[4], loaded->skinColours[5], 12,
+                  TextWeight::Normal);
   SetSkinnedCaption(*dialog, title);
   if (mode == DialogMode::Question) {
     AddYesNoButtons(*dialog, frame);

@@ -48,7 +48,7 @@ class StatusTexts {
 
   void Add(const std::string& text, int x, int y, platform::Colour colour,
            platform::Colour shadow) {
-    dialog_.AddText(text.c_str(), x, y, colour, shadow, kFontHeight, 1);
+    dialog_.AddText(text.c_str(), x, y, colour, shadow, kFontHeight, TextWeight::Bold);
   }
 
   void AddGauge(const char* labelUtf8, int y, const char* wordUtf8, platform::Colour colour) {
@@ -88,7 +88,7 @@ void AddStatusTexts(DialogWindow& dialog) {
 }
 
 void AddNotice(DialogWindow& dialog, const char* text, int x, int y, platform::Colour colour) {
-  dialog.AddText(text, x, y, colour, kNoShadow, kNoticeFontHeight, 0);
+  dialog.AddText(text, x, y, colour, kNoShadow, kNoticeFontHeight, TextWeight::Normal);
 }
 
 // Four by four, row by row, under the texts.
@@ -131,7 +131,7 @@ std::string StatusTitle() {
 }
 
 int ShowStatusScreen() {
-  std::unique_ptr<DialogWindow> dialog = NewLayoutScreen(kStatusRect, 1);
+  std::unique_ptr<DialogWindow> dialog = NewLayoutScreen(kStatusRect, TextWeight::Bold);
   if (!dialog) return -1;
   SetSkinnedCaption(*dialog, Sjis("ぽむる情報"));
   AddStatusTexts(*dialog);
