@@ -78,7 +78,6 @@ TEST_F(SaveFileTest, RoundTripRestoresTheGame) {
   PetState saved = game->petState;
   CollectionBytes savedCollection = game->collection;
   *game = GameState{};
-  game->petState = PetState{};
   ASSERT_EQ(LoadGame(), 1);
   EXPECT_EQ(game->windowX, 120);
   EXPECT_EQ(game->windowY, -64);
@@ -120,7 +119,6 @@ TEST_F(SaveFileTest, ShortAndForeignFilesRestoreWhatTheyHold) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     *game = GameState{};
-    game->petState = PetState{};
     WriteBytesOrFail("SaveData.dat", c.bytes);
     ASSERT_EQ(LoadGame(), 1);
     EXPECT_EQ(game->windowX, c.x);
