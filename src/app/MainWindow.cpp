@@ -2,6 +2,7 @@
 
 #include "app/GameTick.h"
 #include "app/StartUp.h"
+#include "data/SaveFile.h"
 #include "director/CommandHandler.h"
 #include "game/GameState.h"
 #include "pet/CommandIds.h"
@@ -104,8 +105,18 @@ void OnKeyDown(WindowHandle window, std::uintptr_t key) {
                         static_cast<std::uintptr_t>(platform::SystemCommand::Minimise), 0);
 }
 
+// The desktop's close (Alt+F4, a task bar's menu) is the exit button: the
+// question comes first, so no progress goes without being offered a save.
+bool IsDesktopClose(MessageKind kind, std::uintptr_t wParam) {
+  return kind == MessageKind::SystemCommand &&
+         wParam == static_cast<std::uintptr_t>(platform::SystemCommand::Close);
+}
+
 void Handle(WindowHandle window, MessageKind kind, std::uintptr_t wParam, std::intptr_t lParam) {
   switch (kind) {
+    case MessageKind::EndSession:
+      SaveGameSilently();
+      break;
     case MessageKind::Destroy:
       Shutdown();
       break;
@@ -185,8 +196,20 @@ const char* HintText(std::uintptr_t wParam) {
   }
 }
 
+void BringMainWindowForward() {
+  if (platform::IsMinimised(mainWindow)) {
+    platform::ShowWindow(mainWindow, platform::ShowCommand::Restore);
+  }
+  // While a dialog runs, it comes forward in the window's place.
+  platform::SetActiveWindow(mainWindow);
+}
+
 std::intptr_t MainWindowProc(WindowHandle window, MessageKind kind, std::uintptr_t wParam,
                              std::intptr_t lParam) {
+  if (IsDesktopClose(kind, wParam)) {
+    HandleCommand(kCommandExit, 0);
+    return 0;
+  }
   Handle(window, kind, wParam, lParam);
   return platform::DefaultWindowProc(window, kind, wParam, lParam);
 }

@@ -5,8 +5,10 @@
 #include "data/DataFolders.h"
 #include "game/GameState.h"
 #include "platform/core/InstanceLock.h"
+#include "platform/core/InstanceSocket.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/PngFile.h"
+#include "platform/core/SessionEnd.h"
 #include "platform/core/Surface.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Window.h"
@@ -55,8 +57,15 @@ int RunMessageLoop() {
 }  // namespace
 
 int RunProgram(const ProgramOptions& options) {
-  // A second copy leaves without a word; the first keeps running undisturbed.
-  if (platform::AcquireInstanceLock(kInstanceLockName) == 0) return 0;
+  // A second copy leaves without a word, once it has asked the first to come
+  // forward: a start from the menu must visibly do something.
+  if (platform::AcquireInstanceLock(kInstanceLockName) == 0) {
+    platform::KnockOnFirstCopy(kInstanceLockName);
+    return 0;
+  }
+  platform::ListenForSecondCopies(kInstanceLockName, BringMainWindowForward);
+  // A shutdown, a logout or an interrupt saves rather than loses the game.
+  platform::CatchSessionEndSignals();
   if (platform::RegisterWindowClass(kMainWindowClass, platform::classStyle::kDoubleClicks,
                                     MainWindowProc) == 0) {
     return 0;

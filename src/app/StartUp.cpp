@@ -46,14 +46,21 @@ int LoadDataAndControls() {
   return InitSceneAndTimer();
 }
 
-// A saved place right of or below the screen cannot be reached; a negative
-// one still shows part of the window and stays.
+// The window opens wholly on one connected monitor, or at the default place:
+// a save from a larger zoom, a monitor since unplugged or a place half off
+// the edge would leave part of the pet, or all of it, out of reach.
 void CheckPositionOnScreen() {
-  if (windowX >= platform::GetSystemMetric(platform::Metric::ScreenWidth) ||
-      windowY >= platform::GetSystemMetric(platform::Metric::ScreenHeight)) {
-    windowX = kDefaultWindowX;
-    windowY = kDefaultWindowY;
+  const platform::Rect window = platform::GetWindowRect(mainWindow);
+  const platform::Rect placed{windowX, windowY, windowX + window.Width(),
+                              windowY + window.Height()};
+  for (const platform::Rect& monitor : platform::GetMonitorRects()) {
+    if (placed.left >= monitor.left && placed.top >= monitor.top && placed.right <= monitor.right &&
+        placed.bottom <= monitor.bottom) {
+      return;
+    }
   }
+  windowX = kDefaultWindowX;
+  windowY = kDefaultWindowY;
 }
 
 void EnterMemoryModeIfFinished() {

@@ -132,6 +132,8 @@ void DialogWindow::HandleMessage(MessageKind kind, std::uintptr_t wParam, std::i
 
 void DialogWindow::Initialise(platform::WindowHandle dialogWindow) {
   window = dialogWindow;
+  // The desktop names the dialog as its caption does (task bar, window list).
+  platform::SetWindowText(window, captionText);
   CreateButtons();
   LoadPictures();
   CloseArchives();

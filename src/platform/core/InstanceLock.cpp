@@ -39,9 +39,14 @@ std::string LockFileName(std::string_view name) {
 
 }  // namespace
 
+std::string InstanceLockFolder() { return lockFolder.empty() ? DefaultFolder() : lockFolder; }
+
+std::string InstanceLockPath(std::string_view name) {
+  return InstanceLockFolder() + "/" + LockFileName(name);
+}
+
 int AcquireInstanceLock(std::string_view name) {
-  std::string folder = lockFolder.empty() ? DefaultFolder() : lockFolder;
-  std::string path = folder + "/" + LockFileName(name);
+  std::string path = InstanceLockPath(name);
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return 0;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -14,6 +14,9 @@ int AcquireInstanceLock(std::string_view name);
 // Where the lock files live: by default $XDG_RUNTIME_DIR, else /tmp. A
 // simulator sets one folder per data folder so its runs do not meet.
 void SetInstanceLockFolder(std::string folder);
+// The folder the locks are in now, and the file of one lock in it.
+std::string InstanceLockFolder();
+std::string InstanceLockPath(std::string_view name);
 
 // Lets go of every lock this process took (tests).
 void ReleaseInstanceLocks();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/core/Composer.h"
+#include "platform/core/DescriptorWatch.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/PngFile.h"
 #include "platform/core/Timers.h"
@@ -46,6 +47,8 @@ void HeadlessBackend::AdvanceTime(int ms) {
 }
 
 void HeadlessBackend::WaitForEvents(std::int64_t deadlineMs) {
+  // Signals and sockets are real even here; they never wait for virtual time.
+  PollWithWatchedDescriptors(-1, 0);
   if (deadlineMs >= 0 && deadlineMs <= target_) {
     now_ = std::max(now_, deadlineMs);
     return;
