@@ -55,12 +55,6 @@ std::intptr_t PaintingProc(WindowHandle window, MessageKind kind, std::uintptr_t
   return DefaultWindowProc(window, kind, wParam, lParam);
 }
 
-// The pixel colour on the screen for a game colour.
-std::uint32_t ScreenColour(Colour c) {
-  return (static_cast<std::uint32_t>(RedOf(c)) << 16) |
-         (static_cast<std::uint32_t>(GreenOf(c)) << 8) | static_cast<std::uint32_t>(BlueOf(c));
-}
-
 class ShapedWindowTest : public DesktopTest {
  protected:
   void SetUp() override {
