@@ -40,12 +40,16 @@ int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
 
 bool XvfbServer::IsInstalled() { return access(kXvfb, X_OK) == 0; }
 
-XvfbServer::~XvfbServer() {
+XvfbServer::~XvfbServer() { Stop(); }
+
+void XvfbServer::Stop() {
   if (connection_ != nullptr) XCloseDisplay(connection_);
+  connection_ = nullptr;
   if (server_ > 0) {
     kill(server_, SIGTERM);
     waitpid(server_, nullptr, 0);
   }
+  server_ = 0;
 }
 
 // Xvfb picks a free display number itself and writes it to the pipe, so

@@ -43,6 +43,8 @@ class XvfbServer {
 
   // False (and why in error) when no server came up within a few seconds.
   bool Start(std::string* error, XvfbOptions options = {});
+  // Ends the server now, as a logout does; the calls below then fail.
+  void Stop();
   // ":N" once started.
   const std::string& DisplayName() const { return name_; }
   // The test's own connection, for what the calls below do not cover.
