@@ -63,9 +63,11 @@ void OnTimer(WindowHandle window) {
   }
 }
 
-void DragWindow(WindowHandle window, std::intptr_t lParam) {
-  const Point client{platform::SignedLowWord(lParam), platform::SignedHighWord(lParam)};
-  const Point screen = platform::ClientToScreen(window, client);
+// The pointer's own place, not the message's: a button's hover notice comes
+// in the button's coordinates, and a move queued before the window moved is
+// out of date. Either would make the window jump.
+void DragWindow(WindowHandle window) {
+  const Point screen = platform::GetCursorPos();
   const int left = screen.x - dragOffsetX - platform::GetSystemMetric(platform::Metric::FrameWidth);
   const int top = screen.y - dragOffsetY -
                   platform::GetSystemMetric(platform::Metric::FrameHeight) -
@@ -84,9 +86,9 @@ void ShowOrClearHint(std::uintptr_t wParam) {
   }
 }
 
-void OnMouseMove(WindowHandle window, std::uintptr_t wParam, std::intptr_t lParam) {
+void OnMouseMove(WindowHandle window, std::uintptr_t wParam) {
   ResetAllButtons();
-  if (platform::GetCapture() == window) DragWindow(window, lParam);
+  if (platform::GetCapture() == window) DragWindow(window);
   ShowOrClearHint(wParam);
 }
 
@@ -140,7 +142,7 @@ void Handle(WindowHandle window, MessageKind kind, std::uintptr_t wParam, std::i
       OnTimer(window);
       break;
     case MessageKind::MouseMove:
-      OnMouseMove(window, wParam, lParam);
+      OnMouseMove(window, wParam);
       break;
     case MessageKind::LeftButtonDown:
       OnLeftButtonDown(window, lParam);

@@ -56,7 +56,9 @@ TEST_F(CaptionDragTest, TheGrabbedPointStaysUnderThePointerAndTheNextDragStartsT
 
     Drag({100, 100}, steps, kSteps);
     const Point first{100 + kSteps * kStep.x, 100 + kSteps * kStep.y};
-    EXPECT_TRUE(WaitForTopLeft(*main, first)) << name << ": the window lags or overshoots";
+    EXPECT_TRUE(WaitForTopLeft(*main, first))
+        << name << ": the window lags or overshoots, at " << Current(*main)->rect.left << ","
+        << Current(*main)->rect.top;
     X().PressLeft(false);
 
     // Straight away a second drag, one step: the press must not move it.

@@ -33,7 +33,7 @@ constexpr const char* kConfiguration = R"(<?xml version="1.0" encoding="UTF-8"?>
       <mousebind button="A-Left" action="Drag"><action name="Move"/></mousebind>
     </context>
     <context name="Client">
-      <mousebind button="Left" action="Press"><action name="Focus"/></mousebind>
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
     </context>
   </mouse>
 </openbox_config>
