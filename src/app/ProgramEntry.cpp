@@ -1,14 +1,18 @@
 #include "app/ProgramEntry.h"
 
+#include <optional>
+
 #include "app/MainWindow.h"
 #include "app/StartUp.h"
 #include "data/DataFolders.h"
+#include "data/ErrorReport.h"
 #include "game/GameState.h"
 #include "platform/core/InstanceLock.h"
 #include "platform/core/InstanceSocket.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/PngFile.h"
 #include "platform/core/SessionEnd.h"
+#include "platform/core/ShiftJis.h"
 #include "platform/core/Surface.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Window.h"
@@ -20,6 +24,28 @@ constexpr int kClientSide = 200;
 // There are no module handles here; any non-zero value marks the program's.
 constexpr std::uint32_t kProgramInstance = 1;
 constexpr const char* kWindowIconFile = "WindowIcon.png";
+constexpr int kLockFailedExitCode = 1;
+constexpr const char* kLockFailedText =
+    "二重起動を防ぐロックファイルを\n開けません。\n\n%s\n(%s)\n\n%sを起動できません。";
+
+// The exit code when this copy must not run. A second copy leaves without a
+// word once it has knocked on the first; a lock that cannot be had at
+// all is reported, so that it does not pass for a second copy.
+std::optional<int> RefusedByInstanceLock() {
+  const platform::InstanceLockResult lock = platform::AcquireInstanceLock(kInstanceLockName);
+  if (lock.outcome == platform::LockOutcome::Taken) {
+    platform::ListenForSecondCopies(lock.path, BringMainWindowForward);
+    return std::nullopt;
+  }
+  // A start from the menu must visibly do something: the running copy is
+  // asked to come forward before this one leaves.
+  if (lock.outcome == platform::LockOutcome::HeldElsewhere) {
+    platform::KnockOnFirstCopy(lock.path);
+    return 0;
+  }
+  ShowError(platform::Sjis(kLockFailedText), lock.path.c_str(), lock.reason.c_str(), appTitle);
+  return kLockFailedExitCode;
+}
 
 int CreateMainWindow() {
   const int width = kClientSide + 2 * platform::GetSystemMetric(platform::Metric::FrameWidth);
@@ -57,13 +83,7 @@ int RunMessageLoop() {
 }  // namespace
 
 int RunProgram(const ProgramOptions& options) {
-  // A second copy leaves without a word, once it has asked the first to come
-  // forward: a start from the menu must visibly do something.
-  if (platform::AcquireInstanceLock(kInstanceLockName) == 0) {
-    platform::KnockOnFirstCopy(kInstanceLockName);
-    return 0;
-  }
-  platform::ListenForSecondCopies(kInstanceLockName, BringMainWindowForward);
+  if (const std::optional<int> refused = RefusedByInstanceLock()) return *refused;
   // A shutdown, a logout or an interrupt saves rather than loses the game.
   platform::CatchSessionEndSignals();
   if (platform::RegisterWindowClass(kMainWindowClass, platform::classStyle::kDoubleClicks,

@@ -11,13 +11,10 @@
 #include <string>
 
 #include "platform/core/DescriptorWatch.h"
-#include "platform/core/InstanceLock.h"
 #include "platform/core/InstanceSocket.h"
 
 namespace platform {
 namespace {
-
-constexpr const char* kName = "Pet";
 
 class InstanceSocketTest : public ::testing::Test {
  protected:
@@ -26,16 +23,19 @@ class InstanceSocketTest : public ::testing::Test {
               ("socket-test-" + std::to_string(getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder_);
-    SetInstanceLockFolder(folder_.string());
   }
   ~InstanceSocketTest() override {
     StopListeningForSecondCopies();
-    SetInstanceLockFolder("");
     std::filesystem::remove_all(folder_);
   }
 
+  // The lock file of a copy of that name; the socket goes beside it.
+  std::string Lock(const std::string& name = "Pet") const {
+    return (folder_ / ("pomuru-" + name + ".lock")).string();
+  }
+
   int Listen() {
-    return ListenForSecondCopies(kName, [this] { ++broughtForward_; });
+    return ListenForSecondCopies(Lock(), [this] { ++broughtForward_; });
   }
 
   // A few loop turns: the accept, then the byte.
@@ -69,21 +69,21 @@ class InstanceSocketTest : public ::testing::Test {
 
 TEST_F(InstanceSocketTest, AKnockBringsTheFirstCopyForwardFromItsLoop) {
   ASSERT_EQ(Listen(), 1);
-  ASSERT_EQ(KnockOnFirstCopy(kName), 1);
+  ASSERT_EQ(KnockOnFirstCopy(Lock()), 1);
   EXPECT_EQ(broughtForward_, 0) << "only the loop answers";
   Serve();
   EXPECT_EQ(broughtForward_, 1);
-  ASSERT_EQ(KnockOnFirstCopy(kName), 1);
+  ASSERT_EQ(KnockOnFirstCopy(Lock()), 1);
   Serve();
   EXPECT_EQ(broughtForward_, 2);
 }
 
 TEST_F(InstanceSocketTest, NobodyListeningOrAnotherNameGetsNoAnswer) {
-  EXPECT_EQ(KnockOnFirstCopy(kName), 0);
+  EXPECT_EQ(KnockOnFirstCopy(Lock()), 0);
   ASSERT_EQ(Listen(), 1);
-  EXPECT_EQ(KnockOnFirstCopy("Other"), 0);
+  EXPECT_EQ(KnockOnFirstCopy(Lock("Other")), 0);
   StopListeningForSecondCopies();
-  EXPECT_EQ(KnockOnFirstCopy(kName), 0);
+  EXPECT_EQ(KnockOnFirstCopy(Lock()), 0);
 }
 
 TEST_F(InstanceSocketTest, UnknownOrMissingBytesAreIgnoredAndTheSocketServesOn) {
@@ -93,7 +93,7 @@ TEST_F(InstanceSocketTest, UnknownOrMissingBytesAreIgnoredAndTheSocketServesOn) 
     Serve();
     EXPECT_EQ(broughtForward_, 0) << "sent " << bytes.size() << " bytes";
   }
-  ASSERT_EQ(KnockOnFirstCopy(kName), 1);
+  ASSERT_EQ(KnockOnFirstCopy(Lock()), 1);
   Serve();
   EXPECT_EQ(broughtForward_, 1);
 }
@@ -104,9 +104,9 @@ TEST_F(InstanceSocketTest, AStaleSocketOfADeadHolderIsReplaced) {
   int status = 0;
   waitpid(child, &status, 0);
   ASSERT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(KnockOnFirstCopy(kName), 0) << "nobody behind the stale socket";
+  EXPECT_EQ(KnockOnFirstCopy(Lock()), 0) << "nobody behind the stale socket";
   ASSERT_EQ(Listen(), 1);
-  ASSERT_EQ(KnockOnFirstCopy(kName), 1);
+  ASSERT_EQ(KnockOnFirstCopy(Lock()), 1);
   Serve();
   EXPECT_EQ(broughtForward_, 1);
 }

@@ -1,10 +1,14 @@
 // A shaped top-level window with a child on a real X server: what the screen
 // shows, and where a click lands, at each display scale.
+#include <xcb/shape.h>
+
+#include <cstdlib>
 #include <map>
 #include <vector>
 
 #include "DesktopFixture.h"
 #include "platform/core/Painting.h"
+#include "platform/core/SessionEnd.h"
 #include "platform/core/Region.h"
 #include "platform/core/Surface.h"
 
@@ -154,6 +158,30 @@ TEST_P(ScaledShapedWindowTest, ClicksReachTheWindowUnderThePointInItsOwnCoordina
   }
 }
 
+// Both shapes: what is drawn and what takes the pointer.
+TEST_P(ScaledShapedWindowTest, BoundingAndInputShapesAreTheRegionEnlarged) {
+  std::vector<Rect> expected;
+  for (const Rect& r : Region::RoundRect(Rect{0, 0, 201, 201}, 32, 32).Rects()) {
+    expected.push_back(Rect{r.left * scale_, r.top * scale_, r.right * scale_, r.bottom * scale_});
+  }
+  xcb_connection_t* c = xcb_connect(display_.DisplayName().c_str(), nullptr);
+  const xcb_window_t window = static_cast<xcb_window_t>(display_.WindowTitled("shaped"));
+  for (xcb_shape_kind_t kind : {XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SK_INPUT}) {
+    xcb_shape_get_rectangles_reply_t* reply =
+        xcb_shape_get_rectangles_reply(c, xcb_shape_get_rectangles(c, window, kind), nullptr);
+    ASSERT_NE(reply, nullptr);
+    std::vector<Rect> shape;
+    const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(reply);
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i) {
+      shape.push_back(
+          Rect{rects[i].x, rects[i].y, rects[i].x + rects[i].width, rects[i].y + rects[i].height});
+    }
+    std::free(reply);
+    EXPECT_EQ(shape, expected) << (kind == XCB_SHAPE_SK_INPUT ? "input" : "bounding");
+  }
+  xcb_disconnect(c);
+}
+
 TEST_F(ShapedWindowTest, KeysReachTheActiveWindowAsTheCoreKeyCodes) {
   struct Case {
     unsigned long keySymbol;
@@ -191,6 +219,30 @@ TEST_F(ShapedWindowTest, IconBecomesTheXWindowsNetWmIcon) {
   ASSERT_EQ(SetWindowIcon(later, TwoByOneIcon()), 1);
   ShowWindow(later, ShowCommand::Show);
   EXPECT_TRUE(RunUntil([&] { return display_.WindowIcon("later") == expected; }));
+}
+
+// The session ends under the program: the loop is told to end with status 1,
+// and waiting on the dead connection afterwards is harmless.
+// A lost display ends the session: the windows hear of it, so the program
+// can keep its state, and the loop then quits as after any ordinary end.
+TEST_F(ShapedWindowTest, LosingTheDisplayEndsTheSession) {
+  display_.Stop();
+  Message message;
+  bool quit = false;
+  bool sessionEnded = false;
+  for (int i = 0; i < 5 && !quit; ++i) {
+    backend_->WaitForEvents(backend_->NowMs() + 100);
+    while (!quit && PeekMessage(message)) {
+      quit = message.kind == MessageKind::Quit;
+      sessionEnded = sessionEnded || message.kind == MessageKind::EndSession;
+      if (!quit) DispatchMessage(message);
+    }
+  }
+  ASSERT_TRUE(quit);
+  EXPECT_TRUE(sessionEnded) << "EndSession comes before the quit";
+  EXPECT_EQ(message.wParam, 0u);
+  backend_->WaitForEvents(backend_->NowMs() + 100);
+  ResetSessionEnd();
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ class PresentPathTest : public PresentTest, public ::testing::WithParamInterface
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, PresentPathTest, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                           return info.param ? "SharedMemory" : "InTheRequests";
+                         [](const ::testing::TestParamInfo<bool>& path) {
+                           return path.param ? "SharedMemory" : "InTheRequests";
                          });
 
 // Pictures follow each other quickly, each one whole on the screen.

@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xrandr.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -193,6 +194,21 @@ bool XvfbServer::IsShown(unsigned long window) {
   XWindowAttributes attributes;
   return XGetWindowAttributes(connection_, window, &attributes) != 0 &&
          attributes.map_state == IsViewable;
+}
+
+void XvfbServer::AddMonitor(const std::string& name, Rect rect, bool primary) {
+  XRRMonitorInfo* monitor = XRRAllocateMonitor(connection_, 0);
+  monitor->name = XInternAtom(connection_, name.c_str(), False);
+  monitor->primary = primary ? True : False;
+  monitor->x = rect.left;
+  monitor->y = rect.top;
+  monitor->width = rect.Width();
+  monitor->height = rect.Height();
+  monitor->mwidth = rect.Width() / 4;  // about 100 dpi
+  monitor->mheight = rect.Height() / 4;
+  XRRSetMonitor(connection_, DefaultRootWindow(connection_), monitor);
+  XRRFreeMonitors(monitor);
+  XSync(connection_, False);
 }
 
 void XvfbServer::OwnSelection(const std::string& name) {

@@ -43,10 +43,10 @@ class XvfbServer {
 
   // False (and why in error) when no server came up within a few seconds.
   bool Start(std::string* error, XvfbOptions options = {});
-  // Ends the server now, as a logout does; the calls below then fail.
-  void Stop();
   // ":N" once started.
   const std::string& DisplayName() const { return name_; }
+  // Ends the server now, as when the desktop session goes away.
+  void Stop();
   // The test's own connection, for what the calls below do not cover.
   _XDisplay* Connection() const { return connection_; }
 
@@ -76,6 +76,9 @@ class XvfbServer {
   // The top-level window with this title, shown or not; 0 when none.
   unsigned long WindowTitled(const std::string& titleUtf8);
   bool IsShown(unsigned long window);
+
+  // Adds a RandR monitor (as a second screen or a split one shows).
+  void AddMonitor(const std::string& name, Rect rect, bool primary);
 
   // Takes a selection (as "_NET_WM_CM_S0": a compositing manager runs) for
   // as long as the server lives.

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "platform/core/DescriptorWatch.h"
-#include "platform/core/InstanceLock.h"
 
 namespace platform {
 namespace {
@@ -23,8 +22,8 @@ int listening = -1;
 std::set<int> openKnocks;
 std::function<void()> bringForward;
 
-std::string SocketPath(std::string_view name) {
-  std::string path = InstanceLockPath(name);
+std::string SocketPath(const std::string& lockPath) {
+  std::string path = lockPath;
   const std::string lockSuffix = ".lock";
   if (path.ends_with(lockSuffix)) path.resize(path.size() - lockSuffix.size());
   return path + ".sock";
@@ -75,9 +74,9 @@ void AcceptKnocks() {
 
 }  // namespace
 
-int ListenForSecondCopies(std::string_view name, std::function<void()> onBringForward) {
+int ListenForSecondCopies(const std::string& lockPath, std::function<void()> onBringForward) {
   StopListeningForSecondCopies();
-  const std::string path = SocketPath(name);
+  const std::string path = SocketPath(lockPath);
   std::optional<sockaddr_un> address = AddressOf(path);
   if (!address) return 0;
   listening = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -94,8 +93,8 @@ int ListenForSecondCopies(std::string_view name, std::function<void()> onBringFo
   return 1;
 }
 
-int KnockOnFirstCopy(std::string_view name) {
-  std::optional<sockaddr_un> address = AddressOf(SocketPath(name));
+int KnockOnFirstCopy(const std::string& lockPath) {
+  std::optional<sockaddr_un> address = AddressOf(SocketPath(lockPath));
   if (!address) return 0;
   const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (connection < 0) return 0;

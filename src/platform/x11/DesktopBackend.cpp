@@ -125,15 +125,10 @@ std::int64_t DesktopBackend::NowMs() {
   return MonotonicMs() - start;
 }
 
-Rect DesktopBackend::ToGame(Rect screen) const {
-  Point origin = scale_.ToGame(Point{screen.left, screen.top});
-  return Rect{origin.x, origin.y, origin.x + screen.Width() / scale_.Factor(),
-              origin.y + screen.Height() / scale_.Factor()};
-}
-
 // In game pixels: the whole game pixels that fit on the screen.
 Rect DesktopBackend::ScreenBounds() {
-  return ToGame(Rect{0, 0, x_->Screen().width_in_pixels, x_->Screen().height_in_pixels});
+  return scale_.GamePixelsWithin(
+      Rect{0, 0, x_->Screen().width_in_pixels, x_->Screen().height_in_pixels});
 }
 
 int DesktopBackend::ScreenWidth() { return ScreenBounds().Width(); }
@@ -141,7 +136,7 @@ int DesktopBackend::ScreenHeight() { return ScreenBounds().Height(); }
 
 std::vector<Rect> DesktopBackend::Monitors() {
   std::vector<Rect> monitors = QueryMonitors(*x_);
-  for (Rect& monitor : monitors) monitor = ToGame(monitor);
+  for (Rect& monitor : monitors) monitor = scale_.GamePixelsWithin(monitor);
   return monitors;
 }
 
@@ -159,7 +154,7 @@ Point DesktopBackend::OnScreen(const DesktopWindow& window, int x, int y) const 
   return Point{window.State().rect.left + local.x, window.State().rect.top + local.y};
 }
 
-Point DesktopBackend::PointerPosition() {
+Point DesktopBackend::CursorPosition() {
   xcb_query_pointer_reply_t* reply =
       xcb_query_pointer_reply(x_->Raw(), xcb_query_pointer(x_->Raw(), x_->Root()), nullptr);
   if (reply == nullptr) return Point{};
@@ -167,8 +162,6 @@ Point DesktopBackend::PointerPosition() {
   std::free(reply);
   return scale_.ToGame(root);
 }
-
-Point DesktopBackend::CursorPosition() { return PointerPosition(); }
 
 DesktopWindow* DesktopBackend::Find(WindowHandle window) {
   auto it = windows_.find(window);
@@ -220,7 +213,7 @@ void DesktopBackend::TopLevelChanged(WindowHandle window, const TopLevelState& s
   const bool wasShowing = desktop->IsShowing();
   desktop->Apply(state, OwnerX(state));
   if (desktop->IsShowing() != wasShowing) FollowOwnerShowing(window);
-  if (restack) TopLevelRaised(window);
+  if (restack) Restack();
 }
 
 // Stacks the shown windows in the core's order, message boxes above them.
@@ -457,14 +450,14 @@ void DesktopBackend::HandleWindowEvent(DesktopWindow& window, const xcb_generic_
       break;
     case XCB_MOTION_NOTIFY: {
       const auto& motion = reinterpret_cast<const xcb_motion_notify_event_t&>(event);
-      HandleMotion(&window, Point{motion.root_x, motion.root_y},
+      HandleMotion(window, Point{motion.root_x, motion.root_y},
                    Point{motion.event_x, motion.event_y}, motion.state);
       break;
     }
     case XCB_ENTER_NOTIFY:
     case XCB_LEAVE_NOTIFY: {
       const auto& crossing = reinterpret_cast<const xcb_enter_notify_event_t&>(event);
-      HandleMotion(&window, Point{crossing.root_x, crossing.root_y},
+      HandleMotion(window, Point{crossing.root_x, crossing.root_y},
                    Point{crossing.event_x, crossing.event_y}, crossing.state);
       break;
     }
@@ -480,12 +473,12 @@ void DesktopBackend::HandleWindowEvent(DesktopWindow& window, const xcb_generic_
 // or a button is held the window may be moving under the pointer (a drag),
 // so the position then comes from the pointer's place on the root rather
 // than from a window-relative point taken before the move.
-void DesktopBackend::HandleMotion(DesktopWindow* window, Point root, Point local,
+void DesktopBackend::HandleMotion(const DesktopWindow& window, Point root, Point local,
                                   std::uint16_t state) {
   motionPending_ = true;
   pendingModifiers_ = ModifierFlags(state);
-  bool fromRoot = captureOn_ || (state & kButtonsHeld) != 0 || window == nullptr;
-  pendingMotion_ = fromRoot ? scale_.ToGame(root) : OnScreen(*window, local.x, local.y);
+  bool fromRoot = captureOn_ || (state & kButtonsHeld) != 0;
+  pendingMotion_ = fromRoot ? scale_.ToGame(root) : OnScreen(window, local.x, local.y);
 }
 
 void DesktopBackend::DeliverPendingMotion() {

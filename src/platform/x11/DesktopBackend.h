@@ -61,9 +61,7 @@ class DesktopBackend final : public Backend {
   // The windows owned by `owner` follow whether it shows.
   void FollowOwnerShowing(WindowHandle owner);
   Rect ScreenBounds();
-  Rect ToGame(Rect screen) const;
   Point OnScreen(const DesktopWindow& window, int x, int y) const;
-  Point PointerPosition();
   void Restack();
   void FollowActiveWindow();
   void ForgetClosedBoxes();
@@ -74,7 +72,7 @@ class DesktopBackend final : public Backend {
   void HandleEvent(const xcb_generic_event_t& event);
   void HandleBoxEvent(MessageBoxWindow& box, const xcb_generic_event_t& event);
   void HandleWindowEvent(DesktopWindow& window, const xcb_generic_event_t& event);
-  void HandleMotion(DesktopWindow* window, Point root, Point local, std::uint16_t state);
+  void HandleMotion(const DesktopWindow& window, Point root, Point local, std::uint16_t state);
   void HandleButton(DesktopWindow& window, const xcb_button_press_event_t& event, bool down);
   void HandleKey(const xcb_key_press_event_t& event);
   void HandleFocus(DesktopWindow& window, const xcb_focus_in_event_t& event, bool in);

@@ -22,4 +22,9 @@ Rect DisplayScale::GamePixelsOver(Rect screen) const {
               ToGame(screen.bottom - 1) + 1};
 }
 
+Rect DisplayScale::GamePixelsWithin(Rect screen) const {
+  return Rect{-ToGame(-screen.left), -ToGame(-screen.top), ToGame(screen.right),
+              ToGame(screen.bottom)};
+}
+
 }  // namespace platform

@@ -23,6 +23,8 @@ class DisplayScale {
   Point ToGame(Point screen) const;
   // The game pixels that cover any part of a screen rectangle.
   Rect GamePixelsOver(Rect screen) const;
+  // The game pixels that lie wholly inside it.
+  Rect GamePixelsWithin(Rect screen) const;
 
  private:
   int factor_;

@@ -21,6 +21,12 @@ std::uint32_t ScreenPixel(std::uint32_t rgb, const PixelLayout& layout) {
   return layout.swapped ? __builtin_bswap32(pixel) : pixel;
 }
 
+// Our own 0x00RRGGBB: rows can be copied as they are.
+bool IsOurLayout(const PixelLayout& layout) {
+  return layout.redShift == 16 && layout.greenShift == 8 && layout.blueShift == 0 &&
+         !layout.swapped;
+}
+
 std::uint32_t OpaqueBits(const PixelLayout& layout) {
   if (!layout.alpha) return 0;
   return layout.swapped ? 0x000000FFu : 0xFF000000u;
@@ -110,10 +116,15 @@ void ImagePresenter::Convert(const Surface& picture, Rect area, const Region* sh
   if (opaque != 0) {
     inside = shape != nullptr ? shape->Rects() : std::vector<Rect>{picture.Bounds()};
   }
+  const bool copyRows = factor == 1 && opaque == 0 && IsOurLayout(visual_.layout);
   for (int y = area.top; y < area.bottom; ++y) {
     const std::uint32_t* from = picture.Data() + y * picture.Stride();
     auto* row = reinterpret_cast<std::uint32_t*>(to + static_cast<std::size_t>(y - area.top) *
                                                           factor * stride);
+    if (copyRows) {
+      std::memcpy(row, from + area.left, rowBytes);
+      continue;
+    }
     for (int x = area.left; x < area.right; ++x) {
       std::fill_n(row + (x - area.left) * factor, factor, ScreenPixel(from[x], visual_.layout));
     }
