@@ -1,5 +1,7 @@
 #include "app/StartUp.h"
 
+#include <algorithm>
+
 #include "data/BitmapLoader.h"
 #include "data/CharacterData.h"
 #include "data/ErrorReport.h"
@@ -53,12 +55,7 @@ void CheckPositionOnScreen() {
   const platform::Rect window = platform::GetWindowRect(mainWindow);
   const platform::Rect placed{windowX, windowY, windowX + window.Width(),
                               windowY + window.Height()};
-  for (const platform::Rect& monitor : platform::GetMonitorRects()) {
-    if (placed.left >= monitor.left && placed.top >= monitor.top && placed.right <= monitor.right &&
-        placed.bottom <= monitor.bottom) {
-      return;
-    }
-  }
+  if (WhollyOnAMonitor(placed, platform::GetMonitorRects())) return;
   windowX = kDefaultWindowX;
   windowY = kDefaultWindowY;
 }
@@ -81,6 +78,13 @@ void ShowFirstScene() {
 }
 
 }  // namespace
+
+bool WhollyOnAMonitor(const platform::Rect& window, const std::vector<platform::Rect>& monitors) {
+  return std::any_of(monitors.begin(), monitors.end(), [&](const platform::Rect& monitor) {
+    return window.left >= monitor.left && window.top >= monitor.top &&
+           window.right <= monitor.right && window.bottom <= monitor.bottom;
+  });
+}
 
 int StartUp(std::uint32_t randomSeed) {
   platform::SeedRandom(randomSeed);
