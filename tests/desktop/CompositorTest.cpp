@@ -9,10 +9,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
 
 #include "PetProcess.h"
@@ -107,12 +107,14 @@ class Weston {
     std::ifstream log(log_);
     std::stringstream text;
     text << log.rdbuf();
-    std::smatch found;
     const std::string all = text.str();
-    if (!std::regex_search(all, found, std::regex("xserver listening on display (:[0-9]+)"))) {
-      return false;
-    }
-    display_ = found[1];
+    const std::string marker = "xserver listening on display :";
+    const std::size_t at = all.find(marker);
+    if (at == std::string::npos) return false;
+    std::size_t end = at + marker.size();
+    while (end < all.size() && std::isdigit(static_cast<unsigned char>(all[end]))) ++end;
+    if (end == at + marker.size()) return false;
+    display_ = all.substr(at + marker.size() - 1, end - (at + marker.size() - 1));
     return true;
   }
 
