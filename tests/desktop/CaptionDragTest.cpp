@@ -68,5 +68,26 @@ TEST_F(CaptionDragTest, TheGrabbedPointStaysUnderThePointerAndTheNextDragStartsT
   }
 }
 
+// A box is dragged by its caption band the same way, also when the pointer
+// crosses its button on the way.
+TEST_F(CaptionDragTest, ABoxFollowsThePointerByItsCaptionBand) {
+  StartRestoredPet({100, 100});
+  std::optional<ClientFacts> main = WaitForMainWindow();
+  ASSERT_TRUE(main);
+  ClickIn(*main, {26, 175});  // save: "セーブしました。"
+  std::optional<ClientFacts> box = WaitForDialog();
+  ASSERT_TRUE(box);
+  const Point start{box->rect.left, box->rect.top};
+  constexpr Point kBand{40, 10};
+  X().MoveTo({start.x + kBand.x, start.y + kBand.y});
+  X().PressLeft(true);
+  // Down across the OK button, then right.
+  const Point moves[] = {{0, 30}, {0, 60}, {40, 60}, {80, 60}};
+  for (Point by : moves) X().MoveTo({start.x + kBand.x + by.x, start.y + kBand.y + by.y});
+  EXPECT_TRUE(WaitForTopLeft(*box, {start.x + 80, start.y + 60}))
+      << "the box is at " << Current(*box)->rect.left << "," << Current(*box)->rect.top;
+  X().PressLeft(false);
+}
+
 }  // namespace
 }  // namespace desktop_testing
