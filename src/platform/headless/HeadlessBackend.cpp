@@ -47,13 +47,14 @@ void HeadlessBackend::AdvanceTime(int ms) {
 }
 
 void HeadlessBackend::WaitForEvents(std::int64_t deadlineMs) {
-  // Signals and sockets are real even here; they never wait for virtual time.
-  PollWithWatchedDescriptors(-1, 0);
   if (deadlineMs >= 0 && deadlineMs <= target_) {
     now_ = std::max(now_, deadlineMs);
     return;
   }
   now_ = std::max(now_, target_);
+  // Signals and sockets are real even here. They are looked at when the
+  // driver's time has run out, not on every virtual wake-up.
+  PollWithWatchedDescriptors(-1, 0);
   RunIdleAction();
 }
 
