@@ -3,7 +3,8 @@
 // are constructed in start-up order, lower layers first, and destroyed in
 // reverse. While a Game lives, each layer reaches its own records through its
 // current pointer (game, loaded, ui, dialogRecords), which the Game sets and
-// clears, and the main window procedure reaches the Game through currentGame.
+// gives back to the Game current before it, and the main window procedure
+// reaches the Game through currentGame.
 // The program entry owns one and ends it before the window system; each test
 // and each simulated life makes its own.
 #include "app/MainWindow.h"
@@ -24,6 +25,10 @@ struct Game {
   UiRecords uiRecords;
   DialogRecords dialogs;
   MainWindowState mainWindowState;
+
+ private:
+  // Current again when this one ends (a second copy started inside a driver).
+  Game* previous_;
 };
 
 // The running Game; null between games.

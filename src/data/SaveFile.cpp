@@ -135,11 +135,14 @@ void RemoveStaleTempFile() {
 }  // namespace
 
 int SaveGame() {
+  if (SaveGameSilently() == 1) return 1;
+  ShowWarning(platform::Sjis(kSaveFailedText), kSaveFileName, kSaveFileName);
+  return 0;
+}
+
+int SaveGameSilently() {
   SaveRecord record = CurrentRecord();
-  if (!ReplaceSaveFile(record.Encode())) {
-    ShowWarning(platform::Sjis(kSaveFailedText), kSaveFileName, kSaveFileName);
-    return 0;
-  }
+  if (!ReplaceSaveFile(record.Encode())) return 0;
   // A save that could not be written leaves the remembered place as it was.
   game->windowX = record.windowX;
   game->windowY = record.windowY;

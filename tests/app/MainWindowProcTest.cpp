@@ -125,8 +125,7 @@ TEST_F(MainWindowProcTest, OnlyPressesOnTheCaptionStripStartADrag) {
 TEST_F(MainWindowProcTest, DraggingKeepsThePressedPointUnderTheCursor) {
   platform::SendMessage(game->mainWindow, MessageKind::LeftButtonDown, platform::mouse::kLeftHeld,
                         platform::PackPoint(60, 26));
-  platform::SendMessage(game->mainWindow, MessageKind::MouseMove, platform::mouse::kLeftHeld,
-                        platform::PackPoint(70, 20));
+  desktop.MoveMouse({kWindowPlace.x + 70, kWindowPlace.y + 20});
   const platform::Rect moved = platform::GetWindowRect(game->mainWindow);
   EXPECT_EQ(moved.left, kWindowPlace.x + 10);
   EXPECT_EQ(moved.top, kWindowPlace.y - 6);
@@ -134,7 +133,7 @@ TEST_F(MainWindowProcTest, DraggingKeepsThePressedPointUnderTheCursor) {
                         platform::PackPoint(60, 26));
 
   // Without the capture a move leaves the window where it is.
-  platform::SendMessage(game->mainWindow, MessageKind::MouseMove, 0, platform::PackPoint(90, 90));
+  desktop.MoveMouse({moved.left + 90, moved.top + 90});
   EXPECT_EQ(platform::GetWindowRect(game->mainWindow).left, moved.left);
 }
 

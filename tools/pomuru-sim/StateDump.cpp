@@ -105,6 +105,7 @@ void WriteWindow(JsonWriter& json) {
   json.Key("visible").Bool(exists && platform::IsWindowVisible(game->mainWindow));
   json.Key("minimised").Bool(exists && platform::IsMinimised(game->mainWindow));
   json.Key("topMost").Bool(exists && platform::IsTopMost(game->mainWindow));
+  json.Key("active").Bool(exists && platform::GetActiveWindow() == game->mainWindow);
   json.EndObject();
 }
 
