@@ -1,5 +1,7 @@
 #include "ui/Canvas.h"
 
+#include <utility>
+
 #include "platform/core/Bitmaps.h"
 #include "platform/core/DrawingContext.h"
 #include "platform/core/Fonts.h"
@@ -24,6 +26,7 @@ int Canvas::Create(platform::WindowHandle window, int destX, int destY, int widt
   this->destY = destY;
   this->width = width;
   this->height = height;
+  shownFrameValid_ = false;
   // Binding again replaces the surfaces of the last binding.
   platform::DeleteBitmap(backBitmap);
   platform::DeleteFont(font);
@@ -74,18 +77,54 @@ int Canvas::Present() {
     ClearQueues();
     return 0;
   }
-  draw.FillBlack(Rect{0, 0, width, height});
   // Taking the pending paint means a paint handler that only presents
   // canvases needs no bracket of its own.
   platform::BeginPaint(window);
-  int result = DrawSprites();
-  if (result == 1) {
-    DrawTexts();
-    result = CopyToWindow();
+  DescribeQueues(nextFrame_);
+  int result = 1;
+  if (!WindowShowsFrame()) {
+    draw.FillBlack(Rect{0, 0, width, height});
+    result = DrawSprites();
+    if (result == 1) {
+      DrawTexts();
+      result = CopyToWindow();
+    }
+    RememberFrame(result);
   }
   platform::EndPaint(window);
   ClearQueues();
   return result;
+}
+
+void Canvas::DescribeQueues(CanvasFrame& frame) const {
+  frame.Clear();
+  for (const Sprite& sprite : spriteQueue) {
+    if (sprite.colour == 0) break;
+    frame.AddSprite(sprite);
+  }
+  if (font == 0) return;
+  for (const CanvasText& slot : textQueue) {
+    if (slot.text == nullptr) break;
+    frame.AddText(slot.x, slot.y, slot.text.get(), slot.textColour);
+  }
+}
+
+// The queues repeat the last frame, the back buffer still holds it and the
+// window still shows it where this canvas put it.
+bool Canvas::WindowShowsFrame() const {
+  if (!shownFrameValid_ || !(nextFrame_ == shownFrame_)) return false;
+  const platform::Surface* back = platform::BitmapSurface(backBitmap);
+  if (back == nullptr || back->Version() != shownBackVersion_) return false;
+  const DrawingContext target = platform::GetWindowContext(window);
+  return target.IsValid() &&
+         target.Target()->Shows(*back, back->Bounds(), platform::Point{destX, destY});
+}
+
+void Canvas::RememberFrame(int result) {
+  shownFrameValid_ = result == 1;
+  if (!shownFrameValid_) return;
+  std::swap(shownFrame_, nextFrame_);
+  shownBackVersion_ = platform::BitmapSurface(backBitmap)->Version();
 }
 
 // 0 aborts the frame: a masked sprite larger than the canvas.
@@ -128,6 +167,7 @@ int Canvas::ClearQueues() {
 }
 
 int Canvas::Release() {
+  shownFrameValid_ = false;
   platform::DeleteBitmap(backBitmap);
   backBitmap = 0;
   platform::DeleteFont(font);

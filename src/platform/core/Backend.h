@@ -49,10 +49,10 @@ class Backend {
   virtual void TopLevelRaised(WindowHandle window) = 0;
   virtual void TopLevelDestroyed(WindowHandle window) = 0;
 
-  // The composed picture of a top-level window (its own size). Only `changed`
-  // differs from the last present; `shape` is its window region in window
-  // coordinates, or null for the whole rectangle.
-  virtual void Present(WindowHandle window, const Surface& picture, Rect changed,
+  // The composed picture of a top-level window (its own size). Only the
+  // rectangles of `changed` differ from the last present; `shape` is its window
+  // region in window coordinates, or null for the whole rectangle.
+  virtual void Present(WindowHandle window, const Surface& picture, const Region& changed,
                        const Region* shape) = 0;
 
   // The picture the desktop shows for a top-level window (task bar, window

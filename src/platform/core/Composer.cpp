@@ -48,7 +48,7 @@ void Compose(WindowRecord& top) {
     top.composed.Resize(bounds.Width(), bounds.Height());
     top.changed = Region::FromRect(bounds);
   }
-  // Only the changed pixels are composed; the backend gets their bounds.
+  // Only the changed pixels are composed and presented.
   Region changedArea = std::move(top.changed);
   top.changed = Region();
   changedArea.Intersect(Region::FromRect(bounds));
@@ -58,8 +58,7 @@ void Compose(WindowRecord& top) {
   Region clip = AreaOf(top, Point{0, 0});
   clip.Intersect(changedArea);
   ComposeChildren(top.composed, top, Point{0, 0}, clip);
-  TheBackend().Present(top.handle, top.composed, changedArea.Bounds(),
-                       top.region ? &*top.region : nullptr);
+  TheBackend().Present(top.handle, top.composed, changedArea, top.region ? &*top.region : nullptr);
 }
 
 }  // namespace

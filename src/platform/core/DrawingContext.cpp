@@ -1,9 +1,11 @@
 #include "platform/core/DrawingContext.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/core/Bitmaps.h"
 #include "platform/core/Fonts.h"
+#include "platform/core/WindowSystem.h"
 
 namespace platform {
 namespace {
@@ -12,10 +14,70 @@ Rect SourceRect(Rect dst, Point srcPos) {
   return Rect{srcPos.x, srcPos.y, srcPos.x + dst.Width(), srcPos.y + dst.Height()};
 }
 
+bool Encloses(Rect outer, Rect inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+         outer.bottom >= inner.bottom;
+}
+
+// The pixels of a one-pixel line from `from` to `to`, `to` excluded, lie in this box.
+Rect LineBox(Point from, Point to) {
+  return Rect{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1,
+              std::max(from.y, to.y) + 1};
+}
+
 }  // namespace
 
 DrawingContext::DrawingContext(Surface& surface, Region clip)
     : surface_(&surface), clip_(std::move(clip)) {}
+
+DrawingContext::DrawingContext(WindowHandle window, Surface& surface, Region clip)
+    : window_(window), surface_(&surface), clip_(std::move(clip)) {}
+
+DrawingContext::~DrawingContext() { MarkTouched(); }
+
+DrawingContext::DrawingContext(DrawingContext&& other) noexcept
+    : window_(std::exchange(other.window_, 0)),
+      touched_(std::move(other.touched_)),
+      surface_(other.surface_),
+      clip_(std::move(other.clip_)),
+      font_(other.font_),
+      textColour_(other.textColour_),
+      penColour_(other.penColour_) {}
+
+DrawingContext& DrawingContext::operator=(DrawingContext&& other) noexcept {
+  if (this != &other) {
+    MarkTouched();
+    window_ = std::exchange(other.window_, 0);
+    touched_ = std::move(other.touched_);
+    surface_ = other.surface_;
+    clip_ = std::move(other.clip_);
+    font_ = other.font_;
+    textColour_ = other.textColour_;
+    penColour_ = other.penColour_;
+  }
+  return *this;
+}
+
+// Drawing calls come in the thousands a second (every glyph of the strips), so
+// they only collect rectangles; a rectangle inside one already kept is dropped.
+void DrawingContext::Touched(Rect r) {
+  if (window_ == 0) return;
+  r = IntersectRect(r, IntersectRect(clip_.Bounds(), surface_->Bounds()));
+  if (r.IsEmpty()) return;
+  for (const Rect& kept : touched_) {
+    if (Encloses(kept, r)) return;
+  }
+  std::erase_if(touched_, [&](const Rect& kept) { return Encloses(r, kept); });
+  touched_.push_back(r);
+}
+
+void DrawingContext::MarkTouched() {
+  if (window_ == 0 || touched_.empty()) return;
+  if (WindowRecord* record = FindWindow(window_)) {
+    for (const Rect& r : touched_) MarkChanged(*record, r);
+  }
+  touched_.clear();
+}
 
 DrawingContext DrawingContext::ForBitmap(BitmapHandle bitmap) {
   Surface* surface = BitmapSurface(bitmap);
@@ -32,12 +94,15 @@ Colour DrawingContext::SetPenColour(Colour c) { return std::exchange(penColour_,
 void DrawingContext::FillBlack(Rect r) { FillRect(r, 0); }
 
 void DrawingContext::FillRect(Rect r, Colour c) {
-  if (surface_) surface_->FillSolid(r, c, clip_);
+  if (!surface_) return;
+  surface_->FillSolid(r, c, clip_);
+  Touched(r);
 }
 
 void DrawingContext::Copy(Rect dst, const Surface& src, Point srcPos) {
   if (surface_ && !dst.IsEmpty()) {
     surface_->Copy(src, SourceRect(dst, srcPos), Point{dst.left, dst.top}, clip_);
+    Touched(dst);
   }
 }
 
@@ -48,6 +113,7 @@ void DrawingContext::Copy(Rect dst, BitmapHandle src, Point srcPos) {
 void DrawingContext::MaskedCopy(Rect dst, const Surface& src, const Surface& mask, Point srcPos) {
   if (surface_ && !dst.IsEmpty()) {
     surface_->MaskedCopy(src, mask, SourceRect(dst, srcPos), Point{dst.left, dst.top}, clip_);
+    Touched(dst);
   }
 }
 
@@ -58,15 +124,20 @@ void DrawingContext::MaskedCopy(Rect dst, BitmapHandle src, BitmapHandle mask, P
 }
 
 void DrawingContext::Line(Point from, Point to) {
-  if (surface_) surface_->Line(from, to, penColour_, clip_);
+  if (!surface_ || from == to) return;
+  surface_->Line(from, to, penColour_, clip_);
+  Touched(LineBox(from, to));
 }
 
 void DrawingContext::TextOut(int x, int y, std::string_view sjis) {
   if (!surface_ || font_ == 0) return;
   const Point origin{x, y};
   for (const PlacedGlyph& placed : GlyphsOf(font_, sjis)) {
-    surface_->DrawGlyph(*placed.glyph, Point{origin.x + placed.cellX, origin.y}, textColour_,
-                        clip_);
+    const Point cell{origin.x + placed.cellX, origin.y};
+    surface_->DrawGlyph(*placed.glyph, cell, textColour_, clip_);
+    const MonoGlyph& glyph = *placed.glyph;
+    Touched(Rect{cell.x + glyph.offsetX, cell.y + glyph.offsetY,
+                 cell.x + glyph.offsetX + glyph.width, cell.y + glyph.offsetY + glyph.height});
   }
 }
 

@@ -2,7 +2,10 @@
 // What the game draws through: a surface (a bitmap's, or a window's buffer),
 // a clip region in the surface's coordinates, and the selected font, text
 // colour and pen colour. Every operation is clipped to the clip and the surface.
+// A context on a window's buffer tells the composer what it drew, rectangle by
+// rectangle, when it goes away: a tick that draws the pet area presents only that.
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Geometry.h"
 #include "platform/core/Region.h"
@@ -13,6 +16,13 @@ namespace platform {
 class DrawingContext {
  public:
   DrawingContext(Surface& surface, Region clip);
+  // On a window's own buffer: what it draws counts as changed in that window.
+  DrawingContext(WindowHandle window, Surface& surface, Region clip);
+  ~DrawingContext();
+  DrawingContext(DrawingContext&& other) noexcept;
+  DrawingContext& operator=(DrawingContext&& other) noexcept;
+  DrawingContext(const DrawingContext&) = delete;
+  DrawingContext& operator=(const DrawingContext&) = delete;
   // A context over the whole bitmap; one over a stale handle draws nothing.
   static DrawingContext ForBitmap(BitmapHandle bitmap);
 
@@ -42,7 +52,12 @@ class DrawingContext {
 
  private:
   DrawingContext() = default;
+  // Remembers r (clipped) as drawn; nothing for a bitmap's context.
+  void Touched(Rect r);
+  void MarkTouched();
 
+  WindowHandle window_ = 0;
+  std::vector<Rect> touched_;  // window coordinates, not yet marked changed
   Surface* surface_ = nullptr;
   Region clip_;
   FontHandle font_ = 0;

@@ -12,8 +12,7 @@ DrawingContext ContextOver(WindowRecord& record, Rect area) {
   area = IntersectRect(area, bounds);
   Region clip = Region::FromRect(area);
   if (record.region) clip.Intersect(*record.region);
-  MarkChanged(record, area);
-  return DrawingContext(record.surface, clip);
+  return DrawingContext(record.handle, record.surface, clip);
 }
 
 }  // namespace

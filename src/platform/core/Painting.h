@@ -16,7 +16,8 @@ DrawingContext BeginPaint(WindowHandle window);
 void EndPaint(WindowHandle window);
 
 // Drawing outside Paint (a timer tick). With `area` (client coordinates) the
-// context is clipped to it and only it counts as changed.
+// context is clipped to it. Whatever the context, only what is drawn counts
+// as changed.
 DrawingContext GetWindowContext(WindowHandle window);
 DrawingContext GetWindowContext(WindowHandle window, Rect area);
 

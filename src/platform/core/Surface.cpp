@@ -96,7 +96,27 @@ std::vector<pixman_box32_t> LineBoxes(Point from, Point to) {
 
 }  // namespace
 
+std::uint64_t Surface::NextVersion() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 Surface::Surface(int w, int h) { Resize(w, h); }
+
+bool Surface::Shows(const Surface& src, Rect srcRect, Point dst) const {
+  const Rect here{dst.x, dst.y, dst.x + srcRect.Width(), dst.y + srcRect.Height()};
+  if (Intersection(srcRect, src.Bounds()) != srcRect || Intersection(here, Bounds()) != here)
+    return false;
+  for (int row = 0; row < srcRect.Height(); ++row) {
+    const std::uint32_t* mine =
+        pixels_.data() + static_cast<std::size_t>(dst.y + row) * Stride() + dst.x;
+    const std::uint32_t* theirs = src.pixels_.data() +
+                                  static_cast<std::size_t>(srcRect.top + row) * src.Stride() +
+                                  srcRect.left;
+    if (!std::equal(mine, mine + srcRect.Width(), theirs)) return false;
+  }
+  return true;
+}
 
 Surface::~Surface() {
   if (image_) pixman_image_unref(image_);

@@ -45,6 +45,12 @@ class Surface {
     return pixels_.data();
   }
   Rect Bounds() const { return Rect{0, 0, width_, height_}; }
+  // Changes whenever a pixel may have changed; no two changes in the process
+  // share a value, so an equal version means equal pixels.
+  std::uint64_t Version() const { return version_; }
+  // Whether srcRect of src, placed at dst, shows exactly the pixels here; false
+  // when either part reaches outside its surface.
+  bool Shows(const Surface& src, Rect srcRect, Point dst) const;
 
   // Outside the surface PixelAt gives black and SetPixel does nothing.
   Colour PixelAt(int x, int y) const;
@@ -69,6 +75,7 @@ class Surface {
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;
+  std::uint64_t version_ = NextVersion();
   // A pixman image over pixels_ for the surface's whole life (null while
   // empty): setting one up for every call cost more than most small copies.
   pixman_image* image_ = nullptr;
@@ -76,7 +83,11 @@ class Surface {
   mutable MaskRuns maskRuns_;
 
   void RebuildImage();
-  void Changed() { maskRuns_.Forget(); }
+  static std::uint64_t NextVersion();
+  void Changed() {
+    version_ = NextVersion();
+    maskRuns_.Forget();
+  }
   const MaskRuns& AsMask() const;
   // image_ clipped to clip for the next operation; null while empty.
   pixman_image* TargetImage(const Region& clip);

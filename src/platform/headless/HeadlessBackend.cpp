@@ -7,6 +7,7 @@
 #include "platform/core/Composer.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/PngFile.h"
+#include "platform/core/Region.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Window.h"
 
@@ -179,13 +180,19 @@ int HeadlessBackend::PresentCount() {
 }
 
 Rect HeadlessBackend::LastPresentedChange() {
+  Region changed;
+  for (const Rect& r : LastPresentedRects()) changed.Union(Region::FromRect(r));
+  return changed.Bounds();
+}
+
+std::vector<Rect> HeadlessBackend::LastPresentedRects() {
   ComposeChangedWindows();
   return lastChange_;
 }
 
-void HeadlessBackend::Present(WindowHandle, const Surface&, Rect changed, const Region*) {
+void HeadlessBackend::Present(WindowHandle, const Surface&, const Region& changed, const Region*) {
   ++presentCount_;
-  lastChange_ = changed;
+  lastChange_ = changed.Rects();
 }
 
 int HeadlessBackend::OpenMessageBox(MessageBoxKind kind, std::string_view titleSjis,

@@ -197,11 +197,11 @@ void DesktopBackend::SetTopLevelIcon(WindowHandle window, const Surface& icon) {
   if (DesktopWindow* desktop = Find(window)) desktop->SetIcon(icon);
 }
 
-void DesktopBackend::Present(WindowHandle window, const Surface& picture, Rect changed,
+void DesktopBackend::Present(WindowHandle window, const Surface& picture, const Region& changed,
                              const Region* shape) {
   DesktopWindow* desktop = Find(window);
   if (desktop == nullptr) return;
-  desktop->Present(picture, changed, shape);
+  desktop->Present(picture, changed.Bounds(), shape);
   presents_.Presented(NowMs());
 }
 

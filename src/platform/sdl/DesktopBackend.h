@@ -37,7 +37,7 @@ class DesktopBackend final : public Backend {
   void TopLevelChanged(WindowHandle window, const TopLevelState& state) override;
   void TopLevelRaised(WindowHandle window) override;
   void TopLevelDestroyed(WindowHandle window) override;
-  void Present(WindowHandle window, const Surface& picture, Rect changed,
+  void Present(WindowHandle window, const Surface& picture, const Region& changed,
                const Region* shape) override;
   void SetTopLevelIcon(WindowHandle window, const Surface& icon) override;
   Point CursorPosition() override;
