@@ -110,14 +110,17 @@ void Canvas::DescribeQueues(CanvasFrame& frame) const {
 }
 
 // The queues repeat the last frame, the back buffer still holds it and the
-// window still shows it where this canvas put it.
-bool Canvas::WindowShowsFrame() const {
+// window still shows it where this canvas put it: nothing has drawn into the
+// window since, or what was drawn left this canvas's pixels as they were.
+bool Canvas::WindowShowsFrame() {
   if (!shownFrameValid_ || !(nextFrame_ == shownFrame_)) return false;
   const platform::Surface* back = platform::BitmapSurface(backBitmap);
-  if (back == nullptr || back->Version() != shownBackVersion_) return false;
-  const DrawingContext target = platform::GetWindowContext(window);
-  return target.IsValid() &&
-         target.Target()->Shows(*back, back->Bounds(), platform::Point{destX, destY});
+  const platform::Surface* shown = platform::WindowBuffer(window);
+  if (back == nullptr || shown == nullptr || back->Version() != shownBackVersion_) return false;
+  if (shown->Version() == shownWindowVersion_) return true;
+  if (!shown->Shows(*back, back->Bounds(), platform::Point{destX, destY})) return false;
+  shownWindowVersion_ = shown->Version();
+  return true;
 }
 
 void Canvas::RememberFrame(int result) {
@@ -125,6 +128,7 @@ void Canvas::RememberFrame(int result) {
   if (!shownFrameValid_) return;
   std::swap(shownFrame_, nextFrame_);
   shownBackVersion_ = platform::BitmapSurface(backBitmap)->Version();
+  shownWindowVersion_ = platform::WindowBuffer(window)->Version();
 }
 
 // 0 aborts the frame: a masked sprite larger than the canvas.
@@ -160,9 +164,16 @@ int Canvas::CopyToWindow() {
   return 1;
 }
 
+// Slots fill from the first free one, so the used ones come first.
 int Canvas::ClearQueues() {
-  for (Sprite& slot : spriteQueue) slot = Sprite{};
-  for (CanvasText& slot : textQueue) slot = CanvasText{};
+  for (Sprite& slot : spriteQueue) {
+    if (slot.colour == 0) break;
+    slot = Sprite{};
+  }
+  for (CanvasText& slot : textQueue) {
+    if (slot.text == nullptr) break;
+    slot = CanvasText{};
+  }
   return 1;
 }
 

@@ -65,11 +65,12 @@ class Canvas {
   void DrawTexts();
   int CopyToWindow();
   void DescribeQueues(CanvasFrame& frame) const;
-  bool WindowShowsFrame() const;
+  bool WindowShowsFrame();
   void RememberFrame(int result);
 
   CanvasFrame shownFrame_;
   CanvasFrame nextFrame_;
   bool shownFrameValid_ = false;
   std::uint64_t shownBackVersion_ = 0;
+  std::uint64_t shownWindowVersion_ = 0;
 };

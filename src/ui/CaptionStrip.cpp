@@ -104,8 +104,11 @@ int CaptionStrip::Create(platform::WindowHandle parent, std::uint32_t /*instance
 
 void CaptionStrip::MakeSurfaces() {
   active = 1;
-  backBitmap = platform::CreateBitmap(width, height);
-  if (backBitmap == 0) return;
+  // The window's own buffer is the drawing surface; only the gradient it
+  // copies from is a bitmap of the strip's.
+  gradientBitmap_ = platform::CreateBitmap(width, height);
+  if (gradientBitmap_ == 0) return;
+  gradientSize_ = platform::Point{width, height};
   font = platform::CreateFont(kFontHeight, platform::kFontWeightNormal);
   if (font == 0) return;
   ready = 1;
@@ -152,14 +155,18 @@ int CaptionStrip::Redraw() {
   // Without its surfaces the strip shows nothing.
   if (ready == 0) return 0;
   UpdateGradient();
-  CopyGradient(0, height);
-  DrawText();
-  // Covers whatever text ran past the text area.
-  if (clipRight != 0) CopyGradient(clipRight, height & 0xFF);
+  // Straight into the window's buffer, which keeps the picture between
+  // redraws. Without a window nothing is drawn, but the text still moves.
   DrawingContext target = platform::GetWindowContext(window);
-  if (!target.IsValid()) return 0;
-  target.Copy(Rect{0, 0, width, height}, backBitmap, platform::Point{0, 0});
-  return 1;
+  target.Copy(Rect{0, 0, width, height}, gradientBitmap_, platform::Point{0, 0});
+  // The text is cut off at the text area's right edge; the rest of the strip
+  // shows plain gradient.
+  if (clipRight != 0 && target.IsValid()) {
+    platform::Region textArea = platform::Region::FromRect(Rect{0, 0, clipRight, height});
+    target.SetClip(textArea.Intersect(target.Clip()));
+  }
+  DrawText(target);
+  return target.IsValid() ? 1 : 0;
 }
 
 // Black, with a gradient over its first (height & 0xFF) rows: the bottom one
@@ -189,12 +196,7 @@ void CaptionStrip::UpdateGradient() {
   }
 }
 
-void CaptionStrip::CopyGradient(int firstColumn, int rows) const {
-  DrawingContext draw = DrawingContext::ForBitmap(backBitmap);
-  draw.Copy(Rect{firstColumn, 0, width, rows}, gradientBitmap_, platform::Point{firstColumn, 0});
-}
-
-void CaptionStrip::DrawText() {
+void CaptionStrip::DrawText(DrawingContext& draw) {
   const bool showingHint = hintText != nullptr;
   const char* text = showingHint ? hintText.get() : mainText.get();
   if (text == nullptr) return;
@@ -215,7 +217,6 @@ void CaptionStrip::DrawText() {
   }
   const Colour ink = active != 0 ? textColour : kInactiveText;
   const Colour shadow = active != 0 ? shadowColour : kInactiveShadow;
-  DrawingContext draw = DrawingContext::ForBitmap(backBitmap);
   draw.SelectFont(font);
   for (int k = 0; k < length / 2; ++k) {
     const int cellTop = jitter ? 4 - platform::NextRandom() % kJitterRange : kTextTop;
@@ -246,8 +247,6 @@ int CaptionStrip::Release() {
   }
   platform::DeleteFont(font);
   font = 0;
-  platform::DeleteBitmap(backBitmap);
-  backBitmap = 0;
   platform::DeleteBitmap(gradientBitmap_);
   gradientBitmap_ = 0;
   gradientActive_ = -1;

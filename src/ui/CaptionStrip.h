@@ -74,7 +74,6 @@ class CaptionStrip {
   std::int32_t hintCommandId = 0;
   TextCopy mainText;
   TextCopy hintText;
-  platform::BitmapHandle backBitmap = 0;
   platform::FontHandle font = 0;
   platform::Colour baseColour = 0x660000;
   platform::Colour textColour = 0xFFFFFF;
@@ -91,8 +90,7 @@ class CaptionStrip {
   // The gradient is drawn once into its own bitmap for each activation state
   // base colour and size; a redraw copies it instead of filling row by row.
   void UpdateGradient();
-  void CopyGradient(int firstColumn, int rows) const;
-  void DrawText();
+  void DrawText(platform::DrawingContext& draw);
   void DrawCell(platform::DrawingContext& draw, const char* cell, int cellX, int cellY,
                 platform::Colour text, platform::Colour shadow) const;
   platform::BitmapHandle gradientBitmap_ = 0;

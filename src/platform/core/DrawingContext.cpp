@@ -31,13 +31,21 @@ DrawingContext::DrawingContext(Surface& surface, Region clip)
     : surface_(&surface), clip_(std::move(clip)) {}
 
 DrawingContext::DrawingContext(WindowHandle window, Surface& surface, Region clip)
-    : window_(window), surface_(&surface), clip_(std::move(clip)) {}
+    : window_(window), surface_(&surface), clip_(std::move(clip)) {
+  reach_ = IntersectRect(clip_.Bounds(), surface_->Bounds());
+}
+
+void DrawingContext::SetClip(const Region& clip) {
+  clip_ = clip;
+  if (surface_) reach_ = IntersectRect(clip_.Bounds(), surface_->Bounds());
+}
 
 DrawingContext::~DrawingContext() { MarkTouched(); }
 
 DrawingContext::DrawingContext(DrawingContext&& other) noexcept
     : window_(std::exchange(other.window_, 0)),
       touched_(std::move(other.touched_)),
+      reach_(other.reach_),
       surface_(other.surface_),
       clip_(std::move(other.clip_)),
       font_(other.font_),
@@ -49,6 +57,7 @@ DrawingContext& DrawingContext::operator=(DrawingContext&& other) noexcept {
     MarkTouched();
     window_ = std::exchange(other.window_, 0);
     touched_ = std::move(other.touched_);
+    reach_ = other.reach_;
     surface_ = other.surface_;
     clip_ = std::move(other.clip_);
     font_ = other.font_;
@@ -62,7 +71,9 @@ DrawingContext& DrawingContext::operator=(DrawingContext&& other) noexcept {
 // they only collect rectangles; a rectangle inside one already kept is dropped.
 void DrawingContext::Touched(Rect r) {
   if (window_ == 0) return;
-  r = IntersectRect(r, IntersectRect(clip_.Bounds(), surface_->Bounds()));
+  // Most calls land inside the last rectangle kept (a strip's glyphs on its gradient).
+  if (!touched_.empty() && Encloses(touched_.back(), r)) return;
+  r = IntersectRect(r, reach_);
   if (r.IsEmpty()) return;
   for (const Rect& kept : touched_) {
     if (Encloses(kept, r)) return;

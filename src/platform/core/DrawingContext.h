@@ -29,7 +29,7 @@ class DrawingContext {
   bool IsValid() const { return surface_ != nullptr; }
   Surface* Target() const { return surface_; }
   const Region& Clip() const { return clip_; }
-  void SetClip(const Region& clip) { clip_ = clip; }
+  void SetClip(const Region& clip);
 
   // Each returns the previous value.
   FontHandle SelectFont(FontHandle font);
@@ -58,6 +58,7 @@ class DrawingContext {
 
   WindowHandle window_ = 0;
   std::vector<Rect> touched_;  // window coordinates, not yet marked changed
+  Rect reach_;                 // the clip's bounds inside the surface
   Surface* surface_ = nullptr;
   Region clip_;
   FontHandle font_ = 0;

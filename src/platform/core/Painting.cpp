@@ -45,4 +45,9 @@ DrawingContext GetWindowContext(WindowHandle window, Rect area) {
   return ContextOver(*record, area);
 }
 
+const Surface* WindowBuffer(WindowHandle window) {
+  WindowRecord* record = FindWindow(window);
+  return record != nullptr ? &record->surface : nullptr;
+}
+
 }  // namespace platform

@@ -21,4 +21,7 @@ void EndPaint(WindowHandle window);
 DrawingContext GetWindowContext(WindowHandle window);
 DrawingContext GetWindowContext(WindowHandle window, Rect area);
 
+// The window's own buffer as drawn so far, for reading; null for a stale handle.
+const Surface* WindowBuffer(WindowHandle window);
+
 }  // namespace platform

@@ -54,6 +54,15 @@ void ForEachClipPart(const Region& clip, Rect box, Visit visit) {
   }
 }
 
+// Whether the clip is a single rectangle holding all of box.
+bool IsOneRectEnclosing(const Region& clip, Rect box) {
+  auto* native =
+      const_cast<pixman_region32_t*>(static_cast<const pixman_region32_t*>(clip.Native()));
+  if (pixman_region32_n_rects(native) != 1) return false;
+  const pixman_box32_t* e = pixman_region32_extents(native);
+  return e->x1 <= box.left && e->y1 <= box.top && e->x2 >= box.right && e->y2 >= box.bottom;
+}
+
 // One-pixel line pixels from `from` towards `to`, `to` excluded, as boxes
 // where consecutive pixels share a row or column.
 std::vector<pixman_box32_t> LineBoxes(Point from, Point to) {
@@ -290,6 +299,17 @@ void Surface::DrawGlyph(const MonoGlyph& glyph, Point cellTopLeft, Colour c, con
   const std::uint32_t pixel = ColourToPixel(c);
   Changed();
   std::uint32_t* const pixels = pixels_.data();
+  const Rect whole{origin.x, origin.y, origin.x + glyph.width, origin.y + glyph.height};
+  if (IsOneRectEnclosing(clip, whole) && whole == glyphBox) {
+    // Inside a one-rectangle clip, as a caption strip's text mostly is: every
+    // run is drawn whole, with no clamping.
+    for (const InkRun& run : glyph.inkRuns) {
+      std::uint32_t* row =
+          pixels + static_cast<std::size_t>(origin.y + run.row) * Stride() + origin.x;
+      for (int x = run.x0; x < run.x1; ++x) row[x] = pixel;
+    }
+    return;
+  }
   ForEachClipPart(clip, glyphBox, [&](Rect part) {
     for (const InkRun& run : glyph.inkRuns) {
       const int y = origin.y + run.row;
