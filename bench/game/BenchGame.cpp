@@ -4,14 +4,14 @@
 
 #include <filesystem>
 
-#include "app/GameState.h"
-#include "app/LocalClock.h"
 #include "app/MainWindow.h"
 #include "app/StartUp.h"
 #include "data/CharacterArchive.h"
 #include "data/FileBytes.h"
 #include "data/SaveFile.h"
 #include "data/SaveRecord.h"
+#include "game/GameState.h"
+#include "game/LocalClock.h"
 #include "pet/PetState.h"
 #include "platform/core/Window.h"
 

@@ -7,28 +7,29 @@
 
 #include "BenchGame.h"
 #include "WindowLookup.h"
-#include "app/GameState.h"
 #include "app/GameTick.h"
-#include "app/LocalClock.h"
 #include "data/CharacterData.h"
 #include "dialogs/MessageBoxes.h"
 #include "director/AnimationDirector.h"
+#include "game/GameState.h"
+#include "game/GameTimer.h"
+#include "game/LocalClock.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
-#include "ui/ButtonSkin.h"
 #include "ui/CaptionClock.h"
+#include "ui/MainControls.h"
 #include "ui/Scene.h"
 
 namespace {
 
 BenchGame* game = nullptr;
 
-// 200 ms of virtual time: timer 100 runs GameTick, the main strip's timer 110
+// One game tick of virtual time: timer 100 runs GameTick, the main strip's timer 110
 // redraws it twice, and the changed pixels are composed and presented.
 void BM_TickAsTheTimersRunIt(benchmark::State& state) {
   for (auto _ : state) {
     BenchGame::HoldOrdinaryDay();
-    game->Backend().AdvanceTime(200);
+    game->Backend().AdvanceTime(kGameTickPeriodMs);
   }
   state.SetItemsProcessed(state.iterations());
 }

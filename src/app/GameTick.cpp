@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "app/GameState.h"
 #include "director/AnimationDirector.h"
 #include "director/LifeEvents.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
 #include "ui/CaptionClock.h"
 #include "ui/Scene.h"
@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int kLastDay = 20;
-
-bool IsEvolutionDay(int day) { return day >= 2 && day <= 18 && day % 2 == 0; }
 
 void RunDirector() {
   if (!IsStandingAnimation(currentAnimation) && animationCountdown != 0) {

@@ -1,9 +1,9 @@
 #include "app/ProgramEntry.h"
 
-#include "app/DataFolders.h"
-#include "app/GameState.h"
 #include "app/MainWindow.h"
 #include "app/StartUp.h"
+#include "data/DataFolders.h"
+#include "game/GameState.h"
 #include "platform/core/InstanceLock.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/PngFile.h"

@@ -1,15 +1,15 @@
 #include "app/StartUp.h"
 
-#include "app/ErrorReport.h"
-#include "app/GameState.h"
 #include "data/BitmapLoader.h"
 #include "data/CharacterData.h"
+#include "data/ErrorReport.h"
 #include "data/FrameSkin.h"
 #include "data/SaveFile.h"
 #include "dialogs/GreetingScreen.h"
 #include "director/AnimationDirector.h"
-#include "director/CommandIds.h"
-#include "director/SpeechBalloon.h"
+#include "game/GameState.h"
+#include "game/GameTimer.h"
+#include "pet/CommandIds.h"
 #include "pet/PetState.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/Random.h"
@@ -17,15 +17,15 @@
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Window.h"
-#include "ui/ButtonSkin.h"
+#include "ui/MainControls.h"
 #include "ui/Scene.h"
 #include "ui/SkinButton.h"
+#include "ui/SpeechBalloon.h"
 
 namespace {
 
 constexpr int kClientSide = 200;
 constexpr int kCornerEllipse = 32;
-constexpr int kGameTimerPeriodMs = 200;
 // windowRegion only records that the region was set: the window owns it.
 constexpr std::uint32_t kRegionSet = 1;
 
@@ -107,7 +107,7 @@ int InitSceneAndTimer() {
   }
   LoadPetAreaBackground();  // without it the scene draws no background
   ShowFirstScene();
-  platform::SetTimer(mainWindow, kGameTimerId, kGameTimerPeriodMs);
+  platform::SetTimer(mainWindow, kGameTimerId, kGameTickPeriodMs);
   return 1;
 }
 

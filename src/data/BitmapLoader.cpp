@@ -4,9 +4,9 @@
 #include <new>
 #include <utility>
 
-#include "app/DataFile.h"
 #include "data/ArchiveImage.h"
 #include "data/BmpFile.h"
+#include "data/DataFile.h"
 #include "data/EdgeExtents.h"
 #include "data/FileBytes.h"
 #include "data/FileSource.h"

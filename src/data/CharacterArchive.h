@@ -7,10 +7,10 @@
 #include <span>
 #include <vector>
 
-#include "app/GameState.h"  // kAnimationCount: the game's ten animation ids
 #include "data/ByteSource.h"
 #include "data/DecodeStatus.h"
 #include "data/ImageArchive.h"
+#include "game/GameState.h"  // kAnimationCount: the game's ten animation ids
 
 constexpr int kFormCount = 24;
 constexpr int kFormNameCount = 25;  // the 24 forms, then the ran-away name

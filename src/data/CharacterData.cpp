@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/DataFile.h"
-#include "app/GameState.h"
 #include "data/BitmapLoader.h"
+#include "data/DataFile.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
 
 CharacterData characterData;
@@ -72,4 +72,9 @@ const Sprite* CurrentFrameSprite() {
 void ReleaseCharacterData() {
   for (Sprite& sprite : characterData.frameSprites) BitmapLoader::FreeSprite(&sprite);
   static_cast<CharacterArchive&>(characterData) = CharacterArchive{};
+}
+
+const char* FormNameText(int form) {
+  if (form < 0 || form >= static_cast<int>(characterData.formNames.size())) return "";
+  return characterData.formNames[form].data();
 }

@@ -28,5 +28,8 @@ void LoadAnimationFrames();
 // the index, the sequence or the animation id does not fit.
 const Sprite* CurrentFrameSprite();
 
+// The form's name as Shift-JIS text; an empty text for a number past the table.
+const char* FormNameText(int form);
+
 // Frees the frame sprites and empties the tables (shutdown).
 void ReleaseCharacterData();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/DataFile.h"
-#include "app/GameState.h"
 #include "data/BitmapLoader.h"
+#include "data/DataFile.h"
+#include "game/GameState.h"
 
 Sprite windowBackground;
 Sprite dialogTile;

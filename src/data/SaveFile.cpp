@@ -9,12 +9,12 @@
 #include <span>
 #include <string>
 
-#include "app/DataFile.h"
-#include "app/DataFolders.h"
-#include "app/ErrorReport.h"
-#include "app/GameState.h"
 #include "data/CharacterData.h"
+#include "data/DataFile.h"
+#include "data/DataFolders.h"
+#include "data/ErrorReport.h"
 #include "data/SaveRecord.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"

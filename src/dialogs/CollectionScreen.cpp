@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "app/GameState.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
 #include "dialogs/DialogSkin.h"
+#include "game/GameState.h"
 #include "platform/core/ShiftJis.h"
 
 namespace {

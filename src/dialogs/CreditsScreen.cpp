@@ -1,9 +1,9 @@
 #include "dialogs/CreditsScreen.h"
 
-#include "app/GameState.h"
 #include "data/FrameSkin.h"
+#include "data/MakerSettings.h"
 #include "dialogs/DialogSkin.h"
-#include "dialogs/MakerSettings.h"
+#include "game/GameState.h"
 #include "platform/core/ShiftJis.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <cstdarg>
 #include <new>
 
-#include "app/DataFile.h"
-#include "app/GameState.h"
 #include "data/CharacterData.h"
+#include "data/DataFile.h"
 #include "data/FrameSkin.h"
+#include "game/GameState.h"
 
 namespace {
 

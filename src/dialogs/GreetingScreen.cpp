@@ -1,9 +1,9 @@
 #include "dialogs/GreetingScreen.h"
 
-#include "app/GameState.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
 #include "dialogs/DialogSkin.h"
+#include "game/GameState.h"
 #include "platform/core/ShiftJis.h"
 
 namespace {

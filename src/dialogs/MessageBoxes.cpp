@@ -1,8 +1,8 @@
 #include "dialogs/MessageBoxes.h"
 
-#include "app/GameState.h"
 #include "data/FrameSkin.h"
 #include "dialogs/DialogSkin.h"
+#include "game/GameState.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "app/GameState.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
+#include "data/MakerSettings.h"
 #include "dialogs/DialogSkin.h"
-#include "dialogs/MakerSettings.h"
 #include "dialogs/StatusTables.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
 
@@ -36,11 +36,6 @@ int GaugeClass(std::uint8_t value) {
 }
 
 const char* PetName() { return characterData.formNames[0].data(); }
-
-const char* FormName(int form) {
-  if (form < 0 || form >= static_cast<int>(characterData.formNames.size())) return "";
-  return characterData.formNames[form].data();
-}
 
 int CentredX(const std::string& text) {
   return kCentreX - kHalfCell * static_cast<int>(text.size());
@@ -82,7 +77,7 @@ void AddStatusTexts(DialogWindow& dialog) {
   StatusTexts texts(dialog);
   std::string title = StatusTitle();
   texts.Add(title, CentredX(title), 39, skinColours[6], kNoShadow);
-  std::string form = FormatText(Sjis("－ %s －"), FormName(petState.form));
+  std::string form = FormatText(Sjis("－ %s －"), FormNameText(petState.form));
   texts.Add(form, CentredX(form), 62, skinColours[6], skinColours[7]);
 
   texts.AddGauge("たいりょく", 86, StaminaWords[StaminaClass()], GaugeColours[StaminaClass()]);

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "app/GameState.h"
 #include "data/CharacterData.h"
 #include "director/LifeEvents.h"
-#include "director/SpeechBalloon.h"
+#include "game/GameState.h"
 #include "pet/GaugeArithmetic.h"
 #include "pet/PetState.h"
 #include "platform/core/Random.h"
-#include "ui/SkinButton.h"
+#include "ui/MainControls.h"
+#include "ui/SpeechBalloon.h"
 
 namespace {
 

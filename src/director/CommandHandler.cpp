@@ -1,13 +1,15 @@
 #include "director/CommandHandler.h"
 
-#include "app/GameState.h"
 #include "data/SaveFile.h"
 #include "dialogs/CollectionScreen.h"
+#include "dialogs/DialogWindow.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/StatusScreen.h"
 #include "director/AnimationDirector.h"
-#include "director/CommandIds.h"
 #include "director/LifeEvents.h"
+#include "game/GameState.h"
+#include "game/GameTimer.h"
+#include "pet/CommandIds.h"
 #include "pet/GaugeArithmetic.h"
 #include "pet/PetState.h"
 #include "platform/core/Message.h"
@@ -15,13 +17,12 @@
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Window.h"
+#include "ui/MainControls.h"
 #include "ui/Scene.h"
-#include "ui/SkinButton.h"
 
 namespace {
 
 constexpr int kWakeUpPenalty = 15;
-constexpr int kAnswerYes = 6;
 
 void WakeFromNightSleep() {
   nightDisturbed = 1;
@@ -31,34 +32,38 @@ void WakeFromNightSleep() {
   SetCareButtons(0, 1);
 }
 
+// An older notice not consumed yet is overwritten only by a new grade-up.
+void NoteGradeUp(std::int32_t notice) {
+  if (notice == kNoGradeUp) return;
+  gradeUpCommand = notice;
+  gradeUpPending = 1;
+}
+
 // Starts the care action's animation before its effect, so the line it says
 // reflects the state before the action.
-void RunCareAction(int id) {
+std::int32_t CareAndNotice(int id) {
   switch (id) {
     case kCommandCharm:
       StartAnimation(kAnimationCharm);
-      petState.CareCharm();
-      break;
+      return petState.CareCharm();
     case kCommandDrink:
       StartAnimation(kAnimationDrink);
-      petState.CareDrink();
-      break;
+      return petState.CareDrink();
     case kCommandPraise:
       StartAnimation(kAnimationPraise);
-      petState.CarePraise();
-      break;
+      return petState.CarePraise();
     case kCommandStudy:
       StartAnimation(kAnimationStudy);
-      petState.CareStudy();
-      break;
+      return petState.CareStudy();
     case kCommandTrain:
       StartAnimation(kAnimationTrain);
-      petState.CareTrain();
-      break;
+      return petState.CareTrain();
     default:
-      break;
+      return kNoGradeUp;
   }
 }
+
+void RunCareAction(int id) { NoteGradeUp(CareAndNotice(id)); }
 
 void SaveWithConfirmation() {
   if (SaveGame() == 1) ShowMessage(platform::Sjis("セーブしました。"), appTitle);
@@ -67,7 +72,7 @@ void SaveWithConfirmation() {
 void RunExitSequence() {
   platform::KillTimer(mainWindow, kGameTimerId);
   platform::ShowWindow(mainWindow, platform::ShowCommand::Hide);
-  if (AskYesNo(platform::Sjis("終了する前にセーブしますか？"), appTitle) == kAnswerYes) SaveGame();
+  if (AskYesNo(platform::Sjis("終了する前にセーブしますか？"), appTitle) == kDialogYes) SaveGame();
   platform::PostMessage(mainWindow, platform::MessageKind::Close, 0, 0);
 }
 

@@ -3,22 +3,22 @@
 #include <cstdio>
 #include <string>
 
-#include "app/GameState.h"
 #include "data/CharacterData.h"
 #include "dialogs/CreditsScreen.h"
+#include "dialogs/DialogWindow.h"
 #include "dialogs/LetterScreen.h"
 #include "dialogs/MessageBoxes.h"
 #include "director/AnimationDirector.h"
-#include "director/SpeechBalloon.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
-#include "ui/SkinButton.h"
+#include "ui/MainControls.h"
+#include "ui/SpeechBalloon.h"
 
 namespace {
 
 constexpr int kNewLifeAffection = 90;
 constexpr unsigned kLifeDays = 20;
-constexpr int kAnswerYes = 6;
 
 // printf-style formatting into a Shift-JIS string; the formats come from Sjis.
 template <typename... Args>
@@ -29,12 +29,6 @@ std::string Format(const char* format, Args... args) {
   std::snprintf(text.data(), text.size(), format, args...);
   text.resize(static_cast<std::size_t>(length));
   return text;
-}
-
-// The form name as Shift-JIS text; an empty text for a number past the table.
-const char* FormNameText(int form) {
-  if (form < 0 || form >= static_cast<int>(characterData.formNames.size())) return "";
-  return characterData.formNames[form].data();
 }
 
 void Tell(const std::string& text) { ShowMessage(text.c_str(), appTitle); }
@@ -96,7 +90,7 @@ void FarewellSequence() {
 }
 
 void StartOver() {
-  if (AskYesNo(platform::Sjis("始めからやり直しますか？"), appTitle) != kAnswerYes) return;
+  if (AskYesNo(platform::Sjis("始めからやり直しますか？"), appTitle) != kDialogYes) return;
   petState.Reset();
   petState.tickCount = 0;
   petState.clockRunning = 1;

@@ -15,9 +15,9 @@ constexpr std::uint8_t kLastDay = 20;
 constexpr std::uint8_t kAddictedFlagInPack = 10;
 constexpr int kSoberMood = 130;
 
-bool IsEvolutionDay(int day) { return day >= 2 && day <= 18 && day % 2 == 0; }
-
 }  // namespace
+
+bool IsEvolutionDay(int day) { return day >= 2 && day <= 18 && day % 2 == 0; }
 
 void PetState::Reset() {
   const std::int32_t keptTickCount = tickCount;

@@ -10,6 +10,11 @@
 
 // Size of the packed record inside the save file.
 inline constexpr std::size_t kPackedPetSize = 11;
+// What a care action returns when no grade rose.
+inline constexpr std::int32_t kNoGradeUp = -1;
+
+// The form can change when one of these days ends: every other day from 2 to 18.
+bool IsEvolutionDay(int day);
 
 struct PetState {
   // The first ten fields are stored in this order by Pack.
@@ -50,12 +55,13 @@ struct PetState {
   int MeetsFormRule(int target) const;  // 1 if the pet qualifies for the target form
   void StartNewLife();
 
-  // Care. Each leaves a grade-up notice in the game state when it lifts a grade.
-  void CareTrain();
-  void CareStudy();
-  void CareCharm();
-  void CarePraise();
-  void CareDrink();
+  // Care. Each returns its grade-up notice, the command id of the care button
+  // whose grade rose (drink lifts affection, praise's grade), or kNoGradeUp.
+  std::int32_t CareTrain();
+  std::int32_t CareStudy();
+  std::int32_t CareCharm();
+  std::int32_t CarePraise();
+  std::int32_t CareDrink();
   void SpendStamina();
 };
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/GameState.h"
-#include "app/LocalClock.h"
+#include "game/GameState.h"
+#include "game/LocalClock.h"
 #include "pet/CaptionClockLine.h"
 #include "pet/PetState.h"
-#include "ui/ButtonSkin.h"
+#include "ui/MainControls.h"
 
 void UpdateCaptionClock() {
   const TimeOfDay time = CurrentTimeOfDay();

@@ -1,11 +1,11 @@
 #include "ui/Scene.h"
 
-#include "app/GameState.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
-#include "director/AnimationIcon.h"
-#include "director/SpeechBalloon.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
+#include "ui/AnimationIcon.h"
+#include "ui/SpeechBalloon.h"
 
 Canvas sceneCanvas;
 Canvas petCanvas;

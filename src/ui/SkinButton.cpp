@@ -4,7 +4,6 @@
 #include "platform/core/MessageLoop.h"
 #include "platform/core/Window.h"
 #include "ui/ButtonRegion.h"
-#include "ui/ButtonSkin.h"
 
 using platform::MessageKind;
 
@@ -157,18 +156,4 @@ void SkinButton::OnButtonUp() {
 std::intptr_t SkinButtonProc(platform::WindowHandle window, MessageKind kind, std::uintptr_t wParam,
                              std::intptr_t lParam) {
   return DispatchToRegistered(buttonWindows, window, kind, wParam, lParam);
-}
-
-void ResetAllButtons() {
-  for (SkinButton* button : MainButtons()) button->ResetHover();
-}
-
-void SetCareButtons(int enable, int drinkFollows) {
-  auto apply = [](SkinButton& button, bool on) { on ? button.Enable() : button.Disable(); };
-  const bool on = enable != 0;
-  apply(trainButton, on);
-  apply(studyButton, on);
-  apply(charmButton, on);
-  apply(praiseButton, on);
-  apply(drinkButton, drinkFollows != 0 ? on : !on);
 }

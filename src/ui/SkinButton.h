@@ -85,9 +85,3 @@ std::intptr_t SkinButtonProc(platform::WindowHandle window, platform::MessageKin
                              std::uintptr_t wParam, std::intptr_t lParam);
 
 extern WindowRegistry<SkinButton> buttonWindows;
-
-// ResetHover on each of the main window's twelve buttons.
-void ResetAllButtons();
-// Enables (enable 1) or disables the train, study, charm and praise buttons;
-// drink gets the same state when drinkFollows is 1, the opposite when 0.
-void SetCareButtons(int enable, int drinkFollows);

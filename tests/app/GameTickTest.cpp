@@ -2,8 +2,8 @@
 // frame counter and the stand-still of a pet that is gone.
 #include <gtest/gtest.h>
 
-#include "app/GameState.h"
 #include "app/GameTick.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/headless/HeadlessBackend.h"
 

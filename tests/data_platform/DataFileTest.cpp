@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "LoaderFixture.h"
-#include "app/DataFile.h"
-#include "app/ErrorReport.h"
+#include "data/DataFile.h"
+#include "data/ErrorReport.h"
 
 namespace {
 

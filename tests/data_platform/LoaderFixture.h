@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "ArchiveFixtures.h"
-#include "app/GameState.h"
 #include "data/BitmapLoader.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/headless/HeadlessBackend.h"

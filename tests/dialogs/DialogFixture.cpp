@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/GameState.h"
 #include "data/ArchiveWriter.h"
 #include "data/CharacterArchive.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
 #include "dialogs/OpenDialogs.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/ShiftJis.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/GameState.h"
 #include "data/FrameSkin.h"
 #include "dialogs/DialogFixture.h"
 #include "dialogs/DialogWindow.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/OpenDialogs.h"
+#include "game/GameState.h"
 #include "platform/core/Input.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/ShiftJis.h"

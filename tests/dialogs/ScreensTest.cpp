@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "app/GameState.h"
 #include "data/CharacterData.h"
 #include "dialogs/CollectionScreen.h"
 #include "dialogs/CreditsScreen.h"
@@ -14,6 +13,7 @@
 #include "dialogs/OpenDialogs.h"
 #include "dialogs/StatusScreen.h"
 #include "dialogs/StatusTables.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"

@@ -2,16 +2,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/GameState.h"
 #include "data/CharacterData.h"
 #include "director/AnimationDirector.h"
 #include "director/CommandHandler.h"
 #include "director/DirectorFixture.h"
-#include "director/SpeechBalloon.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/Random.h"
+#include "ui/MainControls.h"
 #include "ui/Scene.h"
-#include "ui/SkinButton.h"
+#include "ui/SpeechBalloon.h"
 
 namespace director_testing {
 namespace {

@@ -5,18 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "app/GameState.h"
 #include "data/CharacterData.h"
 #include "director/CommandHandler.h"
-#include "director/CommandIds.h"
 #include "director/DirectorFixture.h"
-#include "director/SpeechBalloon.h"
+#include "game/GameState.h"
+#include "game/GameTimer.h"
+#include "pet/CommandIds.h"
 #include "pet/PetState.h"
 #include "platform/core/Message.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Window.h"
-#include "ui/ButtonSkin.h"
+#include "ui/MainControls.h"
+#include "ui/SpeechBalloon.h"
 
 namespace director_testing {
 namespace {
@@ -67,6 +68,20 @@ TEST_F(CommandHandlerTest, CareCommandsStartTheirAnimationAndAct) {
   // The high word of wParam is the notification code, not part of the id.
   HandleCommand(0x10000u | kCommandTrain, 1);
   EXPECT_EQ(currentAnimation, kAnimationTrain);
+}
+
+TEST_F(CommandHandlerTest, GradeUpNoticeIsOverwrittenOnlyByANewGradeUp) {
+  petState.strength = 28;
+  HandleCommand(kCommandTrain, 1);
+  ASSERT_EQ(gradeUpCommand, kCommandTrain);
+  ASSERT_EQ(gradeUpPending, 1);
+  petState.affection = 30;
+  HandleCommand(kCommandPraise, 1);  // 30 to 31: same grade
+  EXPECT_EQ(gradeUpCommand, kCommandTrain);
+  EXPECT_EQ(gradeUpPending, 1);
+  petState.brains = 39;
+  HandleCommand(kCommandStudy, 1);
+  EXPECT_EQ(gradeUpCommand, kCommandStudy);
 }
 
 TEST_F(CommandHandlerTest, SaveConfirmsAndResetsTheLooks) {
@@ -136,7 +151,7 @@ TEST_F(CommandHandlerTest, ExitAsksAboutSavingAndAlwaysCloses) {
                                           32, 200, 200, 0, nullptr);
     }
     seenDialogs.clear();
-    platform::SetTimer(mainWindow, kGameTimerId, 200);
+    platform::SetTimer(mainWindow, kGameTimerId, kGameTickPeriodMs);
     AnswerDialogs(1, answer);
     HandleCommand(kCommandExit, 1);
     EXPECT_EQ(SeenTexts(), std::vector<std::string>{"終了する前にセーブしますか？"});

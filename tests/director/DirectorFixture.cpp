@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "app/GameState.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
 #include "dialogs/OpenDialogs.h"
@@ -12,15 +11,16 @@
 #include "director/CommandHandler.h"
 #include "director/FixtureArchives.h"
 #include "director/LifeEvents.h"
-#include "director/SpeechBalloon.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/Painting.h"
 #include "platform/core/Random.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"
-#include "ui/ButtonSkin.h"
+#include "ui/MainControls.h"
 #include "ui/Scene.h"
+#include "ui/SpeechBalloon.h"
 
 namespace director_testing {
 namespace {
@@ -112,7 +112,7 @@ void DirectorTest::Tick() {
   }
   MemoryModeSchedule();
   const int dayEnded = petState.Tick();
-  if (dayEnded >= 2 && dayEnded <= 18 && dayEnded % 2 == 0) {
+  if (IsEvolutionDay(dayEnded)) {
     if (petState.announcedForm != petState.form) AnnounceEvolution();
   } else if (dayEnded == 20) {
     FarewellSequence();

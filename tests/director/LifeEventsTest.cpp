@@ -2,14 +2,16 @@
 #include <string>
 #include <vector>
 
-#include "app/GameState.h"
 #include "data/CharacterData.h"
 #include "director/AnimationDirector.h"
+#include "director/CommandHandler.h"
 #include "director/DirectorFixture.h"
 #include "director/LifeEvents.h"
-#include "director/SpeechBalloon.h"
+#include "game/GameState.h"
+#include "pet/CommandIds.h"
 #include "pet/PetState.h"
-#include "ui/SkinButton.h"
+#include "ui/MainControls.h"
+#include "ui/SpeechBalloon.h"
 
 namespace director_testing {
 namespace {
@@ -189,7 +191,7 @@ TEST_F(LifeEventsTest, StartOverAnsweredNoChangesNothing) {
 
 TEST_F(LifeEventsTest, GradeUpPendingBeforeStartOverPlaysAfterIt) {
   petState.strength = 38;
-  petState.CareTrain();
+  HandleCommand(kCommandTrain, 1);
   AnswerDialogs(1, kYes);
   StartOver();
   Ticks(kSequenceLengths[kAnimationPraise]);

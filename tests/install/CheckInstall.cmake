@@ -2,29 +2,8 @@
 #   -P CheckInstall.cmake
 # Installs the build into a temporary prefix and checks that every file is in
 # its place and works from there.
-set(data_files Rika.pm Frame.pm Button.pm Back.bmp WindowIcon.png)
-foreach(file ${data_files} Icon32.png Icon64.png)
-  if(NOT EXISTS ${DATA_DIR}/${file})
-    message("SKIPPED: the build has no ${file} yet")
-    return()
-  endif()
-endforeach()
-
-set(failures "")
-macro(fail text)
-  list(APPEND failures "${text}")
-endmacro()
-
-function(run_checked what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    if(scratch)
-      file(REMOVE_RECURSE ${scratch})
-    endif()
-    message(FATAL_ERROR "${what} failed (${status}):\n${out}\n${err}")
-  endif()
-  set(run_output "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/CheckHelpers.cmake)
+skip_without_data_files()
 
 run_checked("mktemp" mktemp -d /tmp/pomuru-install-XXXXXX)
 string(STRIP "${run_output}" scratch)
@@ -76,17 +55,30 @@ else()
   fail("missing ${entry}")
 endif()
 
-# Every program the build made, and only those.
+# Every program the build made, and only those, each with its manual page.
 foreach(program pomuru pmtool pomuru-sim pomuru-lab)
   set(installed ${prefix}/bin/${program})
+  set(page ${prefix}/share/man/man1/${program}.1.gz)
   if(HAS_${program})
     execute_process(COMMAND test -x ${installed} RESULT_VARIABLE not_executable)
     if(NOT not_executable EQUAL 0)
       fail("${installed} is missing or not executable")
     endif()
+    if(NOT EXISTS ${page})
+      fail("missing ${page}")
+    endif()
   elseif(EXISTS ${installed})
     fail("${installed} installed without being built")
   endif()
+endforeach()
+
+# Each package's copyright file and changelog.
+foreach(package pomuru pomuru-tools)
+  foreach(file copyright changelog.Debian.gz)
+    if(NOT EXISTS ${prefix}/share/doc/${package}/${file})
+      fail("missing ${prefix}/share/doc/${package}/${file}")
+    endif()
+  endforeach()
 endforeach()
 
 # A program in <prefix>/bin, started elsewhere, reads <prefix>/share/pomuru.
@@ -116,9 +108,16 @@ if(HAS_pomuru-sim)
   endif()
 endif()
 
-file(REMOVE_RECURSE ${scratch})
-if(failures)
-  list(JOIN failures "\n" text)
-  message(FATAL_ERROR "${text}")
+# The installed lab finds the share folder's data files and strategies on its own.
+if(HAS_pomuru-lab)
+  execute_process(COMMAND ${prefix}/bin/pomuru-lab --lives 1 --jobs 1
+      --strategy ${prefix}/share/pomuru/strategies/runaway.txt
+    WORKING_DIRECTORY ${scratch}/elsewhere
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0 OR NOT out MATCHES "reached [1-9]")
+    fail("the installed pomuru-lab did not run on the share folder (${status}):\n${out}\n${err}")
+  endif()
 endif()
+
+report_failures()
 message("every file in its place")

@@ -11,11 +11,12 @@
 #include <optional>
 #include <string>
 
-#include "app/DataFile.h"
-#include "app/DataFolders.h"
-#include "app/GameState.h"
+#include "ScopedVariable.h"
 #include "data/CharacterData.h"
+#include "data/DataFile.h"
+#include "data/DataFolders.h"
 #include "data/SaveFile.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"
@@ -24,33 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Sets or unsets a variable for the life of the object.
-class ScopedVariable {
- public:
-  explicit ScopedVariable(const char* name) : name_(name) {
-    const char* value = std::getenv(name);
-    if (value != nullptr) saved_ = value;
-  }
-  ~ScopedVariable() {
-    if (saved_) {
-      setenv(name_, saved_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  void Set(const std::optional<std::string>& value) const {
-    if (value) {
-      setenv(name_, value->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
 
 void WriteText(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());

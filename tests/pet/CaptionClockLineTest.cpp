@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/GameState.h"
+#include "game/GameState.h"
 #include "pet/CaptionClockLine.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"

@@ -6,7 +6,7 @@ namespace {
 
 struct Exercise {
   const char* name;
-  void (PetState::*care)();
+  std::int32_t (PetState::*care)();
   std::uint8_t PetState::*gauge;
   int notice;
 };
@@ -27,13 +27,11 @@ TEST_F(PetTest, ExerciseRaisesItsGaugeByTwoAndNotesGradeUps) {
   };
   for (const Exercise& e : kExercises) {
     for (const auto& c : cases) {
-      ResetGameState();
       pet.Init();
       pet.*e.gauge = static_cast<std::uint8_t>(c.before);
-      (pet.*e.care)();
+      EXPECT_EQ((pet.*e.care)(), c.gradeUp ? e.notice : kNoGradeUp)
+          << e.name << " from " << c.before;
       EXPECT_EQ(pet.*e.gauge, c.after) << e.name << " from " << c.before;
-      EXPECT_EQ(gradeUpPending, c.gradeUp ? 1 : 0) << e.name << " from " << c.before;
-      EXPECT_EQ(gradeUpCommand, c.gradeUp ? e.notice : 0) << e.name << " from " << c.before;
     }
   }
 }
@@ -57,28 +55,13 @@ TEST_F(PetTest, PraiseRaisesAffectionByOneWithoutStamina) {
     bool gradeUp;
   } cases[] = {{0, 1, true}, {29, 30, true}, {30, 31, false}, {89, 90, true}, {100, 100, false}};
   for (const auto& c : cases) {
-    ResetGameState();
     pet.Init();
     pet.affection = static_cast<std::uint8_t>(c.before);
     pet.stamina = 10;
-    pet.CarePraise();
+    EXPECT_EQ(pet.CarePraise(), c.gradeUp ? 205 : kNoGradeUp) << c.before;
     EXPECT_EQ(pet.affection, c.after) << c.before;
     EXPECT_EQ(pet.stamina, 10);
-    EXPECT_EQ(gradeUpPending, c.gradeUp ? 1 : 0) << c.before;
-    EXPECT_EQ(gradeUpCommand, c.gradeUp ? 205 : 0) << c.before;
   }
-}
-
-TEST_F(PetTest, PendingNoticeIsOverwrittenOnlyByANewGradeUp) {
-  pet.strength = 28;
-  pet.CareTrain();
-  ASSERT_EQ(gradeUpCommand, 208);
-  pet.CarePraise();  // 30 to 31: same grade
-  EXPECT_EQ(gradeUpCommand, 208);
-  EXPECT_EQ(gradeUpPending, 1);
-  pet.brains = 39;
-  pet.CareStudy();
-  EXPECT_EQ(gradeUpCommand, 207);
 }
 
 struct DrinkCase {
@@ -89,32 +72,29 @@ struct DrinkCase {
 
 TEST_F(PetTest, DrinkRefillsIntoxicatesAndPleasesWhileSober) {
   const DrinkCase cases[] = {
-      {"refills to the cap", 80, 75, 50, 50, 0, 100, 100, 80, 52, 0, 0},
-      {"mood 100 still gains affection", 50, 50, 100, 50, 0, 80, 80, 130, 52, 0, 0},
-      {"mood 101 gains none", 50, 50, 101, 50, 0, 80, 80, 131, 50, 0, 0},
-      {"mood 199 is not yet addicted", 50, 50, 199, 50, 0, 80, 80, 229, 50, 0, 0},
-      {"mood 200 becomes addicted", 50, 50, 200, 50, 0, 80, 80, 230, 50, 1, 0},
-      {"mood caps at 250", 50, 50, 240, 50, 0, 80, 80, 250, 50, 1, 0},
-      {"drinking never cures", 50, 50, 20, 50, 1, 80, 80, 50, 52, 1, 0},
+      {"refills to the cap", 80, 75, 50, 50, 0, 100, 100, 80, 52, 0, kNoGradeUp},
+      {"mood 100 still gains affection", 50, 50, 100, 50, 0, 80, 80, 130, 52, 0, kNoGradeUp},
+      {"mood 101 gains none", 50, 50, 101, 50, 0, 80, 80, 131, 50, 0, kNoGradeUp},
+      {"mood 199 is not yet addicted", 50, 50, 199, 50, 0, 80, 80, 229, 50, 0, kNoGradeUp},
+      {"mood 200 becomes addicted", 50, 50, 200, 50, 0, 80, 80, 230, 50, 1, kNoGradeUp},
+      {"mood caps at 250", 50, 50, 240, 50, 0, 80, 80, 250, 50, 1, kNoGradeUp},
+      {"drinking never cures", 50, 50, 20, 50, 1, 80, 80, 50, 52, 1, kNoGradeUp},
       {"affection grade-up leaves the praise notice", 50, 50, 50, 28, 0, 80, 80, 80, 30, 0, 205},
-      {"affection caps at 100", 50, 50, 50, 99, 0, 80, 80, 80, 100, 0, 0},
+      {"affection caps at 100", 50, 50, 50, 99, 0, 80, 80, 80, 100, 0, kNoGradeUp},
   };
   for (const DrinkCase& c : cases) {
-    ResetGameState();
     pet.Init();
     pet.fullness = static_cast<std::uint8_t>(c.fullness);
     pet.stamina = static_cast<std::uint8_t>(c.stamina);
     pet.mood = static_cast<std::uint8_t>(c.mood);
     pet.affection = static_cast<std::uint8_t>(c.affection);
     pet.addicted = c.addicted;
-    pet.CareDrink();
+    EXPECT_EQ(pet.CareDrink(), c.notice) << c.name;
     EXPECT_EQ(pet.fullness, c.fullnessAfter) << c.name;
     EXPECT_EQ(pet.stamina, c.staminaAfter) << c.name;
     EXPECT_EQ(pet.mood, c.moodAfter) << c.name;
     EXPECT_EQ(pet.affection, c.affectionAfter) << c.name;
     EXPECT_EQ(pet.addicted, c.addictedAfter) << c.name;
-    EXPECT_EQ(gradeUpCommand, c.notice) << c.name;
-    EXPECT_EQ(gradeUpPending, c.notice ? 1 : 0) << c.name;
   }
 }
 

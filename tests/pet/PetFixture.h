@@ -2,7 +2,7 @@
 // A fresh pet and fresh game-flow globals for every test.
 #include <gtest/gtest.h>
 
-#include "app/GameState.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
 
 class PetTest : public ::testing::Test {

@@ -12,15 +12,15 @@
 #include <filesystem>
 #include <string>
 
-#include "app/GameState.h"
 #include "data/ArchiveSources.h"
 #include "data/ArchiveWriter.h"
 #include "data/FrameSkin.h"
+#include "game/GameState.h"
 #include "platform/core/Painting.h"
 #include "platform/core/Region.h"
 #include "platform/core/Window.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "ui/ButtonSkin.h"
+#include "ui/MainControls.h"
 
 namespace {
 

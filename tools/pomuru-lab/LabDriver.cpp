@@ -5,18 +5,18 @@
 #include <cstdlib>
 
 #include "WindowLookup.h"
-#include "app/GameState.h"
 #include "app/ProgramEntry.h"
 #include "data/CharacterData.h"
+#include "game/GameState.h"
+#include "game/GameTimer.h"
 #include "pet/PetState.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"
-#include "ui/ButtonSkin.h"
+#include "ui/MainControls.h"
 
 namespace {
 
-constexpr int kTickMs = 200;
 constexpr std::int64_t kTicksPerLife = 135000;
 // Start over can stretch a life; twice its length ends the run as unfinished.
 constexpr std::int64_t kTickLimitPerLife = 2 * kTicksPerLife;
@@ -128,7 +128,7 @@ void LabDriver::PlayTick() {
 }
 
 void LabDriver::PassOneTick() {
-  backend_.LetTimePass(kTickMs);
+  backend_.LetTimePass(kGameTickPeriodMs);
   ++tick_;
 }
 

@@ -9,9 +9,9 @@
 #include <system_error>
 
 #include "LabDriver.h"
-#include "app/LocalClock.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
+#include "game/LocalClock.h"
 #include "platform/core/InstanceLock.h"
 
 namespace fs = std::filesystem;

@@ -5,11 +5,12 @@
 #include <filesystem>
 #include <thread>
 
+#include "LabFolders.h"
 #include "LabOptions.h"
 #include "LabReport.h"
 #include "RunPool.h"
 #include "StrategyFiles.h"
-#include "app/DataFolders.h"
+#include "data/DataFolders.h"
 
 namespace fs = std::filesystem;
 
@@ -52,20 +53,18 @@ int main(int argc, char** argv) {
     std::fputs(LabHelp().c_str(), stdout);
     return 0;
   }
-  const fs::path programFolder = fs::path(RunningExecutablePath(argv[0])).parent_path();
-  const std::vector<std::string> paths =
-      options->strategyPath ? std::vector<std::string>{*options->strategyPath}
-                            : ShippedStrategyPaths((programFolder / "strategies").string());
+  const fs::path home = LabHomeFolder(fs::path(RunningExecutablePath(argv[0])).parent_path());
+  const std::vector<std::string> paths = options->strategyPath
+                                             ? std::vector<std::string>{*options->strategyPath}
+                                             : ShippedStrategyPaths((home / "strategies").string());
   std::vector<Strategy> strategies;
   if (LoadStrategies(paths, strategies) == 0) return 2;
   if (strategies.empty()) {
-    std::fprintf(stderr, "pomuru-lab: no strategies in %s\n",
-                 (programFolder / "strategies").c_str());
+    std::fprintf(stderr, "pomuru-lab: no strategies in %s\n", (home / "strategies").c_str());
     return 2;
   }
   const std::string dataFolder =
-      fs::absolute(options->dataFolder.empty() ? programFolder : fs::path(options->dataFolder))
-          .string();
+      fs::absolute(options->dataFolder.empty() ? home : fs::path(options->dataFolder)).string();
   const int jobs = options->jobs > 0
                        ? options->jobs
                        : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));

@@ -7,12 +7,11 @@
 #include "SimOptions.h"
 #include "StateDump.h"
 #include "WindowLookup.h"
-#include "app/GameState.h"
+#include "game/GameState.h"
+#include "game/GameTimer.h"
 #include "platform/core/Message.h"
 
 namespace {
-
-constexpr int kTickMs = 200;
 
 std::optional<int> ParseCoordinate(const std::string& text) {
   const bool negative = !text.empty() && text.front() == '-';
@@ -76,9 +75,9 @@ int Simulator::RunRestAfterEnd() {
 
 Simulator::Outcome Simulator::Tick(const ScriptCommand& command) {
   if (command.arguments.size() != 1) return Fault(command, "tick takes one count");
-  const auto count = ParseCount(command.arguments[0], INT_MAX / kTickMs);
+  const auto count = ParseCount(command.arguments[0], INT_MAX / kGameTickPeriodMs);
   if (!count) return Fault(command, "bad tick count");
-  backend_.LetTimePass(static_cast<int>(*count) * kTickMs);
+  backend_.LetTimePass(static_cast<int>(*count) * kGameTickPeriodMs);
   return Outcome::Done;
 }
 

@@ -4,13 +4,13 @@
 
 #include "JsonWriter.h"
 #include "WindowLookup.h"
-#include "app/GameState.h"
 #include "dialogs/OpenDialogs.h"
-#include "director/SpeechBalloon.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"
-#include "ui/ButtonSkin.h"
+#include "ui/MainControls.h"
+#include "ui/SpeechBalloon.h"
 
 namespace {
 

@@ -1,42 +1,14 @@
 #include "WindowLookup.h"
 
 #include "platform/core/Window.h"
-#include "platform/core/WindowSystem.h"
 
 using platform::WindowHandle;
-using platform::WindowRecord;
-
-namespace {
-
-// A window's children lie above it, the last child on top.
-WindowHandle SearchFromTop(const WindowRecord& record, std::string_view className) {
-  if (!record.visible || record.dead) return 0;
-  // Reverse iterators rather than views::reverse, which clang 14 cannot compile
-  // against this standard library (the fuzz build uses clang).
-  for (auto child = record.children.rbegin(); child != record.children.rend(); ++child) {
-    const WindowRecord* childRecord = platform::FindWindow(*child);
-    if (childRecord == nullptr) continue;
-    if (WindowHandle found = SearchFromTop(*childRecord, className)) return found;
-  }
-  return record.windowClass.name == className ? record.handle : 0;
-}
-
-}  // namespace
 
 WindowHandle TopmostShowingWindowOfClass(std::string_view className) {
-  const auto& topLevels = platform::System().topLevels;
-  for (auto top = topLevels.rbegin(); top != topLevels.rend(); ++top) {
-    const WindowRecord* record = platform::FindWindow(*top);
-    if (record == nullptr || record->minimised) continue;
-    if (WindowHandle found = SearchFromTop(*record, className)) return found;
-  }
-  return 0;
+  return platform::FindTopmostShowingWindow(className);
 }
 
-std::string WindowClassName(WindowHandle window) {
-  const WindowRecord* record = platform::FindWindow(window);
-  return record != nullptr ? record->windowClass.name : std::string();
-}
+std::string WindowClassName(WindowHandle window) { return platform::GetWindowClassName(window); }
 
 platform::Point WindowCentreOnScreen(WindowHandle window) {
   const platform::Rect client = platform::GetClientRect(window);

@@ -10,8 +10,8 @@
 #include "ScriptReader.h"
 #include "SimOptions.h"
 #include "Simulator.h"
-#include "app/LocalClock.h"
 #include "app/ProgramEntry.h"
+#include "game/LocalClock.h"
 #include "platform/core/InstanceLock.h"
 #include "platform/headless/HeadlessBackend.h"
 

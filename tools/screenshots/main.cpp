@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameState.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
 #include "dialogs/CollectionScreen.h"
@@ -22,6 +21,7 @@
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/OpenDialogs.h"
 #include "dialogs/StatusScreen.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/ShiftJis.h"

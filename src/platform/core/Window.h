@@ -4,6 +4,7 @@
 // the whole window and the frame and caption metrics are 0.
 #include <climits>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/core/Geometry.h"
@@ -103,6 +104,13 @@ WindowHandle GetActiveWindow();
 // SystemCommand minimises, restores or closes, everything else returns 0.
 std::intptr_t DefaultWindowProc(WindowHandle window, MessageKind kind, std::uintptr_t wParam,
                                 std::intptr_t lParam);
+
+// Finding windows the way a user sees them. The topmost showing window of the
+// class, searched from the top window down, children before their parent; 0
+// when none shows.
+WindowHandle FindTopmostShowingWindow(std::string_view className);
+// The window's class name; empty for a window that does not exist.
+std::string GetWindowClassName(WindowHandle window);
 
 // Destroys every window and forgets every class, timer, template and queued
 // message; handles stay unique. For tests and the simulator between runs.

@@ -1,15 +1,15 @@
 #include <string>
 
 #include "UiFixture.h"
-#include "app/GameState.h"
-#include "app/LocalClock.h"
 #include "data/FrameSkin.h"
+#include "game/GameState.h"
+#include "game/LocalClock.h"
 #include "pet/CaptionClockLine.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Timers.h"
-#include "ui/ButtonSkin.h"
 #include "ui/CaptionClock.h"
+#include "ui/MainControls.h"
 
 namespace ui_testing {
 namespace {
@@ -43,16 +43,16 @@ const ExpectedButton kExpected[] = {
 
 std::intptr_t UnusedProc(WindowHandle, MessageKind, std::uintptr_t, std::intptr_t) { return 0; }
 
-class ButtonSkinTest : public UiTest {
+class MainControlsTest : public UiTest {
  protected:
-  ButtonSkinTest() {
+  MainControlsTest() {
     ResetGameState();
     mainWindow = parent;
     skinColours[0] = 0x400000;
     skinColours[1] = 0x00FFFF;
     skinColours[2] = 0x202020;
   }
-  ~ButtonSkinTest() override {
+  ~MainControlsTest() override {
     ReleaseButtonSkin();
     for (SkinButton* button : MainButtons()) {
       button->pressed = button->hover = button->toggled = 0;
@@ -99,7 +99,7 @@ class ButtonSkinTest : public UiTest {
   }
 };
 
-TEST_F(ButtonSkinTest, CreatesTheCaptionStripAndTheTwelveButtonsOfTheLayout) {
+TEST_F(MainControlsTest, CreatesTheCaptionStripAndTheTwelveButtonsOfTheLayout) {
   WriteButtonSkin();
   ASSERT_EQ(Load(), 1);
 
@@ -141,7 +141,7 @@ TEST_F(ButtonSkinTest, CreatesTheCaptionStripAndTheTwelveButtonsOfTheLayout) {
   EXPECT_EQ(CentreOf(saveButton), EntryColour(29));
 }
 
-TEST_F(ButtonSkinTest, StayOnTopButtonStartsPressedWhenPinned) {
+TEST_F(MainControlsTest, StayOnTopButtonStartsPressedWhenPinned) {
   WriteButtonSkin();
   stayOnTop = 1;
   ASSERT_EQ(Load(), 1);
@@ -149,7 +149,7 @@ TEST_F(ButtonSkinTest, StayOnTopButtonStartsPressedWhenPinned) {
   EXPECT_EQ(CentreOf(minimiseButton), EntryColour(0));
 }
 
-TEST_F(ButtonSkinTest, HoverOnACaptionButtonReachesTheMainWindowThroughTheStrip) {
+TEST_F(MainControlsTest, HoverOnACaptionButtonReachesTheMainWindowThroughTheStrip) {
   WriteButtonSkin();
   ASSERT_EQ(Load(), 1);
   desktop.MoveMouse(OnScreen(Point{5 + 140, 16 + 4}));
@@ -162,7 +162,7 @@ TEST_F(ButtonSkinTest, HoverOnACaptionButtonReachesTheMainWindowThroughTheStrip)
   EXPECT_EQ(commands[0].wParam, 401u);
 }
 
-TEST_F(ButtonSkinTest, UnusableButtonSkinIsReportedAndLeavesOnlyTheStrip) {
+TEST_F(MainControlsTest, UnusableButtonSkinIsReportedAndLeavesOnlyTheStrip) {
   const std::string damaged = platform::ToShiftJis("ファイル Button.pm が\n壊れています。");
   struct Case {
     const char* name;
@@ -200,7 +200,7 @@ TEST_F(ButtonSkinTest, UnusableButtonSkinIsReportedAndLeavesOnlyTheStrip) {
   }
 }
 
-TEST_F(ButtonSkinTest, SetCareButtonsEnablesTheFourAndDrinkWithOrAgainstThem) {
+TEST_F(MainControlsTest, SetCareButtonsEnablesTheFourAndDrinkWithOrAgainstThem) {
   WriteButtonSkin();
   ASSERT_EQ(Load(), 1);
   struct Case {
@@ -220,7 +220,7 @@ TEST_F(ButtonSkinTest, SetCareButtonsEnablesTheFourAndDrinkWithOrAgainstThem) {
   }
 }
 
-TEST_F(ButtonSkinTest, ResetAllButtonsDropsEveryPressedAndHoverLook) {
+TEST_F(MainControlsTest, ResetAllButtonsDropsEveryPressedAndHoverLook) {
   WriteButtonSkin();
   ASSERT_EQ(Load(), 1);
   for (SkinButton* button : MainButtons()) button->pressed = button->hover = 1;
@@ -234,7 +234,7 @@ TEST_F(ButtonSkinTest, ResetAllButtonsDropsEveryPressedAndHoverLook) {
 }
 
 // The line at set-up and on each later call takes the app's time of day.
-TEST_F(ButtonSkinTest, CaptionClockLineReachesTheMainStripOnEveryCall) {
+TEST_F(MainControlsTest, CaptionClockLineReachesTheMainStripOnEveryCall) {
   constexpr int kFiveAfterNoon = 12 * 60 + 5;
   UseVirtualTimeOfDay(kFiveAfterNoon);
   WriteButtonSkin();

@@ -1,4 +1,4 @@
-#include "app/LocalClock.h"
+#include "game/LocalClock.h"
 
 #include <ctime>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/GameState.h"
+#include "game/GameState.h"
 #include "platform/core/ShiftJis.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "app/ErrorReport.h"
+#include "data/ErrorReport.h"
 
 #include <cstdarg>
 #include <cstdio>
 
-#include "app/GameState.h"
 #include "data/DecodeStatus.h"
+#include "game/GameState.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/core/SystemMessageBox.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// Who made the program, as the build sets it: the status screen's rights
-// notice and web address, and the credits.
+// Who made the program, as the build sets it: the missing-file warning, the
+// status screen's rights notice and web address, and the credits.
 #ifndef POMURU_MAKER_NAME
 #define POMURU_MAKER_NAME "Pomuru Project"
 #endif

@@ -36,3 +36,9 @@ int LoadButtonSkin();
 // Frees what the strip and the buttons hold (their windows go with the main
 // window). For the end of the process and for tests.
 void ReleaseButtonSkin();
+
+// ResetHover on each of the twelve buttons.
+void ResetAllButtons();
+// Enables (enable 1) or disables the train, study, charm and praise buttons;
+// drink gets the same state when drinkFollows is 1, the opposite when 0.
+void SetCareButtons(int enable, int drinkFollows);

@@ -1,13 +1,13 @@
-#include "director/AnimationIcon.h"
+#include "ui/AnimationIcon.h"
 
 #include <algorithm>
 
-#include "app/GameState.h"
 #include "data/FrameSkin.h"
-#include "director/CommandIds.h"
-#include "director/SpeechBalloon.h"
+#include "game/GameState.h"
+#include "pet/CommandIds.h"
 #include "pet/PetState.h"
 #include "ui/Scene.h"
+#include "ui/SpeechBalloon.h"
 
 namespace {
 

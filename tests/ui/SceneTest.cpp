@@ -1,15 +1,15 @@
 // The main window's picture, read back as pixels.
 #include <string>
 
-#include "app/GameState.h"
 #include "data/CharacterData.h"
 #include "director/AnimationDirector.h"
 #include "director/DirectorFixture.h"
-#include "director/SpeechBalloon.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/DrawingContext.h"
 #include "platform/core/Painting.h"
 #include "ui/Scene.h"
+#include "ui/SpeechBalloon.h"
 
 namespace director_testing {
 namespace {

@@ -29,6 +29,17 @@ DataFolders FoldersFor(const std::string& executablePath);
 // The running program's file, or argv0 made absolute, or empty.
 std::string RunningExecutablePath(const char* argv0);
 
+// The folder an environment variable names; empty and relative values count
+// as unset, as the XDG base folders say.
+std::string FolderVariable(const char* variable);
+
+// $HOME, else the user's home in the password database, else empty.
+std::string HomeFolder();
+
 // Creates the save folder and its missing parents, private to the user.
 // 1 when it is there afterwards.
 int MakeSaveFolder();
+
+// Creates the absolute `folder` and its missing parents, private to the user.
+// 1 when it is there afterwards.
+int MakePrivateFolders(const std::string& folder);

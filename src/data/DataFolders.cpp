@@ -1,4 +1,4 @@
-#include "app/DataFolders.h"
+#include "data/DataFolders.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -26,23 +26,8 @@ std::string JoinPath(const std::string& folder, const char* name) {
   return folder + "/" + name;
 }
 
-// Empty and relative values count as unset.
-std::string AbsoluteVariable(const char* variable) {
-  const char* value = std::getenv(variable);
-  if (value == nullptr || value[0] != '/') return "";
-  return value;
-}
-
-std::string HomeFolder() {
-  std::string home = AbsoluteVariable("HOME");
-  if (!home.empty()) return home;
-  const passwd* user = getpwuid(getuid());
-  if (user == nullptr || user->pw_dir == nullptr || user->pw_dir[0] != '/') return "";
-  return user->pw_dir;
-}
-
 std::string UserDataFolder() {
-  std::string base = AbsoluteVariable("XDG_DATA_HOME");
+  std::string base = FolderVariable("XDG_DATA_HOME");
   if (base.empty()) {
     std::string home = HomeFolder();
     if (home.empty()) return ".";  // nowhere better than where it was started
@@ -58,6 +43,20 @@ std::string ShareFolderOf(const std::string& executablePath) {
 }
 
 }  // namespace
+
+std::string FolderVariable(const char* variable) {
+  const char* value = std::getenv(variable);
+  if (value == nullptr || value[0] != '/') return "";
+  return value;
+}
+
+std::string HomeFolder() {
+  std::string home = FolderVariable("HOME");
+  if (!home.empty()) return home;
+  const passwd* user = getpwuid(getuid());
+  if (user == nullptr || user->pw_dir == nullptr || user->pw_dir[0] != '/') return "";
+  return user->pw_dir;
+}
 
 std::string DataFolders::DataPath(const char* name) const {
   if (std::strchr(name, '/') != nullptr) return name;
@@ -85,8 +84,11 @@ std::string RunningExecutablePath(const char* argv0) {
 }
 
 int MakeSaveFolder() {
-  const std::string& folder = dataFolders.saveFolder;
-  if (folder.empty()) return 1;
+  if (dataFolders.saveFolder.empty()) return 1;
+  return MakePrivateFolders(dataFolders.saveFolder);
+}
+
+int MakePrivateFolders(const std::string& folder) {
   // Each missing level is made private, as the user's data folders should be.
   for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
     std::string level = folder.substr(0, slash);

@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "app/ErrorReport.h"
 #include "data/ByteSource.h"
 #include "data/DecodeStatus.h"
+#include "data/ErrorReport.h"
 #include "data/FileSource.h"
 
 // Opens `name` with a C library `mode`. When that fails and reportMissing is 1,

@@ -2,14 +2,14 @@
 #include <cstring>
 #include <string>
 
-#include "app/GameState.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
-#include "director/AnimationIcon.h"
 #include "director/DirectorFixture.h"
-#include "director/SpeechBalloon.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
+#include "ui/AnimationIcon.h"
 #include "ui/Scene.h"
+#include "ui/SpeechBalloon.h"
 
 namespace director_testing {
 namespace {

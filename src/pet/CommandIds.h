@@ -1,5 +1,6 @@
 #pragma once
-// The command ids the main window's buttons send.
+// The command ids the main window's buttons send. They live with the pet
+// because a care action names its grade-up notice by its button's id.
 #include <cstdint>
 
 enum CommandId : std::int32_t {
@@ -17,6 +18,3 @@ enum CommandId : std::int32_t {
   kCommandStayOnTop = 402,
   kCommandMainCaption = 500,  // names the main caption strip's hint only
 };
-
-// The main window's game tick timer.
-inline constexpr std::uintptr_t kGameTimerId = 100;

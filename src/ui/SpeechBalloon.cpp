@@ -1,12 +1,12 @@
-#include "director/SpeechBalloon.h"
+#include "ui/SpeechBalloon.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 
-#include "app/GameState.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
+#include "game/GameState.h"
 #include "pet/PetState.h"
 #include "ui/Scene.h"
 

@@ -1,13 +1,14 @@
-#include "ui/ButtonSkin.h"
+#include "ui/MainControls.h"
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
-#include "app/DataFile.h"
-#include "app/GameState.h"
 #include "data/ButtonSkinArchive.h"
+#include "data/DataFile.h"
 #include "data/FrameSkin.h"
+#include "game/GameState.h"
+#include "pet/CommandIds.h"
 #include "platform/core/Bitmaps.h"
 #include "platform/core/Fonts.h"
 #include "platform/core/Window.h"
@@ -44,7 +45,7 @@ constexpr const char* kButtonSkinFile = "Button.pm";
 
 constexpr Rect kMainStripRect{5, 16, 195, 36};
 constexpr Rect kMainStripTextArea{0, 0, 138, 20};
-constexpr int kMainStripHintCommand = 500;
+constexpr int kMainStripHintCommand = kCommandMainCaption;
 constexpr int kMainStripTimerId = 110;
 constexpr int kMainStripPeriodMs = 100;
 
@@ -59,18 +60,18 @@ struct ButtonLayout {
 };
 
 const std::array<ButtonLayout, kMainButtonCount> kLayout{{
-    {&minimiseButton, "BtnMinimizeWnd", 401, true, {138, 2, 154, 18}, 0, false},
-    {&stayOnTopButton, "BtnTopMostWnd", 402, true, {155, 2, 171, 18}, 3, false},
-    {&exitButton, "BtnExitWnd", 400, true, {172, 2, 188, 18}, 6, false},
-    {&trainButton, "BtnTrainWnd", 208, false, {138, 41, 186, 69}, 9, true},
-    {&studyButton, "BtnStudyWnd", 207, false, {138, 71, 186, 99}, 13, true},
-    {&charmButton, "BtnCharmWnd", 201, false, {138, 101, 186, 129}, 17, true},
-    {&praiseButton, "BtnPraiseWnd", 205, false, {138, 131, 186, 159}, 21, true},
-    {&drinkButton, "BtnDrinkWnd", 202, false, {138, 161, 186, 189}, 25, true},
-    {&saveButton, "BtnSaveWnd", 301, false, {12, 161, 40, 189}, 29, false},
-    {&startOverButton, "BtnNewWnd", 302, false, {42, 161, 70, 189}, 32, false},
-    {&collectionButton, "BtnAllWnd", 303, false, {72, 161, 100, 189}, 35, false},
-    {&statusButton, "BtnInfoWnd", 300, false, {102, 161, 130, 189}, 38, false},
+    {&minimiseButton, "BtnMinimizeWnd", kCommandMinimise, true, {138, 2, 154, 18}, 0, false},
+    {&stayOnTopButton, "BtnTopMostWnd", kCommandStayOnTop, true, {155, 2, 171, 18}, 3, false},
+    {&exitButton, "BtnExitWnd", kCommandExit, true, {172, 2, 188, 18}, 6, false},
+    {&trainButton, "BtnTrainWnd", kCommandTrain, false, {138, 41, 186, 69}, 9, true},
+    {&studyButton, "BtnStudyWnd", kCommandStudy, false, {138, 71, 186, 99}, 13, true},
+    {&charmButton, "BtnCharmWnd", kCommandCharm, false, {138, 101, 186, 129}, 17, true},
+    {&praiseButton, "BtnPraiseWnd", kCommandPraise, false, {138, 131, 186, 159}, 21, true},
+    {&drinkButton, "BtnDrinkWnd", kCommandDrink, false, {138, 161, 186, 189}, 25, true},
+    {&saveButton, "BtnSaveWnd", kCommandSave, false, {12, 161, 40, 189}, 29, false},
+    {&startOverButton, "BtnNewWnd", kCommandStartOver, false, {42, 161, 70, 189}, 32, false},
+    {&collectionButton, "BtnAllWnd", kCommandCollection, false, {72, 161, 100, 189}, 35, false},
+    {&statusButton, "BtnInfoWnd", kCommandStatus, false, {102, 161, 130, 189}, 38, false},
 }};
 
 void SetUpMainCaptionStrip() {
@@ -121,4 +122,18 @@ int LoadButtonSkin() {
 void ReleaseButtonSkin() {
   for (SkinButton* button : MainButtons()) button->Release();
   mainCaptionStrip.Release();
+}
+
+void ResetAllButtons() {
+  for (SkinButton* button : MainButtons()) button->ResetHover();
+}
+
+void SetCareButtons(int enable, int drinkFollows) {
+  auto apply = [](SkinButton& button, bool on) { on ? button.Enable() : button.Disable(); };
+  const bool on = enable != 0;
+  apply(trainButton, on);
+  apply(studyButton, on);
+  apply(charmButton, on);
+  apply(praiseButton, on);
+  apply(drinkButton, drinkFollows != 0 ? on : !on);
 }

@@ -1,11 +1,12 @@
-#include "app/DataFile.h"
+#include "data/DataFile.h"
 
 #include <memory>
 #include <string>
 
-#include "app/DataFolders.h"
-#include "app/ErrorReport.h"
+#include "data/DataFolders.h"
+#include "data/ErrorReport.h"
 #include "data/FileBytes.h"
+#include "data/MakerSettings.h"
 #include "platform/core/ShiftJis.h"
 
 namespace {
@@ -26,7 +27,7 @@ const char* ExecutableName() {
 
 void ReportMissing(const char* name) {
   ShowWarning(platform::Sjis(kMissingFileText), name, name, ExecutableName(), name,
-              POMURU_MAKER_URL);
+              kMakerWebAddress);
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "app/DataFolders.h"
+#include "app/Autostart.h"
 #include "app/ProgramEntry.h"
+#include "data/DataFolders.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Window.h"
 #include "platform/sdl/CreateDesktopBackend.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
   // Beside its data files it keeps everything there; installed, it reads its
   // share folder and saves in the user's data folder.
   ChooseDataFolders(argc > 0 ? argv[0] : nullptr);
+  // The one option is for desktop integration and needs no display.
+  if (argc > 1) return RunAutostartOption(argc, argv, stdout, stderr);
   std::string error;
   std::unique_ptr<platform::Backend> desktop = platform::CreateDesktopBackend(&error);
   if (!desktop) {

@@ -1,0 +1,76 @@
+# cmake -DBUILD_DIR=... -DDATA_DIR=... -DHAS_<program>=0|1 -P CheckPackages.cmake
+# Makes the Debian packages of the build into a temporary folder, checks which
+# package holds which program and runs lintian on them, failing on any error.
+cmake_minimum_required(VERSION 3.25)
+set(tools pmtool pomuru-sim pomuru-lab)
+include(${CMAKE_CURRENT_LIST_DIR}/CheckHelpers.cmake)
+skip_without_data_files()
+find_program(DPKG_DEB dpkg-deb)
+if(NOT DPKG_DEB)
+  message("SKIPPED: dpkg-deb is not installed")
+  return()
+endif()
+
+run_checked("mktemp" mktemp -d /tmp/pomuru-packages-XXXXXX)
+string(STRIP "${run_output}" scratch)
+
+run_checked("cpack" ${CMAKE_COMMAND} -E chdir ${BUILD_DIR}
+  cpack -G DEB -B ${scratch} --config ${BUILD_DIR}/CPackConfig.cmake)
+file(GLOB main_package ${scratch}/pomuru_*.deb)
+file(GLOB tools_package ${scratch}/pomuru-tools_*.deb)
+if(NOT main_package OR NOT tools_package)
+  file(GLOB made ${scratch}/*.deb)
+  fail("cpack did not make pomuru and pomuru-tools, only: ${made}")
+  report_failures()
+endif()
+
+# The paths in a package, one a list entry, without the leading ".".
+function(package_files deb variable)
+  run_checked("dpkg-deb -c" ${DPKG_DEB} -c ${deb})
+  string(REGEX MATCHALL "\\./[^\n]*" paths "${run_output}")
+  list(TRANSFORM paths REPLACE "^\\." "")
+  set(${variable} "${paths}" PARENT_SCOPE)
+endfunction()
+package_files(${main_package} main_files)
+package_files(${tools_package} tools_files)
+
+# The pet keeps its data files, menu entry, icon and manual page; the tools go.
+foreach(required /usr/bin/pomuru /usr/share/man/man1/pomuru.1.gz /usr/share/pomuru/Rika.pm
+                 /usr/share/applications/pomuru.desktop /usr/share/icons/hicolor/64x64/apps/pomuru.png)
+  if(NOT required IN_LIST main_files)
+    fail("pomuru lacks ${required}")
+  endif()
+endforeach()
+foreach(tool ${tools})
+  if(NOT HAS_${tool})
+    continue()
+  endif()
+  if(NOT /usr/bin/${tool} IN_LIST tools_files)
+    fail("pomuru-tools lacks /usr/bin/${tool}")
+  endif()
+  foreach(path /usr/bin/${tool} /usr/share/man/man1/${tool}.1.gz)
+    if(path IN_LIST main_files)
+      fail("pomuru holds the tool's ${path}")
+    endif()
+  endforeach()
+endforeach()
+run_checked("dpkg-deb -f" ${DPKG_DEB} -f ${tools_package} Depends)
+if(NOT run_output MATCHES "(^|, )pomuru \\(= ")
+  fail("pomuru-tools does not depend on its own version of pomuru: ${run_output}")
+endif()
+
+find_program(LINTIAN lintian)
+if(LINTIAN)
+  execute_process(COMMAND ${LINTIAN} --fail-on error ${main_package} ${tools_package}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(REGEX MATCHALL "(^|\n)E: [^\n]*" errors "${out}")
+  if(errors OR NOT status EQUAL 0)
+    fail("lintian (${status}):\n${out}\n${err}")
+  endif()
+  message("${out}")
+endif()
+
+report_failures()
+if(NOT LINTIAN)
+  message("SKIPPED: lintian is not installed; only the packages' contents were checked")
+endif()

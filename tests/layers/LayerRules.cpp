@@ -1,0 +1,68 @@
+#include "LayerRules.h"
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+bool IsSource(const fs::path& file) {
+  return file.extension() == ".h" || file.extension() == ".cpp";
+}
+
+void CheckFile(const fs::path& root, const fs::path& file, const LayerEdges& edges,
+               std::vector<std::string>& problems) {
+  const std::string name = fs::relative(file, root).generic_string();
+  const std::string folder = FolderOf(name);
+  const auto allowed = edges.find(folder);
+  if (allowed == edges.end()) {
+    problems.push_back(name + ": folder \"" + folder + "\" is not in the layer list");
+    return;
+  }
+  static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  std::ifstream in(file);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    std::smatch match;
+    if (!std::regex_search(line, match, include)) continue;
+    const std::string target = FolderOf(match[1]);
+    if (target.empty() || target == folder || allowed->second.count(target) != 0) continue;
+    problems.push_back(name + ":" + std::to_string(number) + ": includes \"" + match[1].str() +
+                       "\", which \"" + folder + "\" may not include");
+  }
+}
+
+}  // namespace
+
+LayerEdges ReadLayerEdges(const fs::path& file) {
+  LayerEdges edges;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto colon = line.find(':');
+    if (line.empty() || line[0] == '#' || colon == std::string::npos) continue;
+    std::set<std::string>& lower = edges[line.substr(0, colon)];
+    std::istringstream words(line.substr(colon + 1));
+    for (std::string word; words >> word;) lower.insert(word);
+  }
+  return edges;
+}
+
+std::vector<std::string> CrossingIncludes(const fs::path& root, const LayerEdges& edges) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file() && IsSource(entry.path())) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> problems;
+  for (const fs::path& file : files) CheckFile(root, file, edges, problems);
+  return problems;
+}
