@@ -7,10 +7,7 @@
 namespace {
 
 // 0 for a stale handle, which draws nothing every time.
-std::uint64_t VersionOf(platform::BitmapHandle bitmap) {
-  const platform::Surface* surface = platform::BitmapSurface(bitmap);
-  return surface != nullptr ? surface->Version() : 0;
-}
+std::uint64_t VersionOf(platform::BitmapHandle bitmap) { return platform::BitmapVersion(bitmap); }
 
 }  // namespace
 

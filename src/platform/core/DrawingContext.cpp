@@ -130,8 +130,18 @@ void DrawingContext::MaskedCopy(Rect dst, const Surface& src, const Surface& mas
 
 void DrawingContext::MaskedCopy(Rect dst, BitmapHandle src, BitmapHandle mask, Point srcPos) {
   const Surface* source = BitmapSurface(src);
-  const Surface* maskSurface = BitmapSurface(mask);
-  if (source && maskSurface) MaskedCopy(dst, *source, *maskSurface, srcPos);
+  if (source == nullptr) return;
+  Rect maskBounds;
+  if (const MaskRuns* runs = BitmapMaskRuns(mask, &maskBounds)) {
+    if (surface_ && !dst.IsEmpty()) {
+      surface_->MaskedCopy(*source, *runs, maskBounds, SourceRect(dst, srcPos),
+                           Point{dst.left, dst.top}, clip_);
+      Touched(dst);
+    }
+    return;
+  }
+  if (const Surface* maskSurface = BitmapSurface(mask))
+    MaskedCopy(dst, *source, *maskSurface, srcPos);
 }
 
 void DrawingContext::Line(Point from, Point to) {

@@ -245,11 +245,20 @@ void Surface::MaskedCopy(const Surface& src, const Surface& mask, Rect srcRect, 
     MaskedCopy(&src == this ? snapshot : src, &mask == this ? snapshot : mask, srcRect, dst, clip);
     return;
   }
-  if (!ClipSource(srcRect, dst, Intersection(src.Bounds(), mask.Bounds()))) return;
   // The mask is a picture, not an alpha channel: its non-white runs, found
   // once, are block copies, where testing every mask pixel on every pet
   // frame cost several times as much.
-  const MaskRuns& runs = mask.AsMask();
+  MaskedCopy(src, mask.AsMask(), mask.Bounds(), srcRect, dst, clip);
+}
+
+void Surface::MaskedCopy(const Surface& src, const MaskRuns& runs, Rect maskBounds, Rect srcRect,
+                         Point dst, const Region& clip) {
+  if (&src == this) {
+    const Surface snapshot = *this;
+    MaskedCopy(snapshot, runs, maskBounds, srcRect, dst, clip);
+    return;
+  }
+  if (!ClipSource(srcRect, dst, Intersection(src.Bounds(), maskBounds))) return;
   const CopyPlacement at = PlaceCopy(srcRect, dst, Bounds());
   Changed();
   ForEachClipPart(clip, at.box, [&](Rect part) {

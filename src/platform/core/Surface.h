@@ -48,6 +48,8 @@ class Surface {
   // Changes whenever a pixel may have changed; no two changes in the process
   // share a value, so an equal version means equal pixels.
   std::uint64_t Version() const { return version_; }
+  // A version no surface has had, for pictures kept in another form.
+  static std::uint64_t NextVersion();
   // Whether srcRect of src, placed at dst, shows exactly the pixels here; false
   // when either part reaches outside its surface.
   bool Shows(const Surface& src, Rect srcRect, Point dst) const;
@@ -66,6 +68,9 @@ class Surface {
   // the destination is kept, everywhere else the source pixel is copied.
   void MaskedCopy(const Surface& src, const Surface& mask, Rect srcRect, Point dst,
                   const Region& clip);
+  // The same through a mask given as its non-white runs, maskBounds its size.
+  void MaskedCopy(const Surface& src, const MaskRuns& mask, Rect maskBounds, Rect srcRect,
+                  Point dst, const Region& clip);
   // A one-pixel line from `from` up to but not including `to`.
   void Line(Point from, Point to, Colour c, const Region& clip);
   // The glyph's ink in colour c; cellTopLeft is the pen's cell top-left.
@@ -83,7 +88,6 @@ class Surface {
   mutable MaskRuns maskRuns_;
 
   void RebuildImage();
-  static std::uint64_t NextVersion();
   void Changed() {
     version_ = NextVersion();
     maskRuns_.Forget();
