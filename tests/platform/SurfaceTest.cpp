@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Surface.h"
 
@@ -45,6 +46,27 @@ TEST(Surface, StartsBlackAndStoresPixelsAsXrgb) {
   EXPECT_EQ(s.Stride(), 3);
   s.Resize(2, 2);
   EXPECT_EQ(Picture(s), "..|..");
+}
+
+// Over a backend's memory with rows wider than the picture: drawing stays in
+// the picture's columns, a copy owns its pixels, and Resize lets the memory go.
+TEST(Surface, BorrowedPixelsKeepTheirStride) {
+  std::vector<std::uint32_t> memory(4 * 2, 0xABCDEF);
+  Surface borrowed(memory.data(), 3, 2, 4);
+  EXPECT_EQ(borrowed.Stride(), 4);
+  borrowed.FillSolid(borrowed.Bounds(), kRed, All(borrowed));
+  EXPECT_EQ(Picture(borrowed), "rrr|rrr");
+  EXPECT_EQ(memory[3], 0xABCDEFu) << "the padding of each row is left alone";
+  EXPECT_EQ(memory[4] & 0xFFFFFF, 0xFF0000u);
+
+  Surface copy = borrowed;
+  EXPECT_EQ(copy.Stride(), 3);
+  copy.SetPixel(0, 0, kBlue);
+  EXPECT_EQ(borrowed.PixelAt(0, 0), kRed);
+
+  borrowed.Resize(2, 1);
+  borrowed.SetPixel(0, 0, kBlue);
+  EXPECT_EQ(memory[0] & 0xFFFFFF, 0xFF0000u);
 }
 
 TEST(Surface, FillIsClippedToTheRegionAndTheSurfaceOnEveryEdge) {

@@ -49,6 +49,16 @@ class Backend {
   virtual void TopLevelRaised(WindowHandle window) = 0;
   virtual void TopLevelDestroyed(WindowHandle window) = 0;
 
+  // Where to compose a top-level window of width x height, for a backend that
+  // presents from memory of its own (a shared-memory image): a surface of
+  // that size that keeps its pixels from one present to the next, so the
+  // picture is held once. `fresh` says it was just made (or lost its pixels)
+  // and must be composed whole. Null: the core keeps the picture itself.
+  virtual Surface* CompositionTarget(WindowHandle /*window*/, int /*width*/, int /*height*/,
+                                     bool& /*fresh*/) {
+    return nullptr;
+  }
+
   // The composed picture of a top-level window (its own size). Only the
   // rectangles of `changed` differ from the last present; `shape` is its window
   // region in window coordinates, or null for the whole rectangle.

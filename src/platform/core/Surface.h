@@ -29,6 +29,9 @@ class Surface {
  public:
   Surface() = default;    // 0 x 0
   Surface(int w, int h);  // black; negative sizes count as 0
+  // Over pixels it does not own (a backend's shared-memory image), rows
+  // stride pixels apart; they must outlive it. Resize gives it its own.
+  Surface(std::uint32_t* pixels, int w, int h, int stride);
   ~Surface();
   Surface(const Surface& other);
   Surface(Surface&& other) noexcept;
@@ -37,12 +40,12 @@ class Surface {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  int Stride() const { return width_; }  // pixels per row
-  const std::uint32_t* Data() const { return pixels_.data(); }
+  int Stride() const { return stride_; }  // pixels per row
+  const std::uint32_t* Data() const { return data_; }
   // Writing through the pointer is a change like any other: take it anew for it.
   std::uint32_t* Data() {
     Changed();
-    return pixels_.data();
+    return data_;
   }
   Rect Bounds() const { return Rect{0, 0, width_, height_}; }
   // Changes whenever a pixel may have changed; no two changes in the process
@@ -79,7 +82,9 @@ class Surface {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint32_t> pixels_;
+  int stride_ = 0;
+  std::vector<std::uint32_t> pixels_;  // empty while borrowing
+  std::uint32_t* data_ = nullptr;      // pixels_ or the borrowed pixels; null while empty
   std::uint64_t version_ = NextVersion();
   // A pixman image over pixels_ for the surface's whole life (null while
   // empty): setting one up for every call cost more than most small copies.

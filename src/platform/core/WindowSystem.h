@@ -51,8 +51,10 @@ struct WindowRecord {
   std::unique_ptr<DialogState> dialog;
 
   // Top-level windows: the composed picture and what changed in it since the
-  // last composition, in window coordinates.
+  // last composition, in window coordinates. The picture is the backend's
+  // when it offers one (composedInto), else the core's own.
   Surface composed;
+  Surface* composedInto = nullptr;
   Region changed;
   bool needsCompose = false;
 

@@ -168,6 +168,15 @@ void HeadlessBackend::TopLevelChanged(WindowHandle window, const TopLevelState& 
 void HeadlessBackend::TopLevelDestroyed(WindowHandle window) {
   desktop_.erase(window);
   icons_.erase(window);
+  pictures_.erase(window);
+}
+
+Surface* HeadlessBackend::CompositionTarget(WindowHandle window, int width, int height,
+                                            bool& fresh) {
+  Surface& picture = pictures_[window];
+  fresh = picture.Width() != width || picture.Height() != height;
+  if (fresh) picture.Resize(width, height);
+  return &picture;
 }
 
 void HeadlessBackend::SetTopLevelIcon(WindowHandle window, const Surface& icon) {

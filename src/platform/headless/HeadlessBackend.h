@@ -92,6 +92,8 @@ class HeadlessBackend final : public Backend {
   void TopLevelChanged(WindowHandle window, const TopLevelState& state) override;
   void TopLevelRaised(WindowHandle) override {}
   void TopLevelDestroyed(WindowHandle window) override;
+  // The desktop's copy of each window is the one the core composes into.
+  Surface* CompositionTarget(WindowHandle window, int width, int height, bool& fresh) override;
   void Present(WindowHandle window, const Surface& picture, const Region& changed,
                const Region* shape) override;
   void SetTopLevelIcon(WindowHandle window, const Surface& icon) override;
@@ -113,6 +115,7 @@ class HeadlessBackend final : public Backend {
   std::vector<RecordedMessageBox> messageBoxes_;
   std::map<WindowHandle, TopLevelState> desktop_;
   std::map<WindowHandle, Surface> icons_;
+  std::map<WindowHandle, Surface> pictures_;
   int presentCount_ = 0;
   std::vector<Rect> lastChange_;
 };
