@@ -5,7 +5,9 @@
 # /proc/PID/stat (utime + stime), over the whole run and over the idle part
 # after the first IDLE_FROM seconds, its peak resident memory (VmHWM) and
 # its time from start to the first non-black pixel on the screen
-# (pomuru-first-frame polls the root window).
+# (pomuru-first-frame polls the root window), and its wake-ups a second over
+# the idle part: the voluntary context switches of all its threads, each one
+# a sleep that ended.
 # pomuru resumes a saved game, so no greeting waits for a click.
 # Usage: bench/idle.sh [SECONDS] [BUILD_DIR]
 set -euo pipefail
@@ -30,7 +32,10 @@ if [[ ! -x $oneko ]]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends oneko >/dev/null
 fi
 
-cmake --build "$build" --target pomuru pomuru-sim pomuru-first-frame pomuru_assets >/dev/null
+# A copy of an older build (bin/ only) is measured as it is.
+if [[ -f $build/CMakeCache.txt ]]; then
+  cmake --build "$build" --target pomuru pomuru-sim pomuru-first-frame pomuru_assets >/dev/null
+fi
 ticksPerSecond=$(getconf CLK_TCK)
 calc() { awk "BEGIN { printf \"%.4f\\n\", $1 }"; }
 
@@ -55,10 +60,11 @@ make_pomuru_folder() {
 }
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+wake_ups() { cat /proc/"$1"/task/*/status | awk '$1 == "voluntary_ctxt_switches:" { n += $2 } END { print n }'; }
 started_at() { awk '{ print $22 }' "/proc/$1/stat"; }
 uptime_ticks() { awk -v hz="$ticksPerSecond" '{ printf "%d\n", $1 * hz }' /proc/uptime; }
 
-# measure NAME FOLDER COMMAND...: writes "NAME cpu_whole cpu_idle hwm_kb first_ms"
+# measure NAME FOLDER COMMAND...: writes "NAME cpu_whole cpu_idle hwm_kb first_ms wakeups_s"
 measure() {
   local name=$1 folder=$2
   shift 2
@@ -74,20 +80,24 @@ measure() {
   pids+=("$pid")
   local firstMs=${line##*first_frame_ms=}
   sleep "$idleFrom"
-  local idleStartCpu idleStartClock
+  local idleStartCpu idleStartClock idleStartWakes
   idleStartCpu=$(cpu_ticks "$pid")
   idleStartClock=$(uptime_ticks)
+  idleStartWakes=$(wake_ups "$pid")
   sleep $((seconds - idleFrom))
-  local endCpu endClock born hwm
+  local endCpu endClock endWakes born hwm
   endCpu=$(cpu_ticks "$pid")
   endClock=$(uptime_ticks)
+  endWakes=$(wake_ups "$pid")
   born=$(started_at "$pid")
   hwm=$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status")
   kill "$pid"
   local whole idle
   whole=$(calc "100 * $endCpu / ($endClock - $born)")
   idle=$(calc "100 * ($endCpu - $idleStartCpu) / ($endClock - $idleStartClock)")
-  echo "$name $whole $idle $hwm $firstMs" >"$work/$name.result"
+  local wakes
+  wakes=$(calc "($endWakes - $idleStartWakes) * $ticksPerSecond / ($endClock - $idleStartClock)")
+  echo "$name $whole $idle $hwm $firstMs $wakes" >"$work/$name.result"
 }
 
 make_pomuru_folder
@@ -96,12 +106,13 @@ measure pomuru "$work/pomuru" "$build/bin/pomuru" &
 measure oneko "$work/oneko" "$oneko" &
 wait %1 %2
 
-read -r _ pWhole pIdle pHwm pFirst <"$work/pomuru.result"
-read -r _ oWhole oIdle oHwm oFirst <"$work/oneko.result"
+read -r _ pWhole pIdle pHwm pFirst pWakes <"$work/pomuru.result"
+read -r _ oWhole oIdle oHwm oFirst oWakes <"$work/oneko.result"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) print "-"; else printf "%.2f\n", a / b }'; }
 echo "idle run of $seconds s on Xvfb (CPU clock tick $((1000 / ticksPerSecond)) ms)"
 printf '%-34s %12s %12s %10s\n' "" pomuru oneko ratio
 printf '%-34s %12s %12s %10s\n' "CPU, whole run (% of a core)" "$pWhole" "$oWhole" "$(ratio "$pWhole" "$oWhole")"
 printf '%-34s %12s %12s %10s\n' "CPU, after ${idleFrom} s (% of a core)" "$pIdle" "$oIdle" "$(ratio "$pIdle" "$oIdle")"
+printf '%-34s %12s %12s %10s\n' "wake-ups a second, after ${idleFrom} s" "$pWakes" "$oWakes" "$(ratio "$pWakes" "$oWakes")"
 printf '%-34s %12s %12s %10s\n' "peak resident (VmHWM, KB)" "$pHwm" "$oHwm" "$(ratio "$pHwm" "$oHwm")"
 printf '%-34s %12s %12s %10s\n' "first frame on screen (ms)" "$pFirst" "$oFirst" "$(ratio "$pFirst" "$oFirst")"
