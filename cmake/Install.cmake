@@ -86,7 +86,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${POMURU_MAKER_URL}")
+if(POMURU_MAKER_URL)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${POMURU_MAKER_URL}")
+endif()
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL pomuru tools)
 
@@ -113,6 +115,9 @@ pomuru_package_description(TOOLS "tools for the Pomuru desktop pet's characters 
 
 # The faces are looked up by name at run time, so no library scan can find them.
 set(POMURU_FONT_PACKAGES "fonts-ipafont-gothic, fonts-misaki")
+# The 12-dot faces sharpen small text; without them IPAGothic draws it. An X
+# font package may only be recommended.
+set(CPACK_DEBIAN_POMURU_PACKAGE_RECOMMENDS "xfonts-shinonome")
 find_program(POMURU_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(POMURU_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

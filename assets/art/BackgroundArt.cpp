@@ -13,6 +13,8 @@ constexpr Rgb kFloor{236, 198, 152};
 constexpr Rgb kFloorLine{212, 168, 124};
 constexpr Rgb kFrame{255, 255, 250};
 constexpr Rgb kFrameShade{214, 200, 196};
+constexpr Rgb kLace{255, 255, 255};
+constexpr Rgb kLaceShade{214, 212, 238};
 constexpr Rgb kCurtain{255, 180, 200};
 constexpr Rgb kCurtainShade{236, 140, 170};
 
@@ -40,14 +42,17 @@ void Window(Picture& p) {
   int left = 70, top = 10, right = 106, bottom = 50;
   FillRect(p, left - 2, top - 2, right + 2, bottom + 3, kFrameShade);
   FillRect(p, left - 2, top - 2, right + 2, bottom + 2, kFrame);
+  // Lace hangs behind the glass: the window suits the morning and the night alike.
   for (int y = top; y < bottom; ++y) {
     FillRect(p, left, y, right, y + 1,
-             Mix(Rgb{130, 196, 255}, Rgb{210, 238, 255}, (y - top) * 256 / (bottom - top)));
+             Mix(Rgb{226, 226, 246}, Rgb{250, 246, 255}, (y - top) * 256 / (bottom - top)));
   }
-  FillEllipse(p, 80, 24, 6, 3, kFrame);
-  FillEllipse(p, 86, 22, 5, 4, kFrame);
-  FillEllipse(p, 98, 36, 4, 2, kFrame);
-  FillEllipse(p, 101, 17, 3, 3, Rgb{255, 236, 140});
+  // Folds of the lace, and its scalloped hem a little above the sill.
+  for (int x = left + 2; x < right; x += 5) FillRect(p, x, top, x + 1, bottom - 4, kLaceShade);
+  for (int x = left; x < right; x += 4) {
+    FillEllipse(p, x + 2, bottom - 4, 2, 1.5, kLace);
+    p.Set(x + 1, bottom - 3, kLaceShade);
+  }
   FillRect(p, left, 29, right, 31, kFrame);
   FillRect(p, 87, top, 89, bottom, kFrame);
   FillRect(p, left - 4, bottom + 2, right + 4, bottom + 5, kFrame);

@@ -149,13 +149,14 @@ AnimationArt Praise() {
 AnimationArt Asleep() {
   Pose sleep;
   sleep.lying = true;
+  sleep.nightcap = true;
   sleep.eyes = Eyes::Sleeping;
   sleep.mouth = Mouth::Open;
-  sleep.effects = kSmallZ;
+  sleep.effects = kSmallZ | kNightSky;
   Pose deeper = sleep;
   deeper.breathe = 1;
   deeper.mouth = Mouth::Smile;
-  deeper.effects = kBigZ;
+  deeper.effects = kBigZ | kNightSkyTwinkle;
   return {"asleep", false, {sleep, deeper}, Runs({{0, 8}, {1, 8}})};
 }
 
@@ -209,19 +210,34 @@ AnimationArt Train() {
           Runs({{0, 3}, {1, 3}, {0, 3}, {1, 3}, {0, 3}, {1, 3}, {2, 4}, {0, 2}, {2, 6}})};
 }
 
+// Mostly standing still, with a blink every few seconds; now and then she steps
+// aside humming, and once a loop she stretches and yawns.
 AnimationArt Idle() {
   Pose stand;
   Pose blink;
   blink.eyes = Eyes::Blink;
-  Pose breathe;
-  breathe.breathe = 1;
-  breathe.tilt = 1;
-  breathe.left = HandPlace{0.35, 0.9};
-  breathe.right = HandPlace{0.35, 0.9};
+  Pose hum;
+  hum.shift = 3;
+  hum.tilt = 1;
+  hum.liftFoot = -1;
+  hum.eyes = Eyes::Aside;
+  hum.mouth = Mouth::Kiss;
+  hum.left = HandPlace{0.45, 0.8};
+  hum.right = kHip;
+  hum.effects = kNote;
+  Pose stretch;
+  stretch.breathe = -1;
+  stretch.eyes = Eyes::Sleeping;
+  stretch.mouth = Mouth::Yawn;
+  stretch.left = kHigh;
+  stretch.right = kHigh;
+  stretch.effects = kTears;
   return {"idle",
           false,
-          {stand, blink, breathe},
-          Runs({{0, 8}, {1, 1}, {0, 6}, {2, 4}, {0, 5}, {1, 1}})};
+          {stand, blink, hum, stretch},
+          Runs({{0, 14}, {1, 1},  {0, 12}, {2, 4}, {0, 3},  {2, 5},  {0, 4}, {2, 4}, {0, 13},
+                {1, 1},  {0, 15}, {1, 1},  {0, 6}, {3, 9},  {0, 12}, {1, 1}, {0, 3}, {1, 1},
+                {0, 14}, {2, 5},  {0, 3},  {2, 5}, {0, 14}, {1, 1},  {0, 4}})};
 }
 
 std::vector<AnimationArt> Build() {

@@ -107,4 +107,25 @@ void DrawStar(Picture& p, double cx, double cy, double outer, Rgb fill) {
   FillEllipse(p, cx, cy, inner + 0.3, inner + 0.3, fill);
 }
 
+void DrawNote(Picture& p, int left, int top, Rgb fill, Rgb line) {
+  StampGrid(p, left - 1, top - 1,
+            {"..#####.", "..#fff##", "..#.#ff#", "..#..###", "..#...#.", "###...#.", "#ff#..#.",
+             "#ff#....", ".##....."},
+            {{'#', line}, {'f', fill}});
+}
+
+void DrawMoon(Picture& p, double cx, double cy, double radius, Rgb fill, Rgb line) {
+  Picture moon(p.Width(), p.Height());
+  FillEllipse(moon, cx, cy, radius, radius, fill);
+  // The dark part of the disc, taken out to leave the crescent.
+  for (int y = 0; y < moon.Height(); ++y) {
+    for (int x = 0; x < moon.Width(); ++x) {
+      double dx = x + 0.5 - (cx - radius * 0.45), dy = y + 0.5 - (cy - radius * 0.2);
+      if (dx * dx + dy * dy < radius * radius * 0.8) moon.Clear(x, y);
+    }
+  }
+  moon.AddOutline(line);
+  p.Paste(moon, 0, 0);
+}
+
 }  // namespace art

@@ -13,5 +13,9 @@ void DrawAngerMark(Picture& p, int cx, int cy, Rgb colour);
 void DrawExclaim(Picture& p, int left, int top, int height, Rgb fill, Rgb line);
 void DrawPuff(Picture& p, double cx, double cy, double size, Rgb fill, Rgb line);
 void DrawStar(Picture& p, double cx, double cy, double outer, Rgb fill);
+// An eighth note whose head sits at (left + 2, top + 6).
+void DrawNote(Picture& p, int left, int top, Rgb fill, Rgb line);
+// A crescent moon opening to the left, outlined.
+void DrawMoon(Picture& p, double cx, double cy, double radius, Rgb fill, Rgb line);
 
 }  // namespace art

@@ -68,12 +68,15 @@ std::array<FormLook, 24> BuildLooks() {
   looks[4].lower = Lower::Dress;
   looks[4].headwear = W::Bow;
   looks[5] = Make(1, H::Bob, Rgb{110, 150, 220}, kNavy, kWhite, kRed, kBrainsTile);
-  looks[5].headwear = W::Headband;
+  looks[5].headwear = W::SchoolHat;
+  looks[5].accent = Rgb{250, 206, 50};
   looks[5].neckwear = N::Ribbon;
+  looks[5].trim = kRed;
   looks[5].shoes = kBlackShoe;
 
   // 6 to 10.
-  looks[6] = Make(2, H::Ponytail, Rgb{232, 64, 64}, Rgb{40, 48, 80}, kWhite, kWhite, kStrengthTile);
+  looks[6] = Make(2, H::Short, Rgb{70, 160, 230}, Rgb{40, 48, 80}, kWhite, Rgb{70, 160, 230},
+                  kStrengthTile);
   looks[6].lower = Lower::Shorts;
   looks[6].headwear = W::Sweatband;
   looks[6].shoes = Rgb{240, 240, 240};
@@ -104,12 +107,12 @@ std::array<FormLook, 24> BuildLooks() {
       Make(3, H::Ponytail, Rgb{255, 130, 40}, Rgb{40, 40, 64}, kWhite, kWhite, kStrengthTile);
   looks[11].lower = Lower::Shorts;
   looks[11].sleeves = 0;
-  looks[11].headwear = W::Sweatband;
-  looks[11].neckwear = N::Medal;
+  looks[11].bib = true;
+  looks[11].accent = Rgb{40, 40, 64};
   looks[11].shoes = Rgb{250, 90, 60};
-  looks[12] = Make(3, H::Bob, Rgb{70, 90, 150}, Rgb{120, 70, 80}, kWhite, kRed, kMixedTile);
+  looks[12] = Make(3, H::Braids, kWhite, Rgb{60, 130, 96}, Rgb{60, 130, 96}, kRed, kMixedTile);
   looks[12].neckwear = N::Tie;
-  looks[12].headwear = W::Headband;
+  looks[12].armband = true;
   looks[12].sleeves = 2;
   looks[12].shoes = kBlackShoe;
   looks[13] = Make(3, H::Long, Rgb{170, 100, 210}, Rgb{170, 100, 210}, Rgb{255, 230, 250},
@@ -117,28 +120,31 @@ std::array<FormLook, 24> BuildLooks() {
   looks[13].lower = Lower::Dress;
   looks[13].headwear = W::Flower;
   looks[13].sleeves = 0;
-  looks[14] = Make(3, H::Long, Rgb{60, 60, 110}, Rgb{60, 60, 110}, kWhite, kRed, kBrainsTile);
-  looks[14].neckwear = N::Ribbon;
+  looks[14] = Make(3, H::Long, Rgb{150, 40, 66}, Rgb{64, 56, 72}, kGold, kGold, kBrainsTile);
+  looks[14].neckwear = N::Sash;
   looks[14].glasses = true;
-  looks[14].headwear = W::Headband;
   looks[14].sleeves = 2;
   looks[14].shoes = kBlackShoe;
-  looks[15] = Make(3, H::Bun, Rgb{180, 210, 240}, Rgb{90, 100, 130}, Rgb{250, 250, 250},
-                   Rgb{90, 120, 200}, kBrainsTile);
+  looks[15] = Make(3, H::Bun, Rgb{86, 140, 100}, Rgb{120, 104, 90}, Rgb{250, 250, 250},
+                   Rgb{200, 60, 70}, kBrainsTile);
   looks[15].glasses = true;
-  looks[15].coat = true;
+  looks[15].neckwear = N::Ribbon;
   looks[15].sleeves = 2;
 
   // 16 to 20.
   looks[16] =
-      Make(4, H::Ponytail, kWhite, kWhite, Rgb{40, 80, 180}, Rgb{40, 80, 180}, kStrengthTile);
-  looks[16].lower = Lower::Shorts;
-  looks[16].headwear = W::Cap;
-  looks[16].shoes = Rgb{40, 80, 180};
-  looks[17] =
-      Make(4, H::Ponytail, Rgb{220, 40, 60}, Rgb{240, 240, 240}, kGold, kGold, kStrengthTile);
+      Make(4, H::Ponytail, kWhite, kWhite, Rgb{150, 170, 220}, Rgb{36, 56, 130}, kStrengthTile);
+  looks[16].lower = Lower::Knickers;
+  looks[16].headwear = W::BallCap;
+  looks[16].pinstripes = true;
+  looks[16].socks = true;
+  looks[16].glove = true;
+  looks[16].shoes = kBlackShoe;
+  looks[17] = Make(4, H::Long, Rgb{250, 250, 244}, Rgb{210, 40, 56}, Rgb{210, 40, 56},
+                   Rgb{210, 40, 56}, kStrengthTile);
   looks[17].lower = Lower::Shorts;
-  looks[17].headwear = W::Headband;
+  looks[17].headwear = W::Hachimaki;
+  looks[17].armband = true;
   looks[17].neckwear = N::Medal;
   looks[18] = Make(4, H::Long, Rgb{200, 30, 60}, Rgb{200, 30, 60}, kGold, kGold, kCharmTile);
   looks[18].lower = Lower::Gown;
@@ -153,12 +159,11 @@ std::array<FormLook, 24> BuildLooks() {
   looks[19].accent = Rgb{64, 52, 72};
   looks[19].sleeves = 2;
   looks[19].neckwear = N::Tie;
-  looks[20] =
-      Make(4, H::Bob, Rgb{120, 200, 190}, Rgb{80, 90, 110}, kWhite, Rgb{250, 90, 90}, kBrainsTile);
+  looks[20] = Make(4, H::Messy, Rgb{120, 200, 190}, Rgb{80, 90, 110}, kWhite, Rgb{250, 140, 60},
+                   kBrainsTile);
   looks[20].coat = true;
-  looks[20].glasses = true;
   looks[20].sleeves = 2;
-  looks[20].headwear = W::StarClip;
+  looks[20].headwear = W::Goggles;
 
   // 21 to 23: the finals.
   looks[21] = Make(5, H::Ponytail, Rgb{250, 80, 40}, Rgb{40, 40, 72}, kGold, Rgb{200, 30, 50},
@@ -170,17 +175,19 @@ std::array<FormLook, 24> BuildLooks() {
   looks[21].sleeves = 0;
   looks[22] = Make(5, H::Long, Rgb{96, 60, 170}, Rgb{96, 60, 170}, kGold, kGold, kBrainsTile);
   looks[22].lower = Lower::Gown;
-  looks[22].headwear = W::Mortarboard;
+  looks[22].headwear = W::Tiara;
   looks[22].glasses = true;
   looks[22].cape = true;
-  looks[22].sleeves = 2;
-  looks[22].accent = Rgb{60, 40, 120};
+  looks[22].sleeves = 0;
+  looks[22].hair = Rgb{196, 104, 64};
+  looks[22].accent = Rgb{44, 40, 110};  // a night-blue cape
   looks[23] = Make(5, H::Twintails, Rgb{255, 120, 180}, kPink, kGold, Rgb{255, 70, 140},
                    Rgb{255, 236, 160});
   looks[23].lower = Lower::Dress;
   looks[23].headwear = W::Crown;
   looks[23].neckwear = N::Ribbon;
   looks[23].sleeves = 0;
+  looks[23].glasses = true;
   looks[23].hair = Rgb{250, 196, 90};
   looks[23].shoes = Rgb{255, 90, 150};
   return looks;

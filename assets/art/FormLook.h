@@ -5,7 +5,7 @@
 
 namespace art {
 
-enum class HairStyle { Bob, Short, Long, Twintails, Ponytail, SideTail, Bun, Messy };
+enum class HairStyle { Bob, Short, Long, Twintails, Ponytail, SideTail, Bun, Messy, Braids };
 enum class Headwear {
   None,
   Bow,
@@ -18,10 +18,14 @@ enum class Headwear {
   StarClip,
   Flower,
   Sweatband,
-  Laurel
+  Laurel,
+  SchoolHat,
+  Goggles,
+  Hachimaki,  // a headband tied with two tails flying behind
+  BallCap     // a baseball cap seen from the front
 };
-enum class Neckwear { None, Ribbon, Tie, Medal, SailorCollar };
-enum class Lower { Skirt, Shorts, Dress, Gown };
+enum class Neckwear { None, Ribbon, Tie, Medal, SailorCollar, Sash };
+enum class Lower { Skirt, Shorts, Knickers, Dress, Gown };
 enum class Temper { Cheerful, Sulky, Dizzy };
 
 struct FormLook {
@@ -41,6 +45,11 @@ struct FormLook {
   bool coat = false;  // an open coat in trim colour over the top
   bool cape = false;  // a cape in accent colour behind her
   bool bandage = false;
+  bool armband = false;     // in accent colour on the left sleeve
+  bool glove = false;       // a baseball glove on the left hand
+  bool pinstripes = false;  // thin trim-coloured stripes down the top
+  bool bib = false;         // a race number on the chest
+  bool socks = false;       // long socks in accent colour up to the knee
   Temper temper = Temper::Cheerful;
   Rgb tile;  // background of her collection picture
 };

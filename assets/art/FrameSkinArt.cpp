@@ -119,13 +119,14 @@ Picture Pip(Rgb colour) {
   return p;
 }
 
+// Centred on x 30, where the balloon's rows are centred once it is placed at (2, 2).
 Picture Balloon() {
-  Picture p(64, 32);
-  FillRoundRect(p, 0, 0, 64, 28, 9, kInk);
-  FillTriangle(p, 42, 24, 54, 24, 56, 31.5, kInk);
-  FillRoundRect(p, 1, 1, 63, 27, 8, kWhite);
-  FillTriangle(p, 44, 25, 52.5, 25, 54.5, 29.5, kWhite);
-  FillRect(p, 8, 25, 56, 26, Rgb{236, 232, 244});
+  Picture p(60, 32);
+  FillRoundRect(p, 0, 0, 60, 28, 9, kInk);
+  FillTriangle(p, 40, 24, 52, 24, 54, 31.5, kInk);
+  FillRoundRect(p, 1, 1, 59, 27, 8, kWhite);
+  FillTriangle(p, 42, 25, 50.5, 25, 52.5, 29.5, kWhite);
+  FillRect(p, 8, 25, 52, 26, Rgb{236, 232, 244});
   return p;
 }
 
@@ -271,17 +272,22 @@ std::vector<Picture> SliceStatusPanel(const Picture& panel) {
   return pieces;
 }
 
+// Placed at (104, 24) and drawn masked. Rows of up to 16 bytes run from x 120 to
+// 248 of the dialog: the paper, from 115 to 253, leaves 4 pixels either side of
+// them, and its shadow falls to the lower left, away from the dialog's edge.
 Picture LetterPaper() {
-  Picture p(148, 84);
-  FillRect(p, 2, 2, 148, 84, Rgb{214, 190, 200});  // shadow
-  FillRect(p, 0, 0, 146, 82, kInk);
-  FillRect(p, 1, 1, 145, 81, Rgb{255, 252, 240});
-  for (int y : {33, 53, 81 - 3}) FillRect(p, 6, y, 140, y + 1, Rgb{190, 214, 246});
+  constexpr int kLeft = 11, kRight = 149, kBottom = 82;
+  Picture p(kRight, kBottom + 2);
+  FillRect(p, kLeft - 2, 2, kRight - 2, kBottom + 2, Rgb{214, 190, 200});  // shadow
+  FillRect(p, kLeft, 0, kRight, kBottom, kInk);
+  FillRect(p, kLeft + 1, 1, kRight - 1, kBottom - 1, Rgb{255, 252, 240});
+  for (int y : {33, 53, kBottom - 4})
+    FillRect(p, kLeft + 4, y, kRight - 4, y + 1, Rgb{190, 214, 246});
   // Folded corner and a flower where no text goes.
-  FillTriangle(p, 134, 1, 145, 1, 145, 12, Rgb{236, 226, 210});
-  DrawLine(p, 134, 1, 145, 12, Rgb{200, 184, 176});
-  DrawFlower(p, 10, 70, 7, Rgb{255, 170, 200}, Rgb{255, 236, 120});
-  DrawFlower(p, 20, 74, 5, Rgb{200, 190, 255}, Rgb{255, 250, 250});
+  FillTriangle(p, kRight - 12, 1, kRight - 1, 1, kRight - 1, 12, Rgb{236, 226, 210});
+  DrawLine(p, kRight - 12, 1, kRight - 1, 12, Rgb{200, 184, 176});
+  DrawFlower(p, kLeft + 9, 70, 7, Rgb{255, 170, 200}, Rgb{255, 236, 120});
+  DrawFlower(p, kLeft + 19, 74, 5, Rgb{200, 190, 255}, Rgb{255, 250, 250});
   return p;
 }
 

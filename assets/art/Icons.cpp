@@ -1,6 +1,7 @@
 #include "Icons.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "Effects.h"
 #include "FigureDrawer.h"
@@ -92,21 +93,23 @@ void DrawSaveIcon(Picture& p, int cx, int cy) {
   });
 }
 
+// A ring with a gap at the top right and an arrowhead pointing round into it:
+// going round again.
 void DrawRestartIcon(Picture& p, int cx, int cy) {
   Outlined(p, [&](Picture& l) {
-    Rgb green{110, 200, 110};
-    for (int i = 0; i < 40; ++i) {
-      double a = 0.5 + i * 0.13;
-      l.Set(cx + static_cast<int>(std::lround(std::cos(a) * 6)),
-            cy + static_cast<int>(std::lround(std::sin(a) * 6)), green);
-      l.Set(cx + static_cast<int>(std::lround(std::cos(a) * 5)),
-            cy + static_cast<int>(std::lround(std::sin(a) * 5)), green);
+    Rgb green{110, 200, 110}, shade{70, 160, 80};
+    double ox = cx + 0.5, oy = cy + 0.5;
+    for (int y = cy - 8; y <= cy + 8; ++y) {
+      for (int x = cx - 8; x <= cx + 8; ++x) {
+        double dx = x + 0.5 - ox, dy = y + 0.5 - oy;
+        double d = std::sqrt(dx * dx + dy * dy);
+        double angle = std::atan2(dy, dx) * 180 / std::numbers::pi;
+        bool inGap = angle > -90 && angle < -12;
+        if (d < 3.5 || d > 6.5 || inGap) continue;
+        l.Set(x, y, d < 4.4 ? shade : green);
+      }
     }
-    FillTriangle(l, cx + 2, cy - 9, cx + 8, cy - 5, cx + 2, cy - 1, green);
-    // A sprout in the middle: a new start.
-    FillRect(l, cx, cy - 1, cx + 1, cy + 3, Rgb{90, 160, 80});
-    FillEllipse(l, cx - 1.5, cy - 1, 1.8, 1.1, Rgb{150, 220, 110});
-    FillEllipse(l, cx + 2.5, cy - 1.5, 1.8, 1.1, Rgb{150, 220, 110});
+    FillTriangle(l, ox - 0.5, oy - 9.2, ox - 0.5, oy - 0.8, ox + 4, oy - 5, green);
   });
 }
 

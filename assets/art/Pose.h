@@ -5,7 +5,19 @@
 
 namespace art {
 
-enum class Eyes { Open, Blink, Happy, Wink, Grumpy, Tired, Swirl, Sleeping, LookDown, Sparkle };
+enum class Eyes {
+  Open,
+  Blink,
+  Happy,
+  Wink,
+  Grumpy,
+  Tired,
+  Swirl,
+  Sleeping,
+  LookDown,
+  Sparkle,
+  Aside
+};
 enum class Mouth { Smile, Grin, Open, Frown, Flat, Wavy, Yawn, Pout, Kiss, Tongue };
 enum class Prop {
   None,
@@ -35,6 +47,9 @@ enum Effect : std::uint32_t {
   kSteam = 1u << 11,
   kAnger = 1u << 12,
   kShine = 1u << 13,
+  kNote = 1u << 14,             // a hummed note
+  kNightSky = 1u << 15,         // moon and stars over the futon
+  kNightSkyTwinkle = 1u << 16,  // the same sky with the other stars lit
 };
 
 // A hand's place relative to its shoulder, in arm lengths; x grows outward.
@@ -49,6 +64,8 @@ struct Pose {
   double crouch = 0;   // 0..1: how far the legs are bent
   double breathe = 0;  // pixels the upper body sinks
   double tilt = 0;     // pixels the head leans sideways
+  double shift = 0;    // pixels the whole figure stands to the right (a small step)
+  int liftFoot = 0;    // -1 the left foot is lifted, 1 the right one
   Eyes eyes = Eyes::Open;
   Mouth mouth = Mouth::Smile;
   int blush = 0;  // 0 none, 1 light, 2 strong
@@ -58,6 +75,7 @@ struct Pose {
   bool rubRightEye = false;
   bool handsOnCheeks = false;
   Prop prop = Prop::None;
+  bool nightcap = false;  // worn instead of the form's headwear
   std::uint32_t effects = kNoEffect;
 };
 

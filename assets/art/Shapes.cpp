@@ -136,4 +136,11 @@ void StampGrid(Picture& p, int left, int top, std::initializer_list<std::string_
   }
 }
 
+void KeepRows(Picture& p, double top, double bottom) {
+  for (int y = 0; y < p.Height(); ++y) {
+    if (y + 0.5 >= top && y + 0.5 <= bottom) continue;
+    for (int x = 0; x < p.Width(); ++x) p.Clear(x, y);
+  }
+}
+
 }  // namespace art

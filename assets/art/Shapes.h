@@ -1,6 +1,7 @@
 #pragma once
 // Filled shapes on a Picture. Coordinates may be fractional: a pixel is painted
 // when its centre lies inside the shape. Every shape is clipped to the picture.
+#include <cmath>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -8,6 +9,9 @@
 #include "Picture.h"
 
 namespace art {
+
+// The nearest whole pixel.
+inline int Round(double v) { return static_cast<int>(std::lround(v)); }
 
 // Right and bottom exclusive.
 void FillRect(Picture& p, int left, int top, int right, int bottom, Rgb c);
@@ -27,6 +31,9 @@ void FillTriangle(Picture& p, double x0, double y0, double x1, double y1, double
                   Rgb c);
 // Right and bottom exclusive; corners cut to the radius.
 void FillRoundRect(Picture& p, int left, int top, int right, int bottom, int radius, Rgb c);
+// Clears every row whose centre lies above top or below bottom: cuts a band or a
+// dome out of a larger shape.
+void KeepRows(Picture& p, double top, double bottom);
 // A one-pixel line (Bresenham).
 void DrawLine(Picture& p, int x0, int y0, int x1, int y1, Rgb c);
 

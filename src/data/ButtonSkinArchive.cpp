@@ -10,8 +10,7 @@ DecodeStatus DecodeButtonSkinArchive(const ByteSource& file, ButtonSkinArchive& 
   if (!status.Ok()) return status;
   if (!EqualsTag(header.kind, kButtonSkinKind)) return {DataFault::BadKind};
   if (header.count < kButtonSkinEntryCount) return {DataFault::CountTooSmall};
-  status = CheckArchiveImages(file, header, kButtonSkinEntryCount);
-  if (status.Ok()) archive.imageOffsets = header.table;
+  archive.imageOffsets = header.table;
   return status;
 }
 

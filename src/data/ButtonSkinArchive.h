@@ -13,7 +13,8 @@ struct ButtonSkinArchive {
   std::vector<std::uint32_t> imageOffsets;  // all N entries; 0 to 40 are used
 };
 
-// Checks magic, kind "PBTN", the table and the 41 pictures.
+// Checks magic, kind "PBTN" and the table. The pictures are not checked: one
+// that cannot be read gives its button an empty picture.
 DecodeStatus DecodeButtonSkinArchive(const ByteSource& file, ButtonSkinArchive& archive);
 DecodeStatus DecodeButtonSkinArchive(std::span<const std::uint8_t> file,
                                      ButtonSkinArchive& archive);

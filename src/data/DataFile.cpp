@@ -14,6 +14,10 @@ namespace {
 constexpr const char* kMissingFileText =
     "ファイル %s が開けません。\n\n＜ひとくちメモ＞\n%s は実行ファイル %s と\n"
     "同じフォルダに存在しなければいけません。\n\n%s は下記サイトでも入手可能です。\n%s";
+// A build that names no web address points to none.
+constexpr const char* kMissingFileTextWithoutSite =
+    "ファイル %s が開けません。\n\n＜ひとくちメモ＞\n%s は実行ファイル %s と\n"
+    "同じフォルダに存在しなければいけません。";
 
 // The running program's own file name, which the missing-file text points to.
 const char* ExecutableName() {
@@ -26,6 +30,10 @@ const char* ExecutableName() {
 }
 
 void ReportMissing(const char* name) {
+  if (*POMURU_MAKER_URL == '\0') {
+    ShowWarning(platform::Sjis(kMissingFileTextWithoutSite), name, name, ExecutableName());
+    return;
+  }
   ShowWarning(platform::Sjis(kMissingFileText), name, name, ExecutableName(), name,
               kMakerWebAddress);
 }

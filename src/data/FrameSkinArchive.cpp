@@ -23,8 +23,6 @@ DecodeStatus DecodeFrameSkinArchive(const ByteSource& file, FrameSkinArchive& ar
     int blue = in.U8();
     colour = platform::MakeColour(red, green, blue);
   }
-  status = CheckArchiveImages(file, header, kFrameSkinEntryCount);
-  if (!status.Ok()) return status;
   decoded.imageOffsets = header.table;
   archive = std::move(decoded);
   return status;

@@ -18,6 +18,8 @@ struct FrameSkinArchive {
   std::array<platform::Colour, kSkinColourCount> skinColours{};
 };
 
-// Checks magic, kind "PFRM", the table, the colours and the 38 pictures.
+// Checks magic, kind "PFRM", the table and the colours. The pictures are not
+// checked: one that cannot be read loads as an empty sprite, and the skin
+// still starts.
 DecodeStatus DecodeFrameSkinArchive(const ByteSource& file, FrameSkinArchive& archive);
 DecodeStatus DecodeFrameSkinArchive(std::span<const std::uint8_t> file, FrameSkinArchive& archive);

@@ -2,6 +2,7 @@
 
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
+#include "data/MakerSettings.h"
 #include "dialogs/DialogSkin.h"
 #include "game/GameState.h"
 #include "platform/core/ShiftJis.h"
@@ -46,7 +47,7 @@ void AddGreetingPicture(DialogWindow& dialog, std::FILE* character) {
 int ShowGreeting() {
   std::unique_ptr<DialogWindow> dialog = NewLayoutScreen(kGreetingRect, 1);
   if (!dialog) return -1;
-  SetSkinnedCaption(*dialog, Sjis("Orvalen からごあいさつ"));
+  SetSkinnedCaption(*dialog, Sjis(kGreetingCaption));
   AddGreetingTexts(*dialog);
   ScreenArchives archives;
   if (!OpenFrameAndCharacter(archives)) return -1;

@@ -65,10 +65,6 @@ class StatusTexts {
     Add(Sjis(GradeMarks[grade]), kMarkX, y, GradeColours[grade], GradeColours[grade]);
   }
 
-  void AddNotice(const char* text, int x, int y, platform::Colour colour) {
-    dialog_.AddText(text, x, y, colour, kNoShadow, kNoticeFontHeight, 0);
-  }
-
  private:
   DialogWindow& dialog_;
 };
@@ -88,10 +84,10 @@ void AddStatusTexts(DialogWindow& dialog) {
   texts.AddGrade("あたま        %s", 164, BrainsWords, petState.brains);
   texts.AddGrade("みりょく      %s", 182, CharmWords, petState.charm);
   texts.AddGrade("しんあい      %s", 200, AffectionWords, petState.affection);
+}
 
-  texts.AddNotice(Sjis(kRightsNoticeFirstLine), 20, 244, 0);
-  texts.AddNotice(Sjis(kRightsNoticeSecondLine), 20, 256, 0);
-  texts.AddNotice(Sjis(kMakerWebAddress), 72, 269, kNavy);
+void AddNotice(DialogWindow& dialog, const char* text, int x, int y, platform::Colour colour) {
+  dialog.AddText(text, x, y, colour, kNoShadow, kNoticeFontHeight, 0);
 }
 
 // Four by four, row by row, under the texts.
@@ -105,6 +101,12 @@ void AddStatusPanel(DialogWindow& dialog, std::FILE* frame) {
 }
 
 }  // namespace
+
+void AddMakerNotice(DialogWindow& dialog, const char* webAddress) {
+  AddNotice(dialog, Sjis(kRightsNoticeFirstLine), 20, 244, 0);
+  AddNotice(dialog, Sjis(kRightsNoticeSecondLine), 20, 256, 0);
+  if (*webAddress) AddNotice(dialog, Sjis(webAddress), 72, 269, kNavy);
+}
 
 int StaminaClass() { return GaugeClass(petState.stamina); }
 
@@ -132,6 +134,7 @@ int ShowStatusScreen() {
   if (!dialog) return -1;
   SetSkinnedCaption(*dialog, Sjis("ぽむる情報"));
   AddStatusTexts(*dialog);
+  AddMakerNotice(*dialog, kMakerWebAddress);
   std::FILE* frame = OpenDialogArchive(kFrameSkinName);
   if (frame == nullptr) return -1;
   AddStatusPanel(*dialog, frame);

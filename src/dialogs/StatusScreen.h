@@ -4,6 +4,8 @@
 // notice. Values are taken once, when it opens.
 #include <string>
 
+class DialogWindow;
+
 // The dialog's result (1), or -1 when it cannot be shown.
 int ShowStatusScreen();
 
@@ -16,3 +18,7 @@ int MoodClass();
 // The title line, Shift-JIS: the pet's name with the day while the clock runs,
 // else with the words for a memory.
 std::string StatusTitle();
+
+// The maker's rights notice, two lines, and below it the web address unless
+// it is empty: a build without a real address shows no line for one.
+void AddMakerNotice(DialogWindow& dialog, const char* webAddress);

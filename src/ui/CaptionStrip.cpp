@@ -206,7 +206,9 @@ void CaptionStrip::DrawText(DrawingContext& draw) {
   const bool jitter = (showingHint ? hintJitter : mainJitter) != 0;
   const bool marquee = (showingHint ? hintMarquee : mainMarquee) != 0;
 
-  if (marqueeStartTaken == 0) {
+  // Only a scrolling text sets the restart point: a dialog's caption that
+  // paints first (the greeting of a new game) must not move the clock line's.
+  if (marquee && marqueeStartTaken == 0) {
     marqueeStart = textX;
     marqueeStartTaken = 1;
   }

@@ -108,7 +108,8 @@ std::intptr_t CaptionStripProc(platform::WindowHandle window, platform::MessageK
 
 extern WindowRegistry<CaptionStrip> captionWindows;
 
-// The x where the first text any strip drew started; scrolling texts jump back
-// to it. Taken once for the whole program (marqueeStartTaken 1 from then on).
+// The x where the first scrolling text any strip drew started (the main
+// strip's clock line); scrolling texts jump back to it. Taken once for the
+// whole program (marqueeStartTaken 1 from then on).
 extern std::int32_t marqueeStart;
 extern std::int32_t marqueeStartTaken;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -84,6 +86,22 @@ class GeneratedAssets : public ::testing::Test {
       }
     }
     return count;
+  }
+
+  // The first and last opaque column of a row, or {-1, -1} when the row is empty.
+  static std::pair<int, int> OpaqueSpan(const ArchiveImageView& image, int y) {
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width; ++x) {
+      if (image.At(x, y) == 0) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+    return {first, last};
+  }
+
+  static bool SameColour(const ArchiveImageView& image, int x0, int y0, int x1, int y1) {
+    return std::memcmp(image.palette + 4 * image.At(x0, y0), image.palette + 4 * image.At(x1, y1),
+                       3) == 0;
   }
 
   static assetgen::CharacterTexts* texts_;
@@ -173,6 +191,47 @@ TEST_F(GeneratedAssets, CharacterPicturesFitTheirPlaces) {
   }
 }
 
+// The idle animation plays all day: a loop of 20 to 40 seconds, mostly standing,
+// with its other moments short and spread over the whole loop.
+TEST_F(GeneratedAssets, IdleLoopIsLongMostlyStandingAndSpread) {
+  ArchiveView rika(assets_->character);
+  const Animation idle = Animations(rika)[kAnimationIdle];
+  EXPECT_EQ(idle.imageCount, 4);
+  EXPECT_GE(idle.sequenceLength, 100);
+  EXPECT_LE(idle.sequenceLength, 200);
+  int standing = 0, run = 0, longestMoment = 0;
+  std::set<int> quartersWithAMoment;
+  for (int i = 0; i < idle.sequenceLength; ++i) {
+    if (idle.sequence[i] == 0) {
+      ++standing;
+      run = 0;
+      continue;
+    }
+    longestMoment = std::max(longestMoment, ++run);
+    quartersWithAMoment.insert(4 * i / idle.sequenceLength);
+  }
+  EXPECT_GT(2 * standing, idle.sequenceLength) << "she mostly stands";
+  EXPECT_LE(longestMoment, 10) << "no moment holds for more than two seconds";
+  EXPECT_EQ(quartersWithAMoment.size(), 4u) << "something happens in every quarter of the loop";
+}
+
+// A tall hat or lock of hair must not run into the tile's border: the rows just
+// inside it keep the tile's own colour all across.
+TEST_F(GeneratedAssets, CollectionPicturesLeaveRoomAboveTheHead) {
+  ArchiveView rika(assets_->character);
+  int perForm = (rika.Count() - 24) / 24;
+  constexpr int kCorner = 6;
+  for (int form = 0; form < kFormCount; ++form) {
+    ArchiveImageView tile = rika.Image(kFormCount * perForm + form);
+    for (int y = 1; y <= 2; ++y) {
+      for (int x = kCorner + 1; x < tile.width - kCorner - 1; ++x) {
+        ASSERT_TRUE(SameColour(tile, x, y, kCorner + 1, y))
+            << "form " << form << " reaches (" << x << ", " << y << ")";
+      }
+    }
+  }
+}
+
 TEST_F(GeneratedAssets, FrameSkinHasEveryEntryAtItsSize) {
   ArchiveView frame(assets_->frameSkin);
   EXPECT_EQ(frame.Magic(), "PMBM");
@@ -200,11 +259,20 @@ TEST_F(GeneratedAssets, FrameSkinHasEveryEntryAtItsSize) {
   EXPECT_GE(balloon.width, 58);
   EXPECT_GE(balloon.height, 24);
   EXPECT_LE(balloon.width, 110);
+  // Its body is centred there too: x 30 of the picture once it is placed at x 2.
+  auto [bodyLeft, bodyRight] = OpaqueSpan(balloon, 12);
+  EXPECT_EQ(bodyLeft + bodyRight + 1, 2 * 30) << "body from " << bodyLeft << " to " << bodyRight;
   // The letter paper at (104, 24) stays inside a 256 by 168 dialog, above its button.
   ArchiveImageView letter = frame.Image(37);
   EXPECT_LE(104 + letter.width, 256 - 3);
   EXPECT_LE(24 + letter.height, 130);
   EXPECT_GE(104 + letter.width, 236) << "the signature ends at x 236";
+  // Rows of up to 16 bytes run from x 120 to 248: the paper's top edge (its shadow
+  // falls below it) leaves the same margin on either side of them.
+  auto [paperLeft, paperRight] = OpaqueSpan(letter, 0);
+  int leftMargin = 120 - (104 + paperLeft + 1), rightMargin = 104 + paperRight - 248;
+  EXPECT_EQ(leftMargin, rightMargin);
+  EXPECT_GE(leftMargin, 3);
   // Pictures drawn without a mask must not have holes.
   for (int entry : {0, 1, 2, 3, 4, 5}) {
     EXPECT_EQ(CountTransparent(frame.Image(entry)), 0) << "entry " << entry;

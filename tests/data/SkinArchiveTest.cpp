@@ -58,10 +58,7 @@ TEST(SkinArchives, LayoutFaults) {
       {"button count 40", false, [](auto& f) { PutU32(f, 8, 40); }, DataFault::CountTooSmall, -1},
       {"frame colours cut", true, [](auto& f) { f.resize(20 + 4 * 38 + 23); }, DataFault::ShortFile,
        -1},
-      {"frame entry 37 offset", true, [](auto& f) { PutU32(f, 12 + 4 * 37, 0xFFFFFFF0); },
-       DataFault::ImageOffsetPastEnd, 37},
-      {"button entry 40 height", false, [](auto& f) { PutU32(f, GetU32(f, 12 + 4 * 40) + 12, 0); },
-       DataFault::HeightOutOfRange, 40},
+      {"button table cut", false, [](auto& f) { f.resize(12 + 4 * 40); }, DataFault::ShortFile, -1},
   };
   for (const Case& c : cases) {
     std::vector<std::uint8_t> file =
@@ -79,6 +76,39 @@ TEST(SkinArchives, LayoutFaults) {
     }
     EXPECT_EQ(status.fault, c.fault) << c.name;
     EXPECT_EQ(status.entry, c.entry) << c.name;
+  }
+}
+
+// A picture that cannot be read is the loader's to leave empty: the skin's
+// header, table and colours are sound, so the archive is.
+TEST(SkinArchives, DamagedPicturesDoNotDamageTheArchive) {
+  struct Case {
+    const char* name;
+    bool frame;
+    std::function<void(std::vector<std::uint8_t>&)> apply;
+  };
+  const Case cases[] = {
+      {"frame entry 0 width 0", true, [](auto& f) { PutU32(f, GetU32(f, 12) + 8, 0); }},
+      {"frame entry 37 offset past the end", true,
+       [](auto& f) { PutU32(f, 12 + 4 * 37, 0xFFFFFFF0); }},
+      {"frame last picture cut short", true, [](auto& f) { f.resize(f.size() - 3); }},
+      {"button entry 40 height 0", false,
+       [](auto& f) { PutU32(f, GetU32(f, 12 + 4 * 40) + 12, 0); }},
+      {"button last picture cut short", false, [](auto& f) { f.resize(f.size() - 3); }},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> file =
+        c.frame ? BuildOrFail(SmallFrameSkin()) : BuildOrFail(SmallButtonSkin());
+    c.apply(file);
+    if (c.frame) {
+      FrameSkinArchive skin;
+      EXPECT_TRUE(DecodeFrameSkinArchive(file, skin).Ok()) << c.name;
+      EXPECT_EQ(skin.imageOffsets.size(), 38u) << c.name;
+    } else {
+      ButtonSkinArchive skin;
+      EXPECT_TRUE(DecodeButtonSkinArchive(file, skin).Ok()) << c.name;
+      EXPECT_EQ(skin.imageOffsets.size(), 41u) << c.name;
+    }
   }
 }
 

@@ -69,10 +69,10 @@ TEST_F(ArchiveLoadTest, EveryBrokenLayoutIsReportedDamaged) {
          return b;
        },
        LoadFrameSkin},
-      {"frame skin image width 0", "Frame.pm",
+      {"frame skin cut inside its colours", "Frame.pm",
        [] {
          std::vector<std::uint8_t> b = BuildOrFail(SmallFrameSkin());
-         PutU32(b, GetU32(b, 12 + 4 * 20) + 8, 0);
+         b.resize(20 + 4 * 38 + 10);
          return b;
        },
        LoadFrameSkin},
@@ -217,6 +217,41 @@ TEST_F(ArchiveLoadTest, FrameSkinLoadsItsPicturesColoursAndOffsets) {
   EXPECT_EQ(statusPanelImages[0], entry(21));
   EXPECT_EQ(statusPanelImages[15], entry(36));
   EXPECT_EQ(letterImage, entry(37));
+}
+
+// A picture that cannot be read loads as an empty sprite and start-up goes
+// on: the dialogs and the scene draw nothing for it.
+TEST_F(ArchiveLoadTest, FrameSkinPicturesThatCannotBeReadLoadEmpty) {
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<std::uint8_t>&)> damage;
+    Sprite* empty;
+  };
+  const Case cases[] = {
+      {"width 0", [](auto& b) { PutU32(b, GetU32(b, 12 + 4 * 1) + 8, 0); }, &dialogTile},
+      {"height 0", [](auto& b) { PutU32(b, GetU32(b, 12 + 4 * 6) + 12, 0); }, &balloonPicture},
+      {"data ends early",
+       [](auto& b) {
+         b.resize(GetU32(b, 12 + 4 * 11) + 1040 + 1);  // wakeUpMark, then nothing more
+       },
+       &wakeUpMark},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::uint8_t> bytes = BuildOrFail(SmallFrameSkin());
+    c.damage(bytes);
+    WriteFile("Frame.pm", bytes);
+    const std::size_t before = desktop.MessageBoxes().size();
+    ASSERT_EQ(LoadFrameSkin(), 1);
+    EXPECT_EQ(Boxes().size(), before);
+    EXPECT_EQ(c.empty->colour, 0u);
+    EXPECT_EQ(c.empty->mask, 0u);
+    EXPECT_EQ(c.empty->width, 0);
+    EXPECT_NE(windowBackground.colour, 0u);  // the sound pictures still load
+    EXPECT_NE(trainIcon.mask, 0u);
+    EXPECT_EQ(balloonPicture.x, 2);
+    ReleaseFrameSkin();
+  }
 }
 
 }  // namespace

@@ -17,9 +17,12 @@ std::string OwnExecutableName() {
 }
 
 std::string MissingText(const std::string& name) {
-  return "ファイル " + name + " が開けません。\n\n＜ひとくちメモ＞\n" + name + " は実行ファイル " +
-         OwnExecutableName() + " と\n同じフォルダに存在しなければいけません。\n\n" + name +
-         " は下記サイトでも入手可能です。\n" + POMURU_MAKER_URL;
+  const std::string text = "ファイル " + name + " が開けません。\n\n＜ひとくちメモ＞\n" + name +
+                           " は実行ファイル " + OwnExecutableName() +
+                           " と\n同じフォルダに存在しなければいけません。";
+  // A build without a web address leaves out the line that would point to it.
+  if (std::string(POMURU_MAKER_URL).empty()) return text;
+  return text + "\n\n" + name + " は下記サイトでも入手可能です。\n" + POMURU_MAKER_URL;
 }
 
 using DataFileTest = LoaderTest;

@@ -142,10 +142,33 @@ TEST_F(DialogTest, StatusWordsFollowTheGauges) {
     EXPECT_EQ(FromShiftJis(TextOf(dialog, 9)), "Ｓ★");
     EXPECT_EQ(dialog.texts[9].colour, platform::MakeColour(0, 128, 255));
     // The maker's notice, small and without shadow.
+    EXPECT_EQ(TextOf(dialog, 16), "Copyright (C) " POMURU_MAKER_NAME);
     EXPECT_EQ(dialog.texts[16].fontHeight, 10);
-    EXPECT_EQ(dialog.texts[18].x, 72);
-    EXPECT_EQ(dialog.texts[18].y, 269);
+    EXPECT_EQ(dialog.texts[16].shadowColour, kNoShadow);
+    EXPECT_EQ(TextOf(dialog, 17), "All rights reserved.");
   });
+}
+
+// Without an address from the build no line points at one; with one it sits
+// under the notice in navy.
+TEST(MakerNoticeTest, WebLineOnlyForARealAddress) {
+  struct Case {
+    const char* address;
+    bool shown;
+  };
+  for (const Case& c : {Case{"", false}, Case{"https://orvalen.jp/", true}}) {
+    DialogWindow dialog;
+    const platform::Rect rect{0, 0, 256, 336};
+    ASSERT_EQ(dialog.Setup(0, 0, 105, &rect, DialogMode::Layout, 1), 1);
+    AddMakerNotice(dialog, c.address);
+    EXPECT_EQ(TextOf(dialog, 0), "Copyright (C) " POMURU_MAKER_NAME) << c.address;
+    EXPECT_EQ(TextOf(dialog, 2), c.address);
+    if (!c.shown) continue;
+    EXPECT_EQ(dialog.texts[2].x, 72);
+    EXPECT_EQ(dialog.texts[2].y, 269);
+    EXPECT_EQ(dialog.texts[2].colour, platform::MakeColour(0, 0, 128));
+    EXPECT_EQ(dialog.texts[2].fontHeight, 10);
+  }
 }
 
 // ---- collection ----
@@ -185,7 +208,7 @@ TEST_F(DialogTest, CollectionSlotsAndThePerfectCaption) {
 
 TEST_F(DialogTest, GreetingAndCredits) {
   RunShown(ShowGreeting, [](DialogWindow& dialog) {
-    EXPECT_EQ(FromShiftJis(dialog.captionText), "Orvalen からごあいさつ");
+    EXPECT_EQ(FromShiftJis(dialog.captionText), POMURU_MAKER_NAME " からごあいさつ");
     EXPECT_EQ(FromShiftJis(TextOf(dialog, 0)), "『リカのぽむる』を");
     EXPECT_EQ(FromShiftJis(TextOf(dialog, 3)), "これからぽむ時間で20日間、");
     EXPECT_EQ(FromShiftJis(TextOf(dialog, 4)), "リカを思いっきり");

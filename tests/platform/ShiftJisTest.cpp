@@ -52,3 +52,19 @@ TEST(ShiftJis, LeadBytes) {
 }
 
 }  // namespace
+
+// The row and cell boundaries of the two-byte ranges: the trail byte 0x7F is
+// skipped, 0x9F starts an even row, and 0xE0 continues where 0x9F stopped.
+TEST(ShiftJis, TwoByteCharactersBecomeTheirJisCodes) {
+  struct Case {
+    unsigned char lead, trail;
+    char32_t jis;
+  };
+  const Case cases[] = {{0x81, 0x40, 0x2121}, {0x81, 0x7E, 0x215F}, {0x81, 0x80, 0x2160},
+                        {0x81, 0x9E, 0x217E}, {0x81, 0x9F, 0x2221}, {0x82, 0xDB, 0x245D},
+                        {0x9F, 0xFC, 0x5E7E}, {0xE0, 0x40, 0x5F21}, {0xEA, 0xA4, 0x7426}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::ShiftJisToJis(c.lead, c.trail), c.jis)
+        << std::hex << int(c.lead) << " " << int(c.trail);
+  }
+}

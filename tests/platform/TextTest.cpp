@@ -155,6 +155,98 @@ TEST(Text, BoldHasMoreInkThanRegular) {
   }
 }
 
+// Where two characters drawn into the same cell differ.
+std::vector<platform::Point> DifferingPixels(FontHandle font, const char* utf8a,
+                                             const char* utf8b) {
+  const int height = platform::FontCellHeight(font);
+  const int width = platform::TextWidth(font, Sjis(utf8a));
+  const Rect cell{0, 0, width, height};
+  const Surface a = Draw(font, Sjis(utf8a), 0, 0, width, height, cell);
+  const Surface b = Draw(font, Sjis(utf8b), 0, 0, width, height, cell);
+  std::vector<platform::Point> differing;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (a.PixelAt(x, y) != b.PixelAt(x, y)) differing.push_back(platform::Point{x, y});
+    }
+  }
+  return differing;
+}
+
+// At 12 pixels the marks and strokes that tell these characters apart survive,
+// in both weights: the semi-voiced mark, the inside of 間, and the hollows of
+// 0 and 。 that a blurred face fills in.
+TEST(Text, TwelvePixelCharactersKeepWhatTellsThemApart) {
+  for (int weight : {platform::kFontWeightNormal, platform::kFontWeightBold}) {
+    ScopedFont font(12, weight);
+    ASSERT_NE(font.get(), 0u);
+    const std::string what = "weight " + std::to_string(weight);
+    struct Pair {
+      const char* a;
+      const char* b;
+      bool onlyTopRight;  // they differ in the mark at the cell's top right only
+    };
+    const Pair pairs[] = {{"ぽ", "ほ", true},  {"ぼ", "ほ", true},  {"ぽ", "ぼ", true},
+                          {"間", "同", false}, {"過", "適", false}, {"帰", "掃", false}};
+    for (const Pair& pair : pairs) {
+      const auto differing = DifferingPixels(font.get(), pair.a, pair.b);
+      EXPECT_GE(differing.size(), 3u) << pair.a << pair.b << " " << what;
+      if (!pair.onlyTopRight) continue;
+      for (const platform::Point& p : differing) {
+        EXPECT_TRUE(p.x >= 6 && p.y < 6)
+            << pair.a << pair.b << " at " << p.x << "," << p.y << " " << what;
+      }
+    }
+    // A hollow character leaves the middle of its ink box unpainted; θ does not.
+    struct Hollow {
+      const char* utf8;
+      bool hollow;
+    };
+    for (const Hollow& c : {Hollow{"0", true}, Hollow{"。", true}, Hollow{"θ", false}}) {
+      const int width = platform::TextWidth(font.get(), Sjis(c.utf8));
+      const Surface s = Draw(font.get(), Sjis(c.utf8), 0, 0, width, 12, Rect{0, 0, width, 12});
+      const Ink ink = InkOf(s);
+      ASSERT_GT(ink.pixels, 0) << c.utf8 << " " << what;
+      const int middleX = (ink.bounds.left + ink.bounds.right - 1) / 2;
+      const int middleY = (ink.bounds.top + ink.bounds.bottom - 1) / 2;
+      EXPECT_EQ(s.PixelAt(middleX, middleY) == kPaper, c.hollow) << c.utf8 << " " << what;
+    }
+  }
+}
+
+// Code page 932's own symbols, which the 12-dot face lacks, come from the
+// large face rather than leaving a gap.
+TEST(Text, TwelvePixelCharactersMissingFromTheDotFaceStillShow) {
+  for (int weight : {platform::kFontWeightNormal, platform::kFontWeightBold}) {
+    ScopedFont font(12, weight);
+    for (const char* utf8 : {"①", "㈱"}) {
+      EXPECT_GT(InkOf(Draw(font.get(), Sjis(utf8), 0, 0, 12, 12, Rect{0, 0, 12, 12})).pixels, 0)
+          << utf8 << " " << weight;
+    }
+  }
+}
+
+// The 12-dot face has a bold cut of its own: bold is not the regular ink
+// smeared one pixel to the right, which is what closes small hollows.
+TEST(Text, TwelvePixelBoldIsItsOwnCutNotAnOverstrike) {
+  ScopedFont regular(12, platform::kFontWeightNormal);
+  ScopedFont bold(12, platform::kFontWeightBold);
+  for (const char* utf8 : {"ぽ", "間"}) {
+    const char* sjis = Sjis(utf8);
+    const int w = platform::TextWidth(regular.get(), sjis);
+    const Surface thin = Draw(regular.get(), sjis, 0, 0, w, 12, Rect{0, 0, w, 12});
+    const Surface thick = Draw(bold.get(), sjis, 0, 0, w, 12, Rect{0, 0, w, 12});
+    bool differsFromOverstrike = false;
+    for (int y = 0; y < 12; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const bool smeared =
+            thin.PixelAt(x, y) == kInk || (x > 0 && thin.PixelAt(x - 1, y) == kInk);
+        if (smeared != (thick.PixelAt(x, y) == kInk)) differsFromOverstrike = true;
+      }
+    }
+    EXPECT_TRUE(differsFromOverstrike) << utf8;
+  }
+}
+
 TEST(Text, NoFontSelectedDrawsNothing) {
   const Ink ink = InkOf(Draw(0, "abc", 0, 0, 20, 12, Rect{0, 0, 20, 12}));
   EXPECT_EQ(ink.pixels, 0);

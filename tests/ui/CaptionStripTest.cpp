@@ -164,6 +164,30 @@ TEST_F(CaptionStripTest, EveryScrollingTextJumpsBackToTheFirstDrawnTextsStart) {
   EXPECT_EQ(jumpedTo, 71);
 }
 
+// A new game's greeting paints its still caption before the main strip: the
+// clock line must still restart where it began, so its loop stays seamless.
+TEST_F(CaptionStripTest, AStillCaptionPaintedFirstLeavesTheRestartPointToTheScrollingText) {
+  CaptionStrip greeting;
+  Make(greeting, Rect{3, 3, 221, 19}, "Orvalen ABCDEFGH", 1, 0);  // starts at 109 - 48 = 61
+  CaptionStrip clock;
+  Make(clock, kMainRect, "ABCDEFGHIJ", 1, 1, &kMainTextArea);  // starts at 69 - 30 = 39
+  EXPECT_EQ(marqueeStart, 39);
+  const int loopWidth = clock.mainLength * 6 + clock.mainGap;
+  int wraps = 0;
+  for (int redraw = 0; redraw < 2 * loopWidth / 3 + 2; ++redraw) {
+    const int before = clock.mainX;
+    clock.Redraw();
+    // At the wrap the second copy, at before + loopWidth, hands over to the
+    // first: the text as seen moves the same 3 pixels as on any redraw.
+    const int seenStep =
+        clock.mainX > before ? before + loopWidth - clock.mainX : before - clock.mainX;
+    EXPECT_EQ(seenStep, 3) << redraw;
+    wraps += clock.mainX > before;
+  }
+  EXPECT_EQ(wraps, 2);
+  EXPECT_EQ(greeting.mainX, 61);  // a still text never moves
+}
+
 TEST_F(CaptionStripTest, MainStripShowsNothingButGradientRightOfColumn138) {
   CaptionStrip strip;
   Make(strip, kMainRect, Repeat("■", 20), 1, 1, &kMainTextArea);

@@ -172,8 +172,7 @@ TEST_F(MainControlsTest, UnusableButtonSkinIsReportedAndLeavesOnlyTheStrip) {
   const Case cases[] = {
       {"missing", nullptr, false},
       {"40 entries", [](std::vector<std::uint8_t>& b) { b[8] = 40; }, true},
-      {"last picture cut short",
-       [](std::vector<std::uint8_t>& b) { b.erase(b.end() - 10, b.end()); }, true},
+      {"table cut short", [](std::vector<std::uint8_t>& b) { b.resize(12 + 4 * 20); }, true},
       {"frame skin kind", [](std::vector<std::uint8_t>& b) { std::copy_n("PFRM", 4, &b[4]); },
        true},
   };
@@ -195,6 +194,42 @@ TEST_F(MainControlsTest, UnusableButtonSkinIsReportedAndLeavesOnlyTheStrip) {
     }
     EXPECT_TRUE(platform::IsWindow(mainCaptionStrip.window)) << c.name;
     EXPECT_FALSE(platform::IsWindow(trainButton.window)) << c.name;
+    ReleaseButtonSkin();
+    platform::DestroyWindow(mainCaptionStrip.window);
+  }
+}
+
+// A picture that cannot be read leaves its button without that picture; the
+// skin loads and every other button shows its own.
+TEST_F(MainControlsTest, PicturesThatCannotBeReadLeaveOnlyTheirButtonBlank) {
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<std::uint8_t>&)> damage;
+    const SkinButton* blank;
+  };
+  const Case cases[] = {
+      {"train normal width 0",
+       [](std::vector<std::uint8_t>& b) {
+         const std::size_t entry9 = 12 + 4 * 9;
+         const std::size_t image = b[entry9] | b[entry9 + 1] << 8 | b[entry9 + 2] << 16;
+         std::fill_n(&b[image + 8], 4, 0);  // the width
+       },
+       &trainButton},
+      {"status hover cut short",
+       [](std::vector<std::uint8_t>& b) { b.erase(b.end() - 10, b.end()); }, nullptr},
+  };
+  for (const Case& c : cases) {
+    WriteButtonSkin();
+    RewriteButtonSkin(c.damage);
+    const std::size_t boxesBefore = desktop.MessageBoxes().size();
+    ASSERT_EQ(Load(), 1) << c.name;
+    EXPECT_EQ(desktop.MessageBoxes().size(), boxesBefore) << c.name;
+    for (const ExpectedButton& expected : kExpected) {
+      ASSERT_TRUE(platform::IsWindow(expected.button->window)) << expected.className;
+      if (expected.button == c.blank) continue;
+      EXPECT_EQ(CentreOf(expected), EntryColour(expected.normalEntry))
+          << c.name << " " << expected.className;
+    }
     ReleaseButtonSkin();
     platform::DestroyWindow(mainCaptionStrip.window);
   }

@@ -42,6 +42,17 @@ ContactSheet CharacterSheet() {
   return sheet;
 }
 
+// Every form standing and on her collection tile, to tell the forms apart at a glance.
+ContactSheet FormsSheet() {
+  ContactSheet sheet("FORMS: STANDING AND COLLECTION PICTURE (2X)");
+  for (int form = 0; form < art::kFormCount; ++form) {
+    sheet.Add(art::DrawFrame(form, art::kIdle, 0), "F" + std::to_string(form));
+    sheet.Add(art::DrawCollectionPicture(form).Scaled(2), "");
+    if (form % 6 == 5) sheet.Break();
+  }
+  return sheet;
+}
+
 ContactSheet SkinSheet(const std::string& title, const std::vector<art::SkinEntry>& entries,
                        int perRow) {
   ContactSheet sheet(title);
@@ -158,6 +169,7 @@ int WriteContactSheets(const std::string& folder, std::string& error) {
   };
   Sheet sheets[] = {
       {"Rika.png", CharacterSheet()},
+      {"Forms.png", FormsSheet()},
       {"Frame.png", SkinSheet("FRAME.PM", frame.entries, 8)},
       {"Button.png", SkinSheet("BUTTON.PM", art::DrawButtonSkin(), 12)},
       {"Extras.png", ExtrasSheet()},

@@ -71,9 +71,10 @@ int ExtractCharacter(const DecodedArchive& a, const std::filesystem::path& folde
 
 }  // namespace
 
-int ExtractArchive(const std::string& path, const std::string& folderName, std::string& error) {
+int ExtractArchive(const std::string& path, const std::string& folderName, std::string& error,
+                   std::optional<ArchiveKind> kind) {
   DecodedArchive a;
-  if (!ReadDecodedArchive(path, a, error)) return 0;
+  if (!ReadDecodedArchive(path, a, error, kind)) return 0;
   std::filesystem::path folder(folderName);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);

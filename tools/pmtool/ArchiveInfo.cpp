@@ -61,9 +61,10 @@ void PrintColours(const FrameSkinArchive& f, std::ostream& out) {
 
 }  // namespace
 
-int PrintArchiveInfo(const std::string& path, std::ostream& out, std::string& error) {
+int PrintArchiveInfo(const std::string& path, std::ostream& out, std::string& error,
+                     std::optional<ArchiveKind> kind) {
   DecodedArchive a;
-  if (!ReadDecodedArchive(path, a, error)) return 0;
+  if (!ReadDecodedArchive(path, a, error, kind)) return 0;
   out << "kind: " << ArchiveKindName(a.kind) << "\n";
   out << "count: " << a.header.count << "\n";
   PrintTable(a, out);

@@ -21,6 +21,23 @@ DecodeStatus DecodeByKind(DecodedArchive& a) {
   return {};
 }
 
+// A skin's pictures start right behind its table (and the frame skin's 24
+// bytes of colours); a character's lie behind its names, animations and
+// lines. So an archive whose kind word names a skin is a character when it
+// decodes as one and none of its pictures overlaps those texts.
+ArchiveKind KindByShape(const DecodedArchive& a) {
+  const ArchiveKind claimed = KindOf(a.header);
+  if (claimed == ArchiveKind::Character) return claimed;
+  CharacterArchive character;
+  if (!DecodeCharacterArchive(a.bytes, character).Ok()) return claimed;
+  const std::uint64_t textsEnd =
+      std::uint64_t{character.letterLinesOffset} + kLetterLineCount * kLineSize;
+  const bool picturesBehindTexts =
+      std::all_of(a.header.table.begin(), a.header.table.end(),
+                  [&](std::uint32_t offset) { return offset >= textsEnd; });
+  return picturesBehindTexts ? ArchiveKind::Character : claimed;
+}
+
 void ReadLetterLines(DecodedArchive& a) {
   const std::uint8_t* at = a.bytes.data() + a.character.letterLinesOffset;
   for (TextLine& line : a.letterLines) {
@@ -32,11 +49,12 @@ void ReadLetterLines(DecodedArchive& a) {
 
 }  // namespace
 
-int ReadDecodedArchive(const std::string& path, DecodedArchive& a, std::string& error) {
+int ReadDecodedArchive(const std::string& path, DecodedArchive& a, std::string& error,
+                       std::optional<ArchiveKind> forced) {
   if (!ReadFileBytes(path, a.bytes, error)) return 0;
   DecodeStatus status = DecodeImageArchive(a.bytes, a.header);
   if (status.Ok()) {
-    a.kind = KindOf(a.header);
+    a.kind = forced ? *forced : KindByShape(a);
     status = DecodeByKind(a);
   }
   if (!status.Ok()) {

@@ -1,6 +1,7 @@
 #pragma once
 // An archive file read and decoded by its kind, for info and extract.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,11 @@ struct DecodedArchive {
   std::array<TextLine, kLetterLineCount> letterLines{};  // character only
 };
 
-// 1, or 0 with `error` saying why (naming the entry at fault).
-int ReadDecodedArchive(const std::string& path, DecodedArchive& archive, std::string& error);
+// 1, or 0 with `error` saying why (naming the entry at fault). The kind is
+// `forced` when given, else told from the kind word and the table's shape: a
+// character's id may be any four bytes, "PFRM" and "PBTN" included.
+int ReadDecodedArchive(const std::string& path, DecodedArchive& archive, std::string& error,
+                       std::optional<ArchiveKind> forced = std::nullopt);
 
 // The text of a fixed Shift-JIS field as UTF-8.
 template <std::size_t N>

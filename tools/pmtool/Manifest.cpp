@@ -39,16 +39,6 @@ bool ParseSequence(const std::string& word, std::vector<std::uint8_t>& sequence)
   return !sequence.empty();
 }
 
-bool ParseKind(const std::string& word, ArchiveKind& kind) {
-  for (ArchiveKind k : {ArchiveKind::Character, ArchiveKind::FrameSkin, ArchiveKind::ButtonSkin}) {
-    if (word == ArchiveKindName(k)) {
-      kind = k;
-      return true;
-    }
-  }
-  return false;
-}
-
 bool ParseAnimation(const std::vector<std::string>& w, Manifest& m) {
   int id, first, count;
   if (w.size() != 5 || !ParseInt(w[1], 0, kAnimationCount - 1, id) ||
@@ -80,7 +70,7 @@ bool ParseStatement(const std::vector<std::string>& w, const std::filesystem::pa
     target = (folder / w[1]).string();
     return true;
   };
-  if (verb == "kind") return w.size() == 2 && ParseKind(w[1], m.kind);
+  if (verb == "kind") return w.size() == 2 && ParseArchiveKind(w[1], m.kind);
   if (verb == "id") return w.size() == 2 && ParseId(w[1], m.characterId);
   if (verb == "names") return file(m.namesFile);
   if (verb == "speech") return file(m.speechFile);
@@ -156,4 +146,14 @@ std::string ManifestText(const Manifest& m) {
   }
   for (const std::string& image : m.imageFiles) out << "image " << image << "\n";
   return out.str();
+}
+
+bool ParseArchiveKind(const std::string& word, ArchiveKind& kind) {
+  for (ArchiveKind k : {ArchiveKind::Character, ArchiveKind::FrameSkin, ArchiveKind::ButtonSkin}) {
+    if (word == ArchiveKindName(k)) {
+      kind = k;
+      return true;
+    }
+  }
+  return false;
 }

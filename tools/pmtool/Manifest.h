@@ -34,5 +34,8 @@ struct Manifest {
 // 1, or 0 with `error` naming the line.
 int ReadManifest(const std::string& path, Manifest& manifest, std::string& error);
 
+// "character", "frame" or "button" as a kind; false for any other word.
+bool ParseArchiveKind(const std::string& word, ArchiveKind& kind);
+
 // The manifest text that `pmtool extract` writes beside the files it names.
 std::string ManifestText(const Manifest& manifest);

@@ -2,19 +2,28 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ArchiveExtract.h"
 #include "ArchiveInfo.h"
 #include "ArchivePack.h"
+#include "Manifest.h"
 
 namespace {
 
 const char kHelp[] = R"(usage:
-  pmtool info FILE            kind, table, image sizes; names, animations and lines
-  pmtool extract FILE DIR     every picture as DIR/image_NNN.png (indexed, index 0
-                              transparent), texts as UTF-8 files, and DIR/manifest.txt
-  pmtool pack MANIFEST OUT    builds a character, frame or button archive
+  pmtool info [--kind K] FILE         kind, table, image sizes; names, animations
+                                      and lines
+  pmtool extract [--kind K] FILE DIR  every picture as DIR/image_NNN.png (indexed,
+                                      index 0 transparent), texts as UTF-8 files,
+                                      and DIR/manifest.txt
+  pmtool pack MANIFEST OUT            builds a character, frame or button archive
+
+The kind (character, frame or button) is told from the kind word and the shape
+of the archive: a character whose id is PFRM or PBTN is still a character.
+--kind K reads the file as kind K whatever it looks like.
 
 The manifest is plain text, one statement a line; "#" starts a comment; file
 names are relative to the manifest's folder and contain no spaces.
@@ -49,20 +58,28 @@ int Fail(const std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string command = argc > 1 ? argv[1] : "";
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const std::string command = args.empty() ? "" : args[0];
   std::string error;
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(kHelp, stdout);
     return 0;
   }
-  if (command == "info" && argc == 3) {
-    return PrintArchiveInfo(argv[2], std::cout, error) ? 0 : Fail(error);
+  std::optional<ArchiveKind> kind;
+  if (args.size() >= 3 && args[1] == "--kind") {
+    ArchiveKind forced;
+    if (!ParseArchiveKind(args[2], forced)) return Fail("unknown kind " + args[2]);
+    kind = forced;
+    args.erase(args.begin() + 1, args.begin() + 3);
   }
-  if (command == "extract" && argc == 4) {
-    return ExtractArchive(argv[2], argv[3], error) ? 0 : Fail(error);
+  if (command == "info" && args.size() == 2) {
+    return PrintArchiveInfo(args[1], std::cout, error, kind) ? 0 : Fail(error);
   }
-  if (command == "pack" && argc == 4) {
-    return PackArchive(argv[2], argv[3], error) ? 0 : Fail(error);
+  if (command == "extract" && args.size() == 3) {
+    return ExtractArchive(args[1], args[2], error, kind) ? 0 : Fail(error);
+  }
+  if (command == "pack" && !kind && args.size() == 3) {
+    return PackArchive(args[1], args[2], error) ? 0 : Fail(error);
   }
   return Usage();
 }

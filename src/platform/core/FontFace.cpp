@@ -4,7 +4,12 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <vector>
 
@@ -13,13 +18,34 @@ namespace platform {
 struct FontFace::Native {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
+  FT_StreamRec stream{};  // reads the file at descriptor fd; FreeType holds its address
+  int fd = -1;
   ~Native() {
     if (face) FT_Done_Face(face);
     if (library) FT_Done_FreeType(library);
+    if (fd >= 0) close(fd);
   }
 };
 
 namespace {
+
+// FreeType's stream read: count bytes at offset, or with count 0 a seek that
+// answers non-zero when the offset lies beyond the file.
+unsigned long ReadAt(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                     unsigned long count) {
+  if (count == 0) return offset > stream->size ? 1 : 0;
+  const int fd = static_cast<int>(stream->descriptor.value);
+  unsigned long done = 0;
+  while (done < count) {
+    const ssize_t n = pread(fd, buffer + done, count - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<unsigned long>(n);
+  }
+  return done;
+}
+
+bool IsBitmapFace(FT_Face face) { return !FT_IS_SCALABLE(face) && face->num_fixed_sizes > 0; }
 
 // Ink of a rendered FreeType bitmap at (x, y); gray strikes count from half.
 bool InkAt(const FT_Bitmap& bitmap, int x, int y) {
@@ -29,14 +55,15 @@ bool InkAt(const FT_Bitmap& bitmap, int x, int y) {
   return false;
 }
 
-// The slot's bitmap as a glyph placed in the cell, not yet cropped.
-MonoGlyph FromSlot(FT_GlyphSlot slot, int baseline) {
+// The slot's bitmap as a glyph with its top-left at (offsetX, offsetY) of the
+// cell, not yet cropped.
+MonoGlyph FromSlot(FT_GlyphSlot slot, int offsetX, int offsetY) {
   const FT_Bitmap& bitmap = slot->bitmap;
   MonoGlyph glyph;
   glyph.width = static_cast<int>(bitmap.width);
   glyph.height = static_cast<int>(bitmap.rows);
-  glyph.offsetX = slot->bitmap_left;
-  glyph.offsetY = baseline - slot->bitmap_top;
+  glyph.offsetX = offsetX;
+  glyph.offsetY = offsetY;
   glyph.coverage.assign(static_cast<std::size_t>(glyph.width) * glyph.height, 0);
   for (int y = 0; y < glyph.height; ++y) {
     for (int x = 0; x < glyph.width; ++x) {
@@ -59,6 +86,49 @@ MonoGlyph Overstrike(const MonoGlyph& in) {
     }
   }
   return out;
+}
+
+// The first and one-past-last index of ink along one axis, (0, 0) without ink.
+struct InkSpan {
+  int first = 0;
+  int end = 0;
+};
+
+InkSpan InkAlong(const MonoGlyph& glyph, bool rows) {
+  InkSpan span{rows ? glyph.height : glyph.width, 0};
+  for (int y = 0; y < glyph.height; ++y) {
+    for (int x = 0; x < glyph.width; ++x) {
+      if (!glyph.coverage[static_cast<std::size_t>(y) * glyph.width + x]) continue;
+      const int at = rows ? y : x;
+      span.first = std::min(span.first, at);
+      span.end = std::max(span.end, at + 1);
+    }
+  }
+  return span.end == 0 ? InkSpan{} : span;
+}
+
+// The offset that brings ink lying from offset + span.first to offset +
+// span.end inside 0..cell, when the ink is no longer than the cell.
+int OffsetKeepingInk(int offset, InkSpan span, int cell) {
+  if (span.end - span.first > cell) return offset;
+  const int lowest = -span.first;
+  const int highest = cell - span.end;
+  return std::clamp(offset, lowest, highest);
+}
+
+// A bitmap face's character box (advance x strike height) centred on the
+// cell: a 12-dot face in a 10-pixel cell loses a row and column of margin on
+// each side. Ink still falling off the cell, such as a low line, moves in.
+MonoGlyph PlaceBitmapGlyph(FT_Face face, int cellWidth, int cellHeight) {
+  const FT_GlyphSlot slot = face->glyph;
+  const int strikeHeight = face->available_sizes[0].height;
+  const int ascender = static_cast<int>(face->size->metrics.ascender >> 6);
+  const int advance = static_cast<int>(slot->advance.x >> 6);
+  MonoGlyph glyph = FromSlot(slot, (cellWidth - advance) / 2 + slot->bitmap_left,
+                             (cellHeight - strikeHeight) / 2 + ascender - slot->bitmap_top);
+  glyph.offsetX = OffsetKeepingInk(glyph.offsetX, InkAlong(glyph, false), cellWidth);
+  glyph.offsetY = OffsetKeepingInk(glyph.offsetY, InkAlong(glyph, true), cellHeight);
+  return glyph;
 }
 
 // The part of the glyph that lies in the cell (0, 0) to (cellWidth, cellHeight).
@@ -123,12 +193,57 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& path, std::string* e
     if (error) *error = "FreeType could not start";
     return nullptr;
   }
-  if (path.empty() || FT_New_Face(native->library, path.c_str(), 0, &native->face) != 0) {
+  const std::string cannotOpen = "cannot open the font file \"" + path + "\"";
+  native->fd = path.empty() ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (native->fd < 0 || fstat(native->fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (error) *error = cannotOpen;
+    return nullptr;
+  }
+  native->stream.descriptor.value = native->fd;
+  native->stream.size = static_cast<unsigned long>(info.st_size);
+  native->stream.read = ReadAt;
+  FT_Open_Args args{};
+  args.flags = FT_OPEN_STREAM;
+  args.stream = &native->stream;
+  if (FT_Open_Face(native->library, &args, 0, &native->face) != 0) {
     native->face = nullptr;
-    if (error) *error = "cannot open the font file \"" + path + "\"";
+    if (error) *error = cannotOpen;
+    return nullptr;
+  }
+  FT_Face face = native->face;
+  // A bitmap face of a national character set has no Unicode map; its own
+  // map numbers the characters by that set's codes.
+  if (face->charmap == nullptr && face->num_charmaps > 0) FT_Set_Charmap(face, face->charmaps[0]);
+  if (IsBitmapFace(face) && FT_Select_Size(face, 0) != 0) {
+    if (error) *error = cannotOpen;
     return nullptr;
   }
   return std::unique_ptr<FontFace>(new FontFace(std::move(native)));
+}
+
+std::vector<std::string> FontFace::FindFiles(const std::vector<std::string>& fileNames) {
+  std::vector<std::string> paths(fileNames.size());
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (config == nullptr) return paths;
+  FcPattern* any = FcPatternCreate();
+  FcObjectSet* fields = FcObjectSetBuild(FC_FILE, nullptr);
+  FcFontSet* fonts = (any && fields) ? FcFontList(config, any, fields) : nullptr;
+  for (int i = 0; fonts && i < fonts->nfont; ++i) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+    const std::string candidate = reinterpret_cast<const char*>(file);
+    const std::size_t slash = candidate.find_last_of('/');
+    const std::string name = candidate.substr(slash == std::string::npos ? 0 : slash + 1);
+    for (std::size_t k = 0; k < fileNames.size(); ++k) {
+      if (paths[k].empty() && fileNames[k] == name) paths[k] = candidate;
+    }
+  }
+  if (fonts) FcFontSetDestroy(fonts);
+  if (fields) FcObjectSetDestroy(fields);
+  if (any) FcPatternDestroy(any);
+  FcConfigDestroy(config);
+  return paths;
 }
 
 std::string FontFace::FindFamily(const std::string& family) {
@@ -153,18 +268,25 @@ std::string FontFace::FindFamily(const std::string& family) {
   return path;
 }
 
-MonoGlyph FontFace::Render(char32_t codepoint, int cellWidth, int cellHeight, bool bold) {
+bool FontFace::HasGlyph(char32_t code) const { return FT_Get_Char_Index(native_->face, code) != 0; }
+
+MonoGlyph FontFace::Render(char32_t code, int cellWidth, int cellHeight, bool overstrike) {
   FT_Face face = native_->face;
-  if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(cellHeight)) != 0) return MonoGlyph();
-  const FT_UInt index = FT_Get_Char_Index(face, codepoint);
+  const bool bitmap = IsBitmapFace(face);
+  if (!bitmap && FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(cellHeight)) != 0) {
+    return MonoGlyph();
+  }
+  const FT_UInt index = FT_Get_Char_Index(face, code);
   if (index == 0) return MonoGlyph();  // not in the face: draw nothing rather than a box
   if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO) != 0) return MonoGlyph();
   if (face->glyph->format != FT_GLYPH_FORMAT_BITMAP &&
       FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0) {
     return MonoGlyph();
   }
-  MonoGlyph glyph = FromSlot(face->glyph, Baseline(face, cellHeight));
-  if (bold) glyph = Overstrike(glyph);
+  MonoGlyph glyph = bitmap ? PlaceBitmapGlyph(face, cellWidth, cellHeight)
+                           : FromSlot(face->glyph, face->glyph->bitmap_left,
+                                      Baseline(face, cellHeight) - face->glyph->bitmap_top);
+  if (overstrike) glyph = Overstrike(glyph);
   glyph = CropToCell(glyph, cellWidth, cellHeight);
   FindInkRuns(glyph);
   return glyph;

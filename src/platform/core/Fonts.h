@@ -4,9 +4,14 @@
 // Layout is fixed by the cell height h, whatever the face: a one-byte
 // character (ASCII, half-width katakana) is h/2 pixels wide, a two-byte one h
 // pixels, so text width follows from its byte count (6 a byte at height 12).
-// Faces: IPAGothic above 8 pixels, Misaki Gothic at 8 and below, found through
-// fontconfig. The environment variables POMURU_FONT and POMURU_SMALL_FONT
-// replace them with a family name or a font file path.
+// Faces: Misaki Gothic at 8 pixels and below; from 9 to 12 the Shinonome
+// 12-dot bitmap faces (half- and full-width, with real bold cuts), whose marks
+// and strokes survive where an outline face at that size loses them; IPAGothic
+// above 12, for what the dot faces lack, and for all sizes above 8 when they
+// are not installed. Found through fontconfig, the dot faces also at their
+// package's path. The environment variable POMURU_FONT
+// replaces IPAGothic and the dot faces, POMURU_SMALL_FONT Misaki Gothic, each
+// with a family name or a font file path.
 // Used on the user-interface thread only.
 #include <cstddef>
 #include <span>

@@ -21,4 +21,14 @@ constexpr bool IsShiftJisLeadByte(unsigned char b) {
   return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
+// The JIS X 0208 code (row + 0x20) << 8 | (cell + 0x20) of a two-byte
+// Shift-JIS character, as JIS-coded fonts number their glyphs. Code page 932's
+// own rows beyond 94 come out above 0x7E7E, where such fonts have nothing.
+constexpr char32_t ShiftJisToJis(unsigned char lead, unsigned char trail) {
+  const int rowBase = lead <= 0x9F ? 0x70 : 0xB0;
+  if (trail >= 0x9F) return char32_t(((lead - rowBase) * 2) << 8 | (trail - 0x7E));
+  const int cell = trail - 0x1F - (trail >= 0x80 ? 1 : 0);
+  return char32_t(((lead - rowBase) * 2 - 1) << 8 | cell);
+}
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -101,6 +102,58 @@ TEST_F(Pmtool, SkinsRoundTrip) {
     ASSERT_EQ(PackArchive(Path("x") + name + "/manifest.txt", Path("y") + name, error), 1) << error;
     EXPECT_EQ(Bytes(std::string("y") + name), Bytes(name)) << name;
   }
+}
+
+// A character may carry any id, the skins' kind words included: the table's
+// shape still tells it from a skin, so extract and pack keep it a character.
+TEST_F(Pmtool, CharacterWithASkinsIdStaysACharacter) {
+  for (const char* id : {"PFRM", "PBTN"}) {
+    SCOPED_TRACE(id);
+    CharacterSource source = Character();
+    std::copy_n(id, 4, source.characterId.begin());
+    std::string error;
+    ASSERT_EQ(WriteCharacterArchive(source, Path("Odd.pm"), error), 1) << error;
+    std::ostringstream info;
+    ASSERT_EQ(PrintArchiveInfo(Path("Odd.pm"), info, error), 1) << error;
+    EXPECT_NE(info.str().find("kind: character\n"), std::string::npos);
+    EXPECT_NE(info.str().find("  191: さようなら\n"), std::string::npos);
+    ASSERT_EQ(ExtractArchive(Path("Odd.pm"), Path("out"), error), 1) << error;
+    std::stringstream manifest;
+    manifest << std::ifstream(Path("out/manifest.txt")).rdbuf();
+    EXPECT_NE(manifest.str().find("kind character\n"), std::string::npos);
+    ASSERT_EQ(PackArchive(Path("out/manifest.txt"), Path("Again.pm"), error), 1) << error;
+    EXPECT_EQ(Bytes("Again.pm"), Bytes("Odd.pm"));
+    fs::remove_all(Path("out"));
+  }
+}
+
+TEST_F(Pmtool, KindCanBeForcedOnTheCommandLine) {
+  CharacterSource source = Character();
+  std::copy_n("PFRM", 4, source.characterId.begin());
+  std::string error;
+  ASSERT_EQ(WriteCharacterArchive(source, Path("Odd.pm"), error), 1) << error;
+  auto run = [&](const std::string& arguments) {
+    const std::string command =
+        std::string(PMTOOL_BINARY) + " " + arguments + " > " + Path("out.txt") + " 2>&1";
+    const int status = std::system(command.c_str());
+    std::stringstream text;
+    text << std::ifstream(Path("out.txt")).rdbuf();
+    return std::make_pair(WEXITSTATUS(status), text.str());
+  };
+  auto [status, text] = run("info --kind character " + Path("Odd.pm"));
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(text.find("kind: character\n"), std::string::npos) << text;
+  // Read as a frame skin its texts become colours and pictures.
+  std::tie(status, text) = run("info --kind frame " + Path("Odd.pm"));
+  EXPECT_EQ(status, 0) << text;
+  EXPECT_NE(text.find("kind: frame\n"), std::string::npos) << text;
+  // A button skin needs the kind word PBTN.
+  std::tie(status, text) = run("extract --kind button " + Path("Odd.pm") + " " + Path("x"));
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(text.find("is damaged"), std::string::npos) << text;
+  std::tie(status, text) = run("info --kind sprite " + Path("Odd.pm"));
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(text.find("unknown kind sprite"), std::string::npos) << text;
 }
 
 TEST_F(Pmtool, TheToolPrintsInfoInUtf8) {
