@@ -154,11 +154,17 @@ int CaptionStrip::SetActive(std::uintptr_t flag) {
 int CaptionStrip::Redraw() {
   // Without its surfaces the strip shows nothing.
   if (ready == 0) return 0;
-  UpdateGradient();
+  const bool gradientChanged = UpdateGradient();
   // Straight into the window's buffer, which keeps the picture between
   // redraws. Without a window nothing is drawn, but the text still moves.
   DrawingContext target = platform::GetWindowContext(window);
-  target.Copy(Rect{0, 0, width, height}, gradientBitmap_, platform::Point{0, 0});
+  // While nothing else has drawn there, only the last text's cells need the
+  // gradient again; everything else still shows it.
+  const platform::Surface* buffer = platform::WindowBuffer(window);
+  const bool bufferKept = buffer != nullptr && buffer->Version() == bufferVersion_;
+  const Rect restore = gradientChanged || !bufferKept ? Rect{0, 0, width, height} : textCells_;
+  target.Copy(restore, gradientBitmap_, platform::Point{restore.left, restore.top});
+  textCells_ = Rect{};
   // The text is cut off at the text area's right edge; the rest of the strip
   // shows plain gradient.
   if (clipRight != 0 && target.IsValid()) {
@@ -166,12 +172,14 @@ int CaptionStrip::Redraw() {
     target.SetClip(textArea.Intersect(target.Clip()));
   }
   DrawText(target);
-  return target.IsValid() ? 1 : 0;
+  if (!target.IsValid()) return 0;
+  bufferVersion_ = buffer->Version();
+  return 1;
 }
 
 // Black, with a gradient over its first (height & 0xFF) rows: the bottom one
 // has the base colour, each row above it is 8 lighter per channel, capped at 255.
-void CaptionStrip::UpdateGradient() {
+bool CaptionStrip::UpdateGradient() {
   const platform::Point size{width, height};
   if (gradientBitmap_ == 0 || size != gradientSize_) {
     platform::DeleteBitmap(gradientBitmap_);
@@ -179,7 +187,7 @@ void CaptionStrip::UpdateGradient() {
     gradientSize_ = size;
     gradientActive_ = -1;
   }
-  if (gradientActive_ == active && gradientBase_ == baseColour) return;
+  if (gradientActive_ == active && gradientBase_ == baseColour) return false;
   gradientActive_ = active;
   gradientBase_ = baseColour;
   DrawingContext draw = DrawingContext::ForBitmap(gradientBitmap_);
@@ -194,6 +202,7 @@ void CaptionStrip::UpdateGradient() {
         Rect{0, row, width, row + 1},
         platform::MakeColour(Lighten(red, above), Lighten(green, above), Lighten(blue, above)));
   }
+  return true;
 }
 
 void CaptionStrip::DrawText(DrawingContext& draw) {
@@ -233,13 +242,12 @@ void CaptionStrip::DrawText(DrawingContext& draw) {
 // cell, so a cell wholly beside the strip, as most of a long marquee's are,
 // draws nothing and is skipped.
 void CaptionStrip::DrawCell(DrawingContext& draw, const char* cell, int cellX, int cellY,
-                            Colour text, Colour shadow) const {
+                            Colour text, Colour shadow) {
   if (cellX >= width || cellX + kCellWidth + 1 <= 0) return;
-  const std::string_view bytes(cell, 2);
-  draw.SetTextColour(shadow);
-  draw.TextOut(cellX + 1, cellY, bytes);
   draw.SetTextColour(text);
-  draw.TextOut(cellX, cellY, bytes);
+  draw.TextOutOverShadow(cellX, cellY, std::string_view(cell, 2), shadow, 1);
+  textCells_ = platform::UnionRect(textCells_,
+                                   Rect{cellX, cellY, cellX + kCellWidth + 1, cellY + kFontHeight});
 }
 
 int CaptionStrip::Release() {

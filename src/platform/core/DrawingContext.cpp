@@ -152,14 +152,29 @@ void DrawingContext::Line(Point from, Point to) {
 
 void DrawingContext::TextOut(int x, int y, std::string_view sjis) {
   if (!surface_ || font_ == 0) return;
-  const Point origin{x, y};
-  for (const PlacedGlyph& placed : GlyphsOf(font_, sjis)) {
+  Touched(DrawGlyphs(GlyphsOf(font_, sjis), Point{x, y}, textColour_));
+}
+
+void DrawingContext::TextOutOverShadow(int x, int y, std::string_view sjis, Colour shadow,
+                                       int shadowDx) {
+  if (!surface_ || font_ == 0) return;
+  const std::span<const PlacedGlyph> glyphs = GlyphsOf(font_, sjis);
+  const Rect shadowBox = DrawGlyphs(glyphs, Point{x + shadowDx, y}, shadow);
+  Touched(UnionRect(shadowBox, DrawGlyphs(glyphs, Point{x, y}, textColour_)));
+}
+
+// One rectangle for the whole text: a strip draws a glyph or two at a time.
+Rect DrawingContext::DrawGlyphs(std::span<const PlacedGlyph> glyphs, Point origin, Colour colour) {
+  Rect box;
+  for (const PlacedGlyph& placed : glyphs) {
     const Point cell{origin.x + placed.cellX, origin.y};
-    surface_->DrawGlyph(*placed.glyph, cell, textColour_, clip_);
     const MonoGlyph& glyph = *placed.glyph;
-    Touched(Rect{cell.x + glyph.offsetX, cell.y + glyph.offsetY,
-                 cell.x + glyph.offsetX + glyph.width, cell.y + glyph.offsetY + glyph.height});
+    surface_->DrawGlyph(glyph, cell, colour, clip_);
+    box = UnionRect(
+        box, Rect{cell.x + glyph.offsetX, cell.y + glyph.offsetY,
+                  cell.x + glyph.offsetX + glyph.width, cell.y + glyph.offsetY + glyph.height});
   }
+  return box;
 }
 
 }  // namespace platform

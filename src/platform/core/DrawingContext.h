@@ -4,9 +4,11 @@
 // colour and pen colour. Every operation is clipped to the clip and the surface.
 // A context on a window's buffer tells the composer what it drew, rectangle by
 // rectangle, when it goes away: a tick that draws the pet area presents only that.
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Fonts.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Region.h"
 #include "platform/core/Surface.h"
@@ -49,11 +51,16 @@ class DrawingContext {
   // Text in the text colour with no background; (x, y) is the top-left of
   // the first character cell. Nothing is drawn without a font.
   void TextOut(int x, int y, std::string_view sjis);
+  // The text first in `shadow` shadowDx pixels to the right, then over it in
+  // the text colour: one glyph lookup for both.
+  void TextOutOverShadow(int x, int y, std::string_view sjis, Colour shadow, int shadowDx);
 
  private:
   DrawingContext() = default;
   // Remembers r (clipped) as drawn; nothing for a bitmap's context.
   void Touched(Rect r);
+  // Draws the glyphs at (x, y) and returns their box.
+  Rect DrawGlyphs(std::span<const PlacedGlyph> glyphs, Point origin, Colour colour);
   void MarkTouched();
 
   WindowHandle window_ = 0;
