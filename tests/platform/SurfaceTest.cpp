@@ -186,6 +186,34 @@ TEST(Surface, LinesLeaveOutTheirEndPoint) {
   EXPECT_EQ(Picture(s), "....|.rr.|....|....");
 }
 
+// Ink over its shadow in one pass gives the pixels of the shadow drawn one
+// pixel to the right and the ink over it, inside the clip, at the surface's
+// edge and over a partial clip alike.
+TEST(Surface, GlyphOverItsShadowMatchesTwoDraws) {
+  platform::MonoGlyph glyph;
+  glyph.width = 4;
+  glyph.height = 2;
+  glyph.coverage = {1, 0, 1, 1, 0, 1, 1, 0};
+  platform::FindInkRuns(glyph);
+  struct Case {
+    Point cell;
+    Rect clip;
+  };
+  const Case cases[] = {
+      {{1, 1}, {0, 0, 7, 4}},  // wholly inside
+      {{3, 1}, {0, 0, 7, 4}},  // the shadow reaches the surface's right edge
+      {{1, 1}, {0, 0, 4, 4}},  // a clip that cuts the glyph
+  };
+  for (const Case& c : cases) {
+    Surface onePass(7, 4);
+    onePass.DrawGlyphOverShadow(glyph, c.cell, kRed, kBlue, Region::FromRect(c.clip));
+    Surface twoDraws(7, 4);
+    twoDraws.DrawGlyph(glyph, Point{c.cell.x + 1, c.cell.y}, kBlue, Region::FromRect(c.clip));
+    twoDraws.DrawGlyph(glyph, c.cell, kRed, Region::FromRect(c.clip));
+    EXPECT_EQ(Picture(onePass), Picture(twoDraws)) << c.cell.x << " clip right " << c.clip.right;
+  }
+}
+
 TEST(Surface, GlyphInkInItsColourInsideTheClipOnly) {
   platform::MonoGlyph glyph;
   glyph.width = 3;

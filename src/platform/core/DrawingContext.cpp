@@ -159,8 +159,23 @@ void DrawingContext::TextOutOverShadow(int x, int y, std::string_view sjis, Colo
                                        int shadowDx) {
   if (!surface_ || font_ == 0) return;
   const std::span<const PlacedGlyph> glyphs = GlyphsOf(font_, sjis);
-  const Rect shadowBox = DrawGlyphs(glyphs, Point{x + shadowDx, y}, shadow);
-  Touched(UnionRect(shadowBox, DrawGlyphs(glyphs, Point{x, y}, textColour_)));
+  if (shadowDx != 1) {
+    const Rect shadowBox = DrawGlyphs(glyphs, Point{x + shadowDx, y}, shadow);
+    Touched(UnionRect(shadowBox, DrawGlyphs(glyphs, Point{x, y}, textColour_)));
+    return;
+  }
+  // Glyphs lie inside their cells, so one glyph's shadow never reaches the
+  // ink of the next: each glyph can take its shadow and its ink in turn.
+  Rect box;
+  for (const PlacedGlyph& placed : glyphs) {
+    const Point cell{x + placed.cellX, y};
+    const MonoGlyph& glyph = *placed.glyph;
+    surface_->DrawGlyphOverShadow(glyph, cell, textColour_, shadow, clip_);
+    box = UnionRect(
+        box, Rect{cell.x + glyph.offsetX, cell.y + glyph.offsetY,
+                  cell.x + glyph.offsetX + glyph.width + 1, cell.y + glyph.offsetY + glyph.height});
+  }
+  Touched(box);
 }
 
 // One rectangle for the whole text: a strip draws a glyph or two at a time.

@@ -350,4 +350,27 @@ void Surface::DrawGlyph(const MonoGlyph& glyph, Point cellTopLeft, Colour c, con
   });
 }
 
+// A glyph's runs are maximal and left to right on each row, so the shadow of
+// a run, drawn under the ink, shows only in the column right of it: one pass
+// writes both, where the caption strips drew every glyph twice.
+void Surface::DrawGlyphOverShadow(const MonoGlyph& glyph, Point cellTopLeft, Colour ink,
+                                  Colour shadow, const Region& clip) {
+  const Point origin{cellTopLeft.x + glyph.offsetX, cellTopLeft.y + glyph.offsetY};
+  const Rect reach{origin.x, origin.y, origin.x + glyph.width + 1, origin.y + glyph.height};
+  if (!glyph.inkRunsFound || data_ == nullptr || Intersection(reach, Bounds()) != reach ||
+      !IsOneRectEnclosing(clip, reach)) {
+    DrawGlyph(glyph, Point{cellTopLeft.x + 1, cellTopLeft.y}, shadow, clip);
+    DrawGlyph(glyph, cellTopLeft, ink, clip);
+    return;
+  }
+  const std::uint32_t inkPixel = ColourToPixel(ink);
+  const std::uint32_t shadowPixel = ColourToPixel(shadow);
+  Changed();
+  for (const InkRun& run : glyph.inkRuns) {
+    std::uint32_t* row = data_ + static_cast<std::size_t>(origin.y + run.row) * Stride() + origin.x;
+    for (int x = run.x0; x < run.x1; ++x) row[x] = inkPixel;
+    row[run.x1] = shadowPixel;
+  }
+}
+
 }  // namespace platform

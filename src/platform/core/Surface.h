@@ -78,6 +78,10 @@ class Surface {
   void Line(Point from, Point to, Colour c, const Region& clip);
   // The glyph's ink in colour c; cellTopLeft is the pen's cell top-left.
   void DrawGlyph(const MonoGlyph& glyph, Point cellTopLeft, Colour c, const Region& clip);
+  // The glyph in `shadow` one pixel to the right, then over it in `ink`: the
+  // same pixels as two DrawGlyph calls.
+  void DrawGlyphOverShadow(const MonoGlyph& glyph, Point cellTopLeft, Colour ink, Colour shadow,
+                           const Region& clip);
 
  private:
   int width_ = 0;
