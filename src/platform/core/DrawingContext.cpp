@@ -19,6 +19,11 @@ bool Encloses(Rect outer, Rect inner) {
          outer.bottom >= inner.bottom;
 }
 
+// Overlapping or sharing an edge.
+bool Meet(Rect a, Rect b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
 // The pixels of a one-pixel line from `from` to `to`, `to` excluded, lie in this box.
 Rect LineBox(Point from, Point to) {
   return Rect{std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1,
@@ -68,15 +73,19 @@ DrawingContext& DrawingContext::operator=(DrawingContext&& other) noexcept {
 }
 
 // Drawing calls come in the thousands a second (every glyph of the strips), so
-// they only collect rectangles; a rectangle inside one already kept is dropped.
+// they only collect rectangles: one inside a rectangle already kept is dropped,
+// and one that overlaps or touches the last one kept joins it (a text's cells).
 void DrawingContext::Touched(Rect r) {
   if (window_ == 0) return;
-  // Most calls land inside the last rectangle kept (a strip's glyphs on its gradient).
   if (!touched_.empty() && Encloses(touched_.back(), r)) return;
   r = IntersectRect(r, reach_);
   if (r.IsEmpty()) return;
   for (const Rect& kept : touched_) {
     if (Encloses(kept, r)) return;
+  }
+  if (!touched_.empty() && Meet(touched_.back(), r)) {
+    r = UnionRect(touched_.back(), r);
+    touched_.pop_back();
   }
   std::erase_if(touched_, [&](const Rect& kept) { return Encloses(r, kept); });
   touched_.push_back(r);
