@@ -5,9 +5,8 @@
 # /proc/PID/stat (utime + stime), over the whole run and over the idle part
 # after the first IDLE_FROM seconds, its peak resident memory (VmHWM) and
 # its time from start to the first non-black pixel on the screen
-# (pomuru-first-frame polls the root window), and its wake-ups a second over
-# the idle part: the voluntary context switches of all its threads, each one
-# a sleep that ended.
+# (pomuru-first-frame polls the root window), and its wake-ups per second
+# over the idle part (voluntary context switches of all its threads).
 # pomuru resumes a saved game, so no greeting waits for a click.
 # Usage: bench/idle.sh [SECONDS] [BUILD_DIR]
 set -euo pipefail
@@ -60,11 +59,11 @@ make_pomuru_folder() {
 }
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-wake_ups() { cat /proc/"$1"/task/*/status | awk '$1 == "voluntary_ctxt_switches:" { n += $2 } END { print n }'; }
 started_at() { awk '{ print $22 }' "/proc/$1/stat"; }
+wakeups() { cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
 uptime_ticks() { awk -v hz="$ticksPerSecond" '{ printf "%d\n", $1 * hz }' /proc/uptime; }
 
-# measure NAME FOLDER COMMAND...: writes "NAME cpu_whole cpu_idle hwm_kb first_ms wakeups_s"
+# measure NAME FOLDER COMMAND...: writes "NAME cpu_whole cpu_idle hwm_kb first_ms wakeups_per_s"
 measure() {
   local name=$1 folder=$2
   shift 2
@@ -80,24 +79,23 @@ measure() {
   pids+=("$pid")
   local firstMs=${line##*first_frame_ms=}
   sleep "$idleFrom"
-  local idleStartCpu idleStartClock idleStartWakes
+  local idleStartCpu idleStartClock idleStartWakeups
   idleStartCpu=$(cpu_ticks "$pid")
+  idleStartWakeups=$(wakeups "$pid")
   idleStartClock=$(uptime_ticks)
-  idleStartWakes=$(wake_ups "$pid")
   sleep $((seconds - idleFrom))
-  local endCpu endClock endWakes born hwm
+  local endCpu endClock born hwm endWakeups
   endCpu=$(cpu_ticks "$pid")
+  endWakeups=$(wakeups "$pid")
   endClock=$(uptime_ticks)
-  endWakes=$(wake_ups "$pid")
   born=$(started_at "$pid")
   hwm=$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status")
   kill "$pid"
-  local whole idle
+  local whole idle wakeRate
   whole=$(calc "100 * $endCpu / ($endClock - $born)")
   idle=$(calc "100 * ($endCpu - $idleStartCpu) / ($endClock - $idleStartClock)")
-  local wakes
-  wakes=$(calc "($endWakes - $idleStartWakes) * $ticksPerSecond / ($endClock - $idleStartClock)")
-  echo "$name $whole $idle $hwm $firstMs $wakes" >"$work/$name.result"
+  wakeRate=$(calc "($endWakeups - $idleStartWakeups) * $ticksPerSecond / ($endClock - $idleStartClock)")
+  echo "$name $whole $idle $hwm $firstMs $wakeRate" >"$work/$name.result"
 }
 
 make_pomuru_folder
@@ -106,13 +104,13 @@ measure pomuru "$work/pomuru" "$build/bin/pomuru" &
 measure oneko "$work/oneko" "$oneko" &
 wait %1 %2
 
-read -r _ pWhole pIdle pHwm pFirst pWakes <"$work/pomuru.result"
-read -r _ oWhole oIdle oHwm oFirst oWakes <"$work/oneko.result"
+read -r _ pWhole pIdle pHwm pFirst pWake <"$work/pomuru.result"
+read -r _ oWhole oIdle oHwm oFirst oWake <"$work/oneko.result"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) print "-"; else printf "%.2f\n", a / b }'; }
 echo "idle run of $seconds s on Xvfb (CPU clock tick $((1000 / ticksPerSecond)) ms)"
 printf '%-34s %12s %12s %10s\n' "" pomuru oneko ratio
 printf '%-34s %12s %12s %10s\n' "CPU, whole run (% of a core)" "$pWhole" "$oWhole" "$(ratio "$pWhole" "$oWhole")"
 printf '%-34s %12s %12s %10s\n' "CPU, after ${idleFrom} s (% of a core)" "$pIdle" "$oIdle" "$(ratio "$pIdle" "$oIdle")"
-printf '%-34s %12s %12s %10s\n' "wake-ups a second, after ${idleFrom} s" "$pWakes" "$oWakes" "$(ratio "$pWakes" "$oWakes")"
 printf '%-34s %12s %12s %10s\n' "peak resident (VmHWM, KB)" "$pHwm" "$oHwm" "$(ratio "$pHwm" "$oHwm")"
 printf '%-34s %12s %12s %10s\n' "first frame on screen (ms)" "$pFirst" "$oFirst" "$(ratio "$pFirst" "$oFirst")"
+printf '%-34s %12s %12s %10s\n' "wake-ups after ${idleFrom} s (per s)" "$pWake" "$oWake" "$(ratio "$pWake" "$oWake")"

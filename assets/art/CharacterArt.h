@@ -1,7 +1,6 @@
 #pragma once
 // Every picture of the character archive: the frames of each form's ten
 // animations and one collection picture per form.
-#include "IndexedImage.h"
 #include "Picture.h"
 
 namespace art {

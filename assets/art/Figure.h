@@ -10,11 +10,11 @@
 namespace art {
 
 struct Figure {
-  Figure(const FormLook& look, const Pose& pose)
-      : look(look),
-        pose(pose),
-        build(BuildOfStage(look.stage)),
-        skin(look.temper == Temper::Dizzy ? Rgb{255, 206, 192} : kSkin) {}
+  Figure(const FormLook& formLook, const Pose& framePose)
+      : look(formLook),
+        pose(framePose),
+        build(BuildOfStage(formLook.stage)),
+        skin(formLook.temper == Temper::Dizzy ? Rgb{255, 206, 192} : kSkin) {}
 
   FormLook look;
   Pose pose;

@@ -73,11 +73,12 @@ void Picture::Grey(int amount) {
   }
 }
 
-IndexedImage Picture::ToIndexed(Rgb transparentColour) const {
-  IndexedImage image;
+platform::IndexedImage Picture::ToIndexed(Rgb transparentColour) const {
+  platform::IndexedImage image;
   image.width = width_;
   image.height = height_;
-  image.palette[0] = transparentColour;
+  image.palette[0] =
+      platform::MakeColour(transparentColour.r, transparentColour.g, transparentColour.b);
   image.pixels.assign(cells_.size(), 0);
   std::map<std::uint32_t, std::uint8_t> indexOf;
   int next = 1;
@@ -92,9 +93,7 @@ IndexedImage Picture::ToIndexed(Rgb transparentColour) const {
         std::abort();
       }
       found = indexOf.emplace(v, static_cast<std::uint8_t>(next)).first;
-      image.palette[next] = {static_cast<std::uint8_t>(v & 0xFF),
-                             static_cast<std::uint8_t>((v >> 8) & 0xFF),
-                             static_cast<std::uint8_t>((v >> 16) & 0xFF)};
+      image.palette[next] = platform::MakeColour(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
       ++next;
     }
     image.pixels[i] = found->second;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "IndexedImage.h"
 #include "Rgb.h"
+#include "platform/core/IndexedImage.h"
 
 namespace art {
 
@@ -34,7 +34,7 @@ class Picture {
 
   // Palette entries in order of first appearance, top row first, so the same
   // drawing always gives the same bytes. Index 0 stays the transparent entry.
-  IndexedImage ToIndexed(Rgb transparentColour = {}) const;
+  platform::IndexedImage ToIndexed(Rgb transparentColour = {}) const;
 
  private:
   static constexpr std::uint32_t kPainted = 0x01000000;

@@ -13,12 +13,18 @@
 
 namespace {
 
+// Checked: the decoder vouched for every used entry, so each must decode. The
+// skin decoders leave the pictures unchecked: one that cannot be read is skipped.
+enum class Entries { Checked, Unchecked };
+
 void WalkImages(std::span<const std::uint8_t> file, const std::vector<std::uint32_t>& offsets,
-                std::size_t used) {
+                std::size_t used, Entries entries) {
   for (std::size_t i = 0; i < used && i < offsets.size(); ++i) {
     ArchiveImage image;
-    // Every used entry was checked: decoding it must succeed.
-    if (!DecodeArchiveImage(file, offsets[i], image).Ok()) __builtin_trap();
+    if (!DecodeArchiveImage(file, offsets[i], image).Ok()) {
+      if (entries == Entries::Checked) __builtin_trap();
+      continue;
+    }
     if (BuildMaskBits(image.Rows()).bytes.size() != MaskRowLength(image.width) * image.height) {
       __builtin_trap();
     }
@@ -46,15 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (frame >= a.imageCount) __builtin_trap();
       }
     }
-    WalkImages(file, character.imageOffsets, character.CollectionEntry(kFormCount - 1) + 1);
+    WalkImages(file, character.imageOffsets, character.CollectionEntry(kFormCount - 1) + 1,
+               Entries::Checked);
   }
   FrameSkinArchive frame;
   if (DecodeFrameSkinArchive(file, frame).Ok()) {
-    WalkImages(file, frame.imageOffsets, kFrameSkinEntryCount);
+    WalkImages(file, frame.imageOffsets, kFrameSkinEntryCount, Entries::Unchecked);
   }
   ButtonSkinArchive button;
   if (DecodeButtonSkinArchive(file, button).Ok()) {
-    WalkImages(file, button.imageOffsets, kButtonSkinEntryCount);
+    WalkImages(file, button.imageOffsets, kButtonSkinEntryCount, Entries::Unchecked);
   }
   return 0;
 }

@@ -16,8 +16,7 @@ IndexedImage Picture(int width, int height) {
   image.width = width;
   image.height = height;
   image.palette[1] = platform::MakeColour(255, 255, 255);
-  for (int i = 0; i < width * height; ++i)
-    image.indices.push_back(static_cast<std::uint8_t>(i % 3));
+  for (int i = 0; i < width * height; ++i) image.pixels.push_back(static_cast<std::uint8_t>(i % 3));
   return image;
 }
 

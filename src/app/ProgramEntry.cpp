@@ -1,12 +1,16 @@
 #include "app/ProgramEntry.h"
 
+#include <optional>
+
 #include "app/MainWindow.h"
 #include "app/StartUp.h"
 #include "data/DataFolders.h"
+#include "data/ErrorReport.h"
 #include "game/GameState.h"
 #include "platform/core/InstanceLock.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/PngFile.h"
+#include "platform/core/ShiftJis.h"
 #include "platform/core/Surface.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Window.h"
@@ -18,6 +22,20 @@ constexpr int kClientSide = 200;
 // There are no module handles here; any non-zero value marks the program's.
 constexpr std::uint32_t kProgramInstance = 1;
 constexpr const char* kWindowIconFile = "WindowIcon.png";
+constexpr int kLockFailedExitCode = 1;
+constexpr const char* kLockFailedText =
+    "二重起動を防ぐロックファイルを\n開けません。\n\n%s\n(%s)\n\n%sを起動できません。";
+
+// The exit code when this copy must not run. A second copy leaves without a
+// word and the first keeps running undisturbed; a lock that cannot be had at
+// all is reported, so that it does not pass for a second copy.
+std::optional<int> RefusedByInstanceLock() {
+  const platform::InstanceLockResult lock = platform::AcquireInstanceLock(kInstanceLockName);
+  if (lock.outcome == platform::LockOutcome::Taken) return std::nullopt;
+  if (lock.outcome == platform::LockOutcome::HeldElsewhere) return 0;
+  ShowError(platform::Sjis(kLockFailedText), lock.path.c_str(), lock.reason.c_str(), appTitle);
+  return kLockFailedExitCode;
+}
 
 int CreateMainWindow() {
   const int width = kClientSide + 2 * platform::GetSystemMetric(platform::Metric::FrameWidth);
@@ -55,8 +73,7 @@ int RunMessageLoop() {
 }  // namespace
 
 int RunProgram(const ProgramOptions& options) {
-  // A second copy leaves without a word; the first keeps running undisturbed.
-  if (platform::AcquireInstanceLock(kInstanceLockName) == 0) return 0;
+  if (const std::optional<int> refused = RefusedByInstanceLock()) return *refused;
   if (platform::RegisterWindowClass(kMainWindowClass, platform::classStyle::kDoubleClicks,
                                     MainWindowProc) == 0) {
     return 0;

@@ -10,14 +10,9 @@
 #include "data/FrameSkinArchive.h"
 #include "data/ImageArchive.h"
 #include "platform/core/Geometry.h"
+#include "platform/core/IndexedImage.h"
 
-// A palette picture: index 0 is transparent whatever colour it holds.
-struct IndexedImage {
-  int width = 0;
-  int height = 0;
-  std::array<platform::Colour, 256> palette{};  // red in the low byte
-  std::vector<std::uint8_t> indices;            // width x height, top row first
-};
+using platform::IndexedImage;
 
 // A true-colour picture; magenta (255, 0, 255) is transparent.
 struct RgbImage {

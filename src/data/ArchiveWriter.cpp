@@ -17,7 +17,7 @@ bool CheckImage(const IndexedImage& image, std::size_t entry, std::string& error
     error = where + "width is 0, negative or above 4096";
   } else if (image.height < 1 || image.height > kMaxImageSide) {
     error = where + "height is 0, negative or above 4096";
-  } else if (image.indices.size() != static_cast<std::size_t>(image.width) * image.height) {
+  } else if (image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) {
     error = where + "needs width x height index bytes";
   } else {
     return true;

@@ -8,9 +8,9 @@
 #include "data/BmpFile.h"
 #include "data/DataFile.h"
 #include "data/EdgeExtents.h"
-#include "data/FileBytes.h"
 #include "data/FileSource.h"
 #include "data/MaskBits.h"
+#include "data/RegularFile.h"
 #include "data/SpanSource.h"
 #include "platform/core/Bitmaps.h"
 
@@ -67,15 +67,24 @@ int BitmapLoader::LoadBmpFile(platform::WindowHandle window, Sprite& sprite, con
   std::FILE* file = OpenDataFile(fileName, "rb", 0);
   if (file == nullptr) return 0;
   std::vector<std::uint8_t> bytes;
-  int read = ReadAllBytes(file, bytes);
+  const FileRead read = ReadBounded(fileno(file), kBitmapMaxBytes, bytes);
   std::fclose(file);
-  BmpFile bmp;
   // A BMP that cannot be used counts as missing.
-  if (!read || !DecodeBmpFile(bytes, bmp).Ok()) return 0;
-  FreeSprite(&sprite);
-  colourTable_ = PaletteBytes(bmp.colourTable.data(), bmp.colourTable.size());
-  KeepPixels(bmp.width, bmp.height, bmp.bitsPerPixel, std::move(bmp.pixels));
-  return MakeSprite(sprite, makeExtents);
+  if (read != FileRead::Read) return 0;
+  try {
+    BmpFile bmp;
+    if (!DecodeBmpFile(bytes, bmp).Ok()) return 0;
+    bytes = {};
+    FreeSprite(&sprite);
+    colourTable_ = PaletteBytes(bmp.colourTable.data(), bmp.colourTable.size());
+    KeepPixels(bmp.width, bmp.height, bmp.bitsPerPixel, std::move(bmp.pixels));
+    return MakeSprite(sprite, makeExtents);
+  } catch (const std::bad_alloc&) {
+    // Too large to convert: as good as missing.
+    FreeSprite(&sprite);
+    KeepPixels(0, 0, 8, {});
+    return 0;
+  }
 }
 
 void BitmapLoader::FreeSprite(Sprite* sprite) {

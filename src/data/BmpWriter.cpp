@@ -45,7 +45,7 @@ void WriteHeaders(ByteWriter& out, int width, int height, int bits, std::size_t 
 
 int BuildBmp8(const IndexedImage& image, std::vector<std::uint8_t>& bytes, std::string& error) {
   bytes.clear();
-  if (!CheckSize(image.width, image.height, image.indices.size(), error)) return 0;
+  if (!CheckSize(image.width, image.height, image.pixels.size(), error)) return 0;
   ByteWriter out;
   WriteHeaders(out, image.width, image.height, 8, 256 * 4);
   for (platform::Colour c : image.palette) {
@@ -57,7 +57,7 @@ int BuildBmp8(const IndexedImage& image, std::vector<std::uint8_t>& bytes, std::
   std::size_t stride = RowStride(image.width, 1);
   for (int row = image.height - 1; row >= 0; --row) {
     out.Bytes(
-        std::span(image.indices).subspan(static_cast<std::size_t>(row) * image.width, image.width));
+        std::span(image.pixels).subspan(static_cast<std::size_t>(row) * image.width, image.width));
     out.Zeros(stride - image.width);
   }
   bytes = std::move(out.Result());

@@ -7,6 +7,7 @@
 
 #include "data/BitmapLoader.h"
 #include "data/DataFile.h"
+#include "data/RegularFile.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
 
@@ -36,7 +37,9 @@ void LoadFrame(std::FILE* archive, int frame) {
 int LoadCharacterArchive() {
   // Checked through the open file: the pictures are read only when shown.
   CharacterArchive archive;
-  if (!DecodeDataFile(kCharacterArchiveName, archive, DecodeCharacterArchive)) return 0;
+  if (!DecodeDataFile(kCharacterArchiveName, kCharacterArchiveMaxBytes, archive,
+                      DecodeCharacterArchive))
+    return 0;
   static_cast<CharacterArchive&>(characterData) = std::move(archive);
   return 1;
 }

@@ -1,12 +1,12 @@
 #include "data/DataFile.h"
 
-#include <memory>
+#include <cstring>
 #include <string>
 
 #include "data/DataFolders.h"
 #include "data/ErrorReport.h"
-#include "data/FileBytes.h"
 #include "data/MakerSettings.h"
+#include "data/RegularFile.h"
 #include "platform/core/ShiftJis.h"
 
 namespace {
@@ -42,20 +42,31 @@ void ReportMissing(const char* name) {
 
 std::FILE* OpenDataFile(const char* name, const char* mode, int reportMissing) {
   // The report names the bare file, wherever the data folder is.
-  std::FILE* file = std::fopen(dataFolders.DataPath(name).c_str(), mode);
+  const std::string path = dataFolders.DataPath(name);
+  std::FILE* file = mode[0] == 'r'
+                        ? OpenRegularStream(path.c_str(), std::strchr(mode, '+') != nullptr)
+                        : std::fopen(path.c_str(), mode);
   if (file == nullptr && reportMissing) ReportMissing(name);
   return file;
 }
 
-int ReadDataFile(const char* name, std::vector<std::uint8_t>& bytes) {
+int ReadDataFile(const char* name, std::uint64_t maxBytes, std::vector<std::uint8_t>& bytes) {
   // Read-only: an installed program's folder is not writable.
-  // Closed also when the read runs out of memory and unwinds.
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenDataFile(name, "rb", 1), std::fclose);
-  if (file == nullptr) return 0;
-  int read = ReadAllBytes(file.get(), bytes);
-  file.reset();
-  if (!read) ReportMissing(name);
-  return read;
+  switch (ReadRegularFile(dataFolders.DataPath(name).c_str(), maxBytes, bytes)) {
+    case FileRead::Read:
+      return 1;
+    case FileRead::TooLarge:
+      ShowDamagedFile(name);
+      return 0;
+    case FileRead::NoMemory:
+      ShowNoMemoryFor(name);
+      return 0;
+    case FileRead::Unopenable:
+    case FileRead::Failed:
+      break;
+  }
+  ReportMissing(name);
+  return 0;
 }
 
 int ReportDecodeOutcome(const char* name, const FileSource& source, DecodeStatus status) {

@@ -11,7 +11,8 @@
 #include "data/ErrorReport.h"
 #include "data/FileSource.h"
 
-// Opens `name` with a C library `mode`. When that fails and reportMissing is 1,
+// Opens `name` with a C library `mode`; for reading, only a regular file
+// opens (see RegularFile.h). When that fails and reportMissing is 1,
 // warns which file is missing and where it belongs. Null on failure; the caller
 // closes the stream.
 std::FILE* OpenDataFile(const char* name, const char* mode, int reportMissing);
@@ -22,16 +23,21 @@ std::FILE* OpenDataFile(const char* name, const char* mode, int reportMissing);
 int ReportDecodeOutcome(const char* name, const FileSource& source, DecodeStatus status);
 
 // Decodes an archive from the open file, a piece at a time, with `decode`. 1, or
-// 0 after the missing-file, the damaged-file or the out-of-memory warning.
+// 0 after the missing-file, the damaged-file or the out-of-memory warning. A
+// file over maxBytes is not an archive of its kind: damaged.
 template <typename Archive>
-int DecodeDataFile(const char* name, Archive& archive,
+int DecodeDataFile(const char* name, std::uint64_t maxBytes, Archive& archive,
                    DecodeStatus (*decode)(const ByteSource&, Archive&)) {
   std::FILE* file = OpenDataFile(name, "rb", 1);
   if (file == nullptr) return 0;
   int decoded = 0;
   try {
     FileSource source(file);
-    decoded = ReportDecodeOutcome(name, source, decode(source, archive));
+    if (source.Size() > maxBytes) {
+      ShowDamagedFile(name);
+    } else {
+      decoded = ReportDecodeOutcome(name, source, decode(source, archive));
+    }
   } catch (const std::bad_alloc&) {
     // The tables do not fit in memory: a failed start, not a crash.
     ShowNoMemoryFor(name);
@@ -40,20 +46,21 @@ int DecodeDataFile(const char* name, Archive& archive,
   return decoded;
 }
 
-// Reads an archive whole: opened read-only, the missing-file warning when it
-// cannot be opened. 1 with the bytes, or 0.
-int ReadDataFile(const char* name, std::vector<std::uint8_t>& bytes);
+// Reads an archive whole, when it holds at most maxBytes. 1 with the bytes, or
+// 0 after the missing-file warning (also for what is not a regular file), the
+// damaged-file one (over maxBytes) or the out-of-memory one.
+int ReadDataFile(const char* name, std::uint64_t maxBytes, std::vector<std::uint8_t>& bytes);
 
 // Reads an archive whole and decodes it with `decode`. 1, or 0 after the
 // missing-file, the damaged-file or the out-of-memory warning.
 template <typename Archive>
-int ReadArchive(const char* name, std::vector<std::uint8_t>& bytes, Archive& archive,
-                DecodeStatus (*decode)(std::span<const std::uint8_t>, Archive&)) {
+int ReadArchive(const char* name, std::uint64_t maxBytes, std::vector<std::uint8_t>& bytes,
+                Archive& archive, DecodeStatus (*decode)(std::span<const std::uint8_t>, Archive&)) {
+  if (!ReadDataFile(name, maxBytes, bytes)) return 0;
   try {
-    if (!ReadDataFile(name, bytes)) return 0;
     if (decode(bytes, archive).Ok()) return 1;
   } catch (const std::bad_alloc&) {
-    // The file or its tables do not fit in memory: a failed start, not a crash.
+    // The tables do not fit in memory: a failed start, not a crash.
     ShowNoMemoryFor(name);
     return 0;
   }

@@ -5,6 +5,7 @@
 
 #include "data/BitmapLoader.h"
 #include "data/DataFile.h"
+#include "data/RegularFile.h"
 #include "game/GameState.h"
 
 Sprite windowBackground;
@@ -75,7 +76,8 @@ void KeepDialogOffsets(const std::vector<std::uint32_t>& table) {
 int LoadFrameSkin() {
   std::vector<std::uint8_t> bytes;
   FrameSkinArchive archive;
-  if (!ReadArchive(kFrameSkinName, bytes, archive, DecodeFrameSkinArchive)) return 0;
+  if (!ReadArchive(kFrameSkinName, kSkinArchiveMaxBytes, bytes, archive, DecodeFrameSkinArchive))
+    return 0;
   skinColours = archive.skinColours;
   for (std::size_t entry = 0; entry < kStartUpPictures.size(); ++entry) {
     const StartUpPicture& picture = kStartUpPictures[entry];

@@ -15,7 +15,7 @@ void WriteIndexRowsBottomFirst(ByteWriter& out, const IndexedImage& image) {
   std::size_t stride = RowStride(image.width, 1);
   for (int row = image.height - 1; row >= 0; --row) {
     out.Bytes(
-        std::span(image.indices).subspan(static_cast<std::size_t>(row) * image.width, image.width));
+        std::span(image.pixels).subspan(static_cast<std::size_t>(row) * image.width, image.width));
     out.Zeros(stride - image.width);
   }
 }

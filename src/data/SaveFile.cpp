@@ -1,11 +1,14 @@
 #include "data/SaveFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "data/DataFile.h"
 #include "data/DataFolders.h"
 #include "data/ErrorReport.h"
+#include "data/RegularFile.h"
 #include "data/SaveRecord.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
@@ -25,10 +29,32 @@ constexpr const char* kSaveFailedText =
     "セーブデータファイル %s が開けません。\n\n＜ひとくちメモ＞\n%s が読み取り専用に\n"
     "なっているとセーブ処理が失敗します。\nプロパティで確認してください。";
 
+constexpr int kMaxLinkHops = 40;       // as the system allows
+constexpr mode_t kNewFileMode = 0666;  // less the umask
+
 std::string SavePath() { return dataFolders.SavePath(kSaveFileName); }
 
-// The new save is written beside the old one and renamed over it.
-std::string SaveTempPath() { return SavePath() + ".new"; }
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+// The file a save replaces: "SaveData.dat", or where its symbolic links lead,
+// so that a link stays a link and its target gets the save. Empty for a loop.
+std::string SaveTarget() {
+  std::string path = SavePath();
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    char link[PATH_MAX];
+    const ssize_t length = readlink(path.c_str(), link, sizeof link - 1);
+    if (length < 0) return path;  // no link (or nothing yet): the file itself
+    std::string next(link, static_cast<std::size_t>(length));
+    path = next.starts_with('/') ? next : FolderOf(path) + next;
+  }
+  return "";
+}
+
+// The new save is written beside the file it replaces and renamed over it.
+std::string TempPathFor(const std::string& target) { return target + ".new"; }
 
 // A save marked read-only must not be replaced: rename would do it regardless.
 bool SaveFileIsReadOnly(const char* path) {
@@ -50,24 +76,59 @@ SaveRecord CurrentRecord() {
   return record;
 }
 
-// Writes, flushes to the disk and closes; 0 when any step fails.
-int WriteDurably(const char* name, std::span<const std::uint8_t> bytes) {
-  std::FILE* file = OpenDataFile(name, "wb", 0);
-  if (file == nullptr) return 0;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fflush(file) == 0 && ok;
-  ok = fsync(fileno(file)) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
+// Writes all of `bytes` at the start of the open file, cuts it there and
+// flushes it to the disk; closes it. 0 when any step fails.
+int WriteWholeAndClose(int descriptor, std::span<const std::uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t wrote =
+        pwrite(descriptor, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) break;
+    done += static_cast<std::size_t>(wrote);
+  }
+  bool ok = done == bytes.size();
+  ok = ftruncate(descriptor, static_cast<off_t>(bytes.size())) == 0 && ok;
+  ok = fsync(descriptor) == 0 && ok;
+  ok = close(descriptor) == 0 && ok;
   return ok ? 1 : 0;
 }
 
+// The permissions a replacement keeps: the old file's, if there is one.
+std::optional<mode_t> ExistingMode(const std::string& target) {
+  struct stat info;
+  if (stat(target.c_str(), &info) != 0) return std::nullopt;
+  return info.st_mode & 07777;
+}
+
+// A folder that refuses new files may still hold a writable save: it is
+// rewritten where it is. Only a save that exists can be, and only when the
+// replacement could not even be created (a write that fails part way must
+// not touch the old save).
+int RewriteInPlace(const std::string& target, std::span<const std::uint8_t> bytes) {
+  const int descriptor = OpenRegularFile(target.c_str(), true);
+  return descriptor >= 0 ? WriteWholeAndClose(descriptor, bytes) : 0;
+}
+
 int ReplaceSaveFile(std::span<const std::uint8_t> bytes) {
-  const std::string path = SavePath();
-  const std::string temp = SaveTempPath();
-  if (SaveFileIsReadOnly(path.c_str()) || !MakeSaveFolder()) return 0;
-  if (WriteDurably(temp.c_str(), bytes) && std::rename(temp.c_str(), path.c_str()) == 0) return 1;
+  const std::string target = SaveTarget();
+  if (target.empty() || SaveFileIsReadOnly(target.c_str()) || !MakeSaveFolder()) return 0;
+  const std::string temp = TempPathFor(target);
+  const int descriptor =
+      open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kNewFileMode);
+  if (descriptor < 0) return RewriteInPlace(target, bytes);
+  if (const std::optional<mode_t> mode = ExistingMode(target)) fchmod(descriptor, *mode);
+  if (WriteWholeAndClose(descriptor, bytes) && std::rename(temp.c_str(), target.c_str()) == 0) {
+    return 1;
+  }
   std::remove(temp.c_str());
   return 0;
+}
+
+// What a save killed part way left behind.
+void RemoveStaleTempFile() {
+  const std::string target = SaveTarget();
+  if (!target.empty()) unlink(TempPathFor(target).c_str());
 }
 
 }  // namespace
@@ -85,6 +146,7 @@ int SaveGame() {
 }
 
 int LoadGame() {
+  RemoveStaleTempFile();
   std::FILE* file = OpenDataFile(SavePath().c_str(), "rb", 0);
   if (file == nullptr) return 0;
   std::array<std::uint8_t, kSaveRecordSize> bytes{};

@@ -8,7 +8,7 @@
 #include "data/DataFolders.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Window.h"
-#include "platform/sdl/CreateDesktopBackend.h"
+#include "platform/x11/CreateDesktopBackend.h"
 
 int main(int argc, char** argv) {
   // Beside its data files it keeps everything there; installed, it reads its

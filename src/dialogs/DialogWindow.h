@@ -93,6 +93,7 @@ class DialogWindow {
 
   // Message handling, in DialogWindowEvents.cpp.
   void HandleMessage(platform::MessageKind kind, std::uintptr_t wParam, std::intptr_t lParam);
+  std::intptr_t AnswerKey(std::uintptr_t key);  // non-zero when the key was taken
   void Initialise(platform::WindowHandle dialogWindow);
   void CreateButtons();
   void LoadPictures();

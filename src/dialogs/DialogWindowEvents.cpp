@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <map>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "data/BitmapLoader.h"
+#include "data/RegularFile.h"
 #include "dialogs/DialogWindow.h"
 #include "dialogs/OpenDialogs.h"
 #include "platform/core/Fonts.h"
 #include "platform/core/Input.h"
 #include "platform/core/ModalDialog.h"
 #include "platform/core/Painting.h"
+#include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"
 #include "ui/CaptionStrip.h"
 #include "ui/SkinButton.h"
@@ -36,6 +39,20 @@ bool EndsDialog(std::uintptr_t command) {
   return command == kDialogOk || command == kDialogYes || command == kDialogNo;
 }
 
+// What a button says when its pictures are missing (Shift-JIS).
+std::string FallbackLabel(int commandId) {
+  switch (commandId) {
+    case kDialogOk:
+      return "OK";
+    case kDialogYes:
+      return platform::Sjis("はい");
+    case kDialogNo:
+      return platform::Sjis("いいえ");
+    default:
+      return "";
+  }
+}
+
 // The whole of each distinct archive, read once for the buttons of one dialog.
 class ArchiveBytes {
  public:
@@ -51,11 +68,9 @@ class ArchiveBytes {
   static std::vector<std::uint8_t> ReadAll(std::FILE* file) {
     std::vector<std::uint8_t> bytes;
     if (file == nullptr || std::fseek(file, 0, SEEK_SET) != 0) return bytes;
-    std::uint8_t chunk[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-      bytes.insert(bytes.end(), chunk, chunk + got);
-    }
+    // Bounded by the largest archive: one swapped for something huge while the
+    // game ran leaves the buttons without pictures, not the program without memory.
+    ReadBounded(fileno(file), kCharacterArchiveMaxBytes, bytes);
     return bytes;
   }
 
@@ -99,8 +114,25 @@ std::intptr_t DialogWindow::DialogProc(platform::WindowHandle window, MessageKin
     dialog->Release();
     return 0;
   }
+  if (kind == MessageKind::KeyDown && dialog->mode != DialogMode::Layout) {
+    return dialog->AnswerKey(wParam);
+  }
   dialog->HandleMessage(kind, wParam, lParam);
   return 0;
+}
+
+// The keys of a box. A question answers Return with its default button, Yes,
+// and ignores Escape, as a question box does: Return must not pass for "not
+// Yes" (at exit that would drop the game unsaved). A message box has only OK,
+// which both keys press.
+std::intptr_t DialogWindow::AnswerKey(std::uintptr_t key) {
+  if (key != platform::key::kReturn && key != platform::key::kEscape) return 0;
+  if (mode == DialogMode::Message) {
+    platform::EndDialog(window, kDialogOk);
+  } else if (key == platform::key::kReturn) {
+    platform::EndDialog(window, kDialogYes);
+  }
+  return 1;
 }
 
 void DialogWindow::HandleMessage(MessageKind kind, std::uintptr_t wParam, std::intptr_t lParam) {
@@ -151,6 +183,7 @@ void DialogWindow::CreateButtons() {
   for (DialogButton& slot : buttons) {
     if (!slot.button) continue;
     platform::Rect rect{slot.x, slot.y, slot.x + slot.width, slot.y + slot.height};
+    slot.button->fallbackLabel = FallbackLabel(slot.commandId);
     slot.button->Create(window, instance, slot.commandId, rect, slot.className,
                         archives.Of(slot.archive), slot.normalOffset, slot.pressedOffset,
                         slot.hoverOffset, slot.disabledOffset, 0, 0);

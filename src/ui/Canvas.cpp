@@ -19,13 +19,13 @@ Rect SpriteRect(const Sprite& sprite) {
 
 }  // namespace
 
-int Canvas::Create(platform::WindowHandle window, int destX, int destY, int width, int height,
-                   int fontHeight, int fontWeight) {
-  this->window = window;
-  this->destX = destX;
-  this->destY = destY;
-  this->width = width;
-  this->height = height;
+int Canvas::Create(platform::WindowHandle target, int left, int top, int surfaceWidth,
+                   int surfaceHeight, int fontHeight, int fontWeight) {
+  window = target;
+  destX = left;
+  destY = top;
+  width = surfaceWidth;
+  height = surfaceHeight;
   shownFrameValid_ = false;
   // Binding again replaces the surfaces of the last binding.
   platform::DeleteBitmap(backBitmap);

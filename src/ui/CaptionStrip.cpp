@@ -59,8 +59,8 @@ CaptionStrip::TextPlacement CaptionStrip::PlaceText(int length, int centringWidt
   return placement;
 }
 
-int CaptionStrip::Setup(Rect rectangle, const char* text, int hintCommandId, int jitter,
-                        int marquee, const Rect* textArea) {
+int CaptionStrip::Setup(Rect rectangle, const char* text, int hintCommand, int jitter, int marquee,
+                        const Rect* textArea) {
   x = rectangle.left;
   y = rectangle.top;
   width = rectangle.Width();
@@ -74,7 +74,7 @@ int CaptionStrip::Setup(Rect rectangle, const char* text, int hintCommandId, int
   mainGap = placement.gap;
   mainJitter = jitter;
   mainMarquee = marquee;
-  this->hintCommandId = hintCommandId;
+  hintCommandId = hintCommand;
   return 1;
 }
 
@@ -85,16 +85,16 @@ int CaptionStrip::SetColours(Colour base, Colour text, Colour shadow) {
   return 1;
 }
 
-int CaptionStrip::Create(platform::WindowHandle parent, std::uint32_t /*instance*/,
-                         const char* className, int timerId, int periodMs) {
-  this->parent = parent;
+int CaptionStrip::Create(platform::WindowHandle parentWindow, std::uint32_t /*instance*/,
+                         const char* className, int redrawTimerId, int periodMs) {
+  parent = parentWindow;
   // Dialogs register their class each time they open; the first class serves.
   platform::RegisterWindowClass(className, platform::classStyle::kDoubleClicks, CaptionStripProc);
   window =
       platform::CreateWindow(className, "", platform::style::kChild | platform::style::kVisible, x,
                              y, width, height, parent, this);
-  if ((mainJitter != 0 || mainMarquee != 0) && timerId != kNoTimer && periodMs != kNoTimer) {
-    this->timerId = timerId;
+  if ((mainJitter != 0 || mainMarquee != 0) && redrawTimerId != kNoTimer && periodMs != kNoTimer) {
+    timerId = redrawTimerId;
     platform::SetTimer(window, static_cast<std::uintptr_t>(timerId), periodMs);
   }
   platform::ShowWindow(window, platform::ShowCommand::Show);
@@ -266,7 +266,7 @@ int CaptionStrip::Release() {
   return 1;
 }
 
-std::intptr_t CaptionStrip::HandleMessage(platform::WindowHandle window, MessageKind kind,
+std::intptr_t CaptionStrip::HandleMessage(platform::WindowHandle receiver, MessageKind kind,
                                           std::uintptr_t wParam, std::intptr_t lParam) {
   switch (kind) {
     case MessageKind::Create:
@@ -293,7 +293,7 @@ std::intptr_t CaptionStrip::HandleMessage(platform::WindowHandle window, Message
     default:
       break;
   }
-  return platform::DefaultWindowProc(window, kind, wParam, lParam);
+  return platform::DefaultWindowProc(receiver, kind, wParam, lParam);
 }
 
 std::intptr_t CaptionStrip::ForwardToParent(MessageKind kind, std::uintptr_t wParam,

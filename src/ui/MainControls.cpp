@@ -7,6 +7,7 @@
 #include "data/ButtonSkinArchive.h"
 #include "data/DataFile.h"
 #include "data/FrameSkin.h"
+#include "data/RegularFile.h"
 #include "game/GameState.h"
 #include "pet/CommandIds.h"
 #include "platform/core/Bitmaps.h"
@@ -114,7 +115,9 @@ int LoadButtonSkin() {
   // picture lies inside the file, and a fault is reported as a damaged file.
   std::vector<std::uint8_t> file;
   ButtonSkinArchive archive;
-  if (ReadArchive(kButtonSkinFile, file, archive, DecodeButtonSkinArchive) == 0) return 0;
+  if (ReadArchive(kButtonSkinFile, kSkinArchiveMaxBytes, file, archive, DecodeButtonSkinArchive) ==
+      0)
+    return 0;
   CreateMainButtons(file, archive.imageOffsets);
   return 1;
 }

@@ -2,10 +2,17 @@
 
 #include "platform/core/Fonts.h"
 #include "platform/core/MessageLoop.h"
+#include "platform/core/Painting.h"
 #include "platform/core/Window.h"
 #include "ui/ButtonRegion.h"
 
 using platform::MessageKind;
+
+namespace {
+
+constexpr int kLabelFontHeight = 12;  // half-width characters are half as wide
+
+}  // namespace
 
 WindowRegistry<SkinButton> buttonWindows;
 
@@ -14,12 +21,12 @@ SkinButton::~SkinButton() {
   buttonWindows.Remove(window);
 }
 
-int SkinButton::Create(platform::WindowHandle parent, std::uint32_t /*instance*/, int commandId,
+int SkinButton::Create(platform::WindowHandle parentWindow, std::uint32_t /*instance*/, int command,
                        platform::Rect rectangle, const char* className,
                        std::span<const std::uint8_t> archive, int normalOffset, int pressedOffset,
-                       int hoverOffset, int disabledOffset, int toggleMode, int initialToggled) {
-  this->parent = parent;
-  this->commandId = commandId;
+                       int hoverOffset, int disabledOffset, int toggles, int initialToggled) {
+  parent = parentWindow;
+  commandId = command;
   x = rectangle.left;
   y = rectangle.top;
   width = rectangle.Width();
@@ -31,9 +38,8 @@ int SkinButton::Create(platform::WindowHandle parent, std::uint32_t /*instance*/
                              y, width, height, parent, this);
   canvas.Create(window, 0, 0, width, height, Canvas::kNoFont, platform::kFontWeightNormal);
   LoadImages(archive, normalOffset, pressedOffset, hoverOffset, disabledOffset);
-  region = BuildButtonRegion(normalImage);
-  platform::SetWindowRegion(window, region, true);
-  this->toggleMode = toggleMode;
+  ShapeWindow();
+  toggleMode = toggles;
   toggled = initialToggled;
   imagesLoaded = 1;
   platform::ShowWindow(window, platform::ShowCommand::Show);
@@ -54,6 +60,17 @@ void SkinButton::LoadImages(std::span<const std::uint8_t> archive, int normalOff
   load(disabledImage, disabledOffset, 0);
 }
 
+void SkinButton::ShapeWindow() {
+  region = BuildButtonRegion(normalImage);
+  // Without an outline (no picture, or one with no opaque pixel) the button
+  // would take no clicks at all: a dialog could then never be closed.
+  if (region.IsEmpty()) {
+    platform::ClearWindowRegion(window, true);
+  } else {
+    platform::SetWindowRegion(window, region, true);
+  }
+}
+
 const Sprite& SkinButton::CurrentLook() const {
   const bool toggledOn = toggleMode != 0 && toggled != 0;
   if (pressed != 0) return pressedImage;
@@ -64,9 +81,40 @@ const Sprite& SkinButton::CurrentLook() const {
 }
 
 int SkinButton::Redraw() {
+  const Sprite& look = CurrentLook();
+  if (look.colour == 0 || look.width <= 0 || look.height <= 0) return PaintPlainFace();
   // The window region gives the shape, so every look is drawn opaque.
-  canvas.QueueSpriteAt(CurrentLook(), 0, 0, 0);
+  canvas.QueueSpriteAt(look, 0, 0, 0);
   return canvas.Present();
+}
+
+// A grey face with a one-pixel raised border (sunken while pressed or toggled
+// on) and the label centred, greyed while disabled.
+int SkinButton::PaintPlainFace() {
+  platform::DrawingContext dc = platform::GetWindowContext(window);
+  if (!dc.IsValid()) return 0;
+  const bool sunken = pressed != 0 || (toggleMode != 0 && toggled != 0);
+  const platform::Colour light = platform::MakeColour(255, 255, 255);
+  const platform::Colour dark = platform::MakeColour(64, 64, 64);
+  dc.FillRect(platform::Rect{0, 0, width, height}, platform::MakeColour(192, 192, 192));
+  dc.SetPenColour(sunken ? dark : light);
+  dc.Line({width - 1, 0}, {0, 0});
+  dc.Line({0, 0}, {0, height - 1});
+  dc.SetPenColour(sunken ? light : dark);
+  dc.Line({0, height - 1}, {width - 1, height - 1});
+  dc.Line({width - 1, height - 1}, {width - 1, -1});
+  if (fallbackLabel.empty()) return 1;
+  if (labelFont == 0)
+    labelFont = platform::CreateFont(kLabelFontHeight, platform::kFontWeightNormal);
+  if (labelFont == 0) return 1;
+  dc.SelectFont(labelFont);
+  dc.SetTextColour(enabled != 0 ? platform::MakeColour(0, 0, 0)
+                                : platform::MakeColour(128, 128, 128));
+  const int labelWidth = static_cast<int>(fallbackLabel.size()) * kLabelFontHeight / 2;
+  const int shift = sunken ? 1 : 0;
+  dc.TextOut((width - labelWidth) / 2 + shift, (height - kLabelFontHeight) / 2 + shift,
+             fallbackLabel);
+  return 1;
 }
 
 int SkinButton::Enable() {
@@ -102,11 +150,13 @@ int SkinButton::Release() {
     imagesLoaded = 0;
   }
   canvas.Release();
+  platform::DeleteFont(labelFont);
+  labelFont = 0;
   region = platform::Region();
   return 1;
 }
 
-std::intptr_t SkinButton::HandleMessage(platform::WindowHandle window, MessageKind kind,
+std::intptr_t SkinButton::HandleMessage(platform::WindowHandle receiver, MessageKind kind,
                                         std::uintptr_t wParam, std::intptr_t lParam) {
   switch (kind) {
     case MessageKind::Paint:
@@ -125,7 +175,7 @@ std::intptr_t SkinButton::HandleMessage(platform::WindowHandle window, MessageKi
     default:
       break;  // a double click's second press is ignored: one command per double click
   }
-  return platform::DefaultWindowProc(window, kind, wParam, lParam);
+  return platform::DefaultWindowProc(receiver, kind, wParam, lParam);
 }
 
 void SkinButton::OnMouseMove(std::intptr_t lParam) {

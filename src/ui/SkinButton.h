@@ -6,6 +6,7 @@
 // press is released on it, with the flipped toggle state as second parameter.
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "data/BitmapLoader.h"
 #include "data/Sprite.h"
@@ -30,7 +31,9 @@ class SkinButton {
   // rectangle: left, top, right, bottom in the parent's client area, the
   // normal picture's size. The archive is an image archive's bytes, read only
   // during the call; the offsets are absolute offsets of its pictures, hoverOffset and
-  // disabledOffset may be kNoImage. Always 1: a button whose pictures failed draws black.
+  // disabledOffset may be kNoImage. Always 1: a look whose picture is missing or
+  // empty is drawn as a plain bordered face with fallbackLabel, and a button
+  // without a usable normal picture takes clicks on its whole rectangle.
   int Create(platform::WindowHandle parent, std::uint32_t instance, int commandId,
              platform::Rect rectangle, const char* className, std::span<const std::uint8_t> archive,
              int normalOffset, int pressedOffset, int hoverOffset, int disabledOffset,
@@ -53,6 +56,7 @@ class SkinButton {
 
   platform::WindowHandle window = 0;
   platform::WindowHandle parent = 0;
+  std::string fallbackLabel;  // Shift-JIS; shown only on the plain face
   std::int32_t commandId = 0;
   std::int32_t x = 0;
   std::int32_t y = 0;
@@ -69,12 +73,15 @@ class SkinButton {
   BitmapLoader loader;
   Sprite normalImage{};
   Sprite pressedImage{};
-  Sprite hoverImage{};     // colour 0: none
-  Sprite disabledImage{};  // colour 0: none
+  Sprite hoverImage{};                 // colour 0: none
+  Sprite disabledImage{};              // colour 0: none
+  platform::FontHandle labelFont = 0;  // made when the plain face first shows
 
  private:
   void LoadImages(std::span<const std::uint8_t> archive, int normalOffset, int pressedOffset,
                   int hoverOffset, int disabledOffset);
+  void ShapeWindow();
+  int PaintPlainFace();
   void OnMouseMove(std::intptr_t lParam);
   void OnButtonDown();
   void OnButtonUp();

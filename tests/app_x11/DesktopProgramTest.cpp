@@ -17,13 +17,15 @@
 #include <optional>
 #include <thread>
 
-#include "PrivateXServer.h"
+#include "XvfbServer.h"
 #include "data/FrameSkinArchive.h"
 
 namespace {
 
 using platform::Point;
 using platform::Rect;
+using platform::testing::ShownWindow;
+using platform::testing::XvfbServer;
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr const char* kTitle = "リカのぽむる";
@@ -96,7 +98,7 @@ class ProgramProcess {
   pid_t pid_ = -1;
 };
 
-std::optional<ShownWindow> FindShown(PrivateXServer& x,
+std::optional<ShownWindow> FindShown(XvfbServer& x,
                                      const std::function<bool(const ShownWindow&)>& match) {
   for (const ShownWindow& window : x.ShownWindows()) {
     if (match(window)) return window;
@@ -106,7 +108,7 @@ std::optional<ShownWindow> FindShown(PrivateXServer& x,
 
 // The first matching window once it has stayed in one place for 200 ms: a
 // box is placed after it appears, and a click must not land before that.
-std::optional<ShownWindow> WaitForWindow(PrivateXServer& x,
+std::optional<ShownWindow> WaitForWindow(XvfbServer& x,
                                          const std::function<bool(const ShownWindow&)>& match) {
   std::optional<ShownWindow> settled;
   std::optional<ShownWindow> last;
@@ -141,9 +143,11 @@ Point BottomRowButton(const Rect& box, int rightOfMiddle) {
 }
 
 TEST(DesktopProgram, OpensRoundedAtTheDefaultPlaceAnswersTrainAndExitsWithNo) {
-  PrivateXServer x;
-  const std::string display = x.Start();
-  if (display.empty()) GTEST_SKIP() << "no Xvfb";
+  if (!XvfbServer::IsInstalled()) GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
+  XvfbServer x;
+  std::string error;
+  ASSERT_TRUE(x.Start(&error)) << error;
+  const std::string display = x.DisplayName();
   ProgramFolder folder;
   ProgramProcess program(folder.Path(), display);
 

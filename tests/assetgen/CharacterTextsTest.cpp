@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"not a number", "x\tあ\n", kLines, "lines.txt:1: expected"},
         BadFile{"outside code page 932", FourLines("\xF0\x9F\x98\x80"), kLines,
                 "lines.txt:3: index 2 has a character outside code page 932"}),
-    [](const ::testing::TestParamInfo<BadFile>& info) {
-      std::string name = info.param.what;
+    [](const ::testing::TestParamInfo<BadFile>& testCase) {
+      std::string name = testCase.param.what;
       for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       }

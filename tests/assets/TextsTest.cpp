@@ -175,8 +175,8 @@ TEST_P(TextsTest, NoTwoTextsAreAlike) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rika, TextsTest, testing::ValuesIn(kTextFiles),
-                         [](const testing::TestParamInfo<FileLimits>& info) {
-                           std::string name = info.param.fileName;
+                         [](const testing::TestParamInfo<FileLimits>& testCase) {
+                           std::string name = testCase.param.fileName;
                            return name.substr(0, name.find('.'));
                          });
 

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "ArchiveFixtures.h"
 #include "data/BmpFile.h"
 #include "data/BmpWriter.h"
 #include "data/MaskBits.h"
+#include "support/ArchiveBuilder.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(BmpFile, TwentyFourBitRowsInStorageOrder) {
 
 TEST(BmpFile, EightBitWithColourTable) {
   IndexedImage image = SolidImage(5, 3);
-  image.indices[5 * 2] = 0;  // bottom left
+  image.pixels[5 * 2] = 0;  // bottom left
   image.palette[0] = platform::MakeColour(255, 255, 255);
   std::vector<std::uint8_t> file;
   std::string error;

@@ -3,12 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "ArchiveFixtures.h"
+#include "TemporaryFile.h"
 #include "data/ArchiveImage.h"
 #include "data/ArchiveWriter.h"
 #include "data/CharacterArchive.h"
 #include "data/FileSource.h"
 #include "platform/core/ShiftJis.h"
+#include "support/ArchiveBuilder.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ TEST(ArchiveWriter, RefusesWhatTheLayoutCannotHoldNamingTheEntry) {
       {"47 images", [](auto& s) { s.images.pop_back(); }, "table has too few entries"},
       {"empty image", [](auto& s) { s.images[9].width = 0; },
        "image 9: width is 0, negative or above 4096"},
-      {"pixel count", [](auto& s) { s.images[8].indices.pop_back(); },
+      {"pixel count", [](auto& s) { s.images[8].pixels.pop_back(); },
        "image 8: needs width x height index bytes"},
       {"five frames", [](auto& s) { s.animations[6].imageCount = 5; },
        "animation 6: imageCount is not 1 to 4"},
@@ -208,7 +209,7 @@ TEST(ArchiveWriter, RefusesWhatTheLayoutCannotHoldNamingTheEntry) {
 TEST(ArchiveImage, RowsAreKeptAsStoredBottomFirst) {
   CharacterSource source = SmallCharacter(48);
   IndexedImage picture = SolidImage(3, 2);
-  picture.indices = {0, 2, 3, 4, 5, 6};  // top row 0 2 3
+  picture.pixels = {0, 2, 3, 4, 5, 6};  // top row 0 2 3
   picture.palette[0] = platform::MakeColour(10, 20, 30);
   source.images[0] = picture;
   std::vector<std::uint8_t> file = BuildOrFail(source);

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ArchiveFixtures.h"
+#include "TemporaryFile.h"
 #include "data/FileSource.h"
 #include "data/SpanSource.h"
 

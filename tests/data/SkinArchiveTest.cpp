@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "ArchiveFixtures.h"
 #include "data/ArchiveWriter.h"
 #include "data/ButtonSkinArchive.h"
 #include "data/FrameSkinArchive.h"
 #include "data/ImageArchive.h"
+#include "support/ArchiveBuilder.h"
 
 namespace {
 

@@ -80,7 +80,7 @@ TEST_F(ArchiveLoadTest, EveryBrokenLayoutIsReportedDamaged) {
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.what);
     std::size_t before = desktop.MessageBoxes().size();
-    WriteFile(c.name, c.bytes());
+    WriteBytesOrFail(c.name, c.bytes());
     EXPECT_EQ(c.load(), 0);
     ASSERT_EQ(Boxes().size(), before + 1);
     EXPECT_EQ(Boxes().back().title, "リカのぽむる 警告");
@@ -91,7 +91,7 @@ TEST_F(ArchiveLoadTest, EveryBrokenLayoutIsReportedDamaged) {
 TEST_F(ArchiveLoadTest, AnyCharacterIdIsAccepted) {
   CharacterSource c = SmallCharacter(48);
   c.characterId = {'Z', 0, 0xFF, '1'};
-  WriteFile("Rika.pm", BuildOrFail(c));
+  WriteOrFail("Rika.pm", c);
   EXPECT_EQ(LoadCharacterArchive(), 1);
   EXPECT_EQ(characterData.characterId, c.characterId);
 }
@@ -99,7 +99,7 @@ TEST_F(ArchiveLoadTest, AnyCharacterIdIsAccepted) {
 TEST_F(ArchiveLoadTest, LetterLinesStartBehindTheSpeechLines) {
   CharacterSource c = SmallCharacter(48);
   c.animations[4].sequence = {0, 0, 0, 0, 0, 0, 0};
-  WriteFile("Rika.pm", BuildOrFail(c));
+  WriteOrFail("Rika.pm", c);
   ASSERT_EQ(LoadCharacterArchive(), 1);
   std::size_t s = 0;
   for (const AnimationSource& a : c.animations) s += a.sequence.size();
@@ -110,25 +110,29 @@ TEST_F(ArchiveLoadTest, FramesComeFromTheFormsBlock) {
   struct Case {
     int count;
     int form;
-    AnimationSource train;
+    // The train animation's first image, image count and sequence: held apart,
+    // because GCC 12 misreads a nested AnimationSource here as uninitialised.
+    int firstImage;
+    int imageCount;
+    std::vector<std::uint8_t> sequence;
     std::vector<int> entries;
   };
   const Case cases[] = {
-      {48, 5, {0, 1, {0, 0}}, {5}},           // P = 1
-      {504, 3, {6, 2, {0, 1, 1}}, {66, 67}},  // P = 20
-      {504, 23, {16, 4, {3, 2, 1, 0}}, {476, 477, 478, 479}},
+      {48, 5, 0, 1, {0, 0}, {5}},           // P = 1
+      {504, 3, 6, 2, {0, 1, 1}, {66, 67}},  // P = 20
+      {504, 23, 16, 4, {3, 2, 1, 0}, {476, 477, 478, 479}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
     CharacterSource source = NumberedCharacter(c.count);
-    source.animations[kAnimationTrain] = c.train;
-    WriteFile("Rika.pm", BuildOrFail(source));
+    source.animations[kAnimationTrain] = {c.firstImage, c.imageCount, c.sequence};
+    WriteOrFail("Rika.pm", source);
     ASSERT_EQ(LoadCharacterArchive(), 1);
     petState.form = static_cast<PetForm>(c.form);
     currentAnimation = kAnimationTrain;
     frameIndex = 9;
     LoadAnimationFrames();
-    EXPECT_EQ(animationLength, static_cast<int>(c.train.sequence.size()));
+    EXPECT_EQ(animationLength, static_cast<int>(c.sequence.size()));
     EXPECT_EQ(frameIndex, 0);
     for (std::size_t i = 0; i < c.entries.size(); ++i) {
       const Sprite& frame = characterData.frameSprites[i];
@@ -144,7 +148,7 @@ TEST_F(ArchiveLoadTest, FramesComeFromTheFormsBlock) {
 }
 
 TEST_F(ArchiveLoadTest, RanAwayPetLoadsNothing) {
-  WriteFile("Rika.pm", BuildOrFail(SmallCharacter(48)));
+  WriteOrFail("Rika.pm", SmallCharacter(48));
   ASSERT_EQ(LoadCharacterArchive(), 1);
   std::size_t bitmaps = platform::LiveBitmapCount();
   petState.form = kRanAwayForm;
@@ -161,7 +165,7 @@ TEST_F(ArchiveLoadTest, FrameIndexStaysInsideTheSequence) {
   CharacterSource source = NumberedCharacter(48);
   source.animations[kAnimationIdle] = {0, 1, {0, 0, 0, 0, 0, 0}};
   source.animations[kAnimationJoy] = {0, 1, {0, 0}};
-  WriteFile("Rika.pm", BuildOrFail(source));
+  WriteOrFail("Rika.pm", source);
   ASSERT_EQ(LoadCharacterArchive(), 1);
   currentAnimation = kAnimationIdle;
   LoadAnimationFrames();
@@ -192,7 +196,7 @@ TEST_F(ArchiveLoadTest, FrameSkinLoadsItsPicturesColoursAndOffsets) {
   source.colours[0] = platform::MakeColour(16, 32, 48);
   source.colours[7] = platform::MakeColour(1, 2, 3);
   std::vector<std::uint8_t> bytes = BuildOrFail(source);
-  WriteFile("Frame.pm", bytes);
+  WriteBytesOrFail("Frame.pm", bytes);
   ASSERT_EQ(LoadFrameSkin(), 1);
   EXPECT_EQ(skinColours[0], 16u + 256u * 32u + 65536u * 48u);
   EXPECT_EQ(skinColours[7], platform::MakeColour(1, 2, 3));
@@ -240,7 +244,7 @@ TEST_F(ArchiveLoadTest, FrameSkinPicturesThatCannotBeReadLoadEmpty) {
     SCOPED_TRACE(c.what);
     std::vector<std::uint8_t> bytes = BuildOrFail(SmallFrameSkin());
     c.damage(bytes);
-    WriteFile("Frame.pm", bytes);
+    WriteBytesOrFail("Frame.pm", bytes);
     const std::size_t before = desktop.MessageBoxes().size();
     ASSERT_EQ(LoadFrameSkin(), 1);
     EXPECT_EQ(Boxes().size(), before);

@@ -37,8 +37,8 @@ TEST_F(BitmapLoaderTest, IndexZeroIsTransparentWhateverItsColour) {
   picture.palette[0] = kWhite;
   picture.palette[2] = kWhite;
   picture.palette[3] = platform::MakeColour(1, 2, 3);
-  picture.indices = {0, 2, 3,  // top row
-                     3, 0, 2};
+  picture.pixels = {0, 2, 3,  // top row
+                    3, 0, 2};
   std::uint32_t offset = 0;
   std::vector<std::uint8_t> bytes = ArchiveHolding(picture, offset);
   ASSERT_EQ(loader.LoadArchiveImage(0, sprite, bytes, offset, 1, 0), 1);
@@ -70,9 +70,9 @@ TEST_F(BitmapLoaderTest, OnlyExactMagentaIsTransparentIn24BitFiles) {
 }
 
 TEST_F(BitmapLoaderTest, ExtentsFollowTheOpaquePixelsOfWidth30) {
-  IndexedImage picture = SolidImage(30, 2, 0);
-  picture.indices[5] = 1;        // top row (storage row 1): x = 5 alone
-  picture.indices[30 + 29] = 1;  // bottom row (storage row 0): x = 29 alone
+  // Top row (storage row 1): x = 5 alone; bottom row (storage row 0): x = 29 alone.
+  IndexedImage picture = PatternImage(
+      {std::string(5, '.') + '#' + std::string(24, '.'), std::string(29, '.') + '#'}, kWhite);
   std::uint32_t offset = 0;
   std::vector<std::uint8_t> bytes = ArchiveHolding(picture, offset);
   ASSERT_EQ(loader.LoadArchiveImage(0, sprite, bytes, offset, 1, 1), 1);
@@ -126,7 +126,7 @@ TEST_F(BitmapLoaderTest, BrokenArchiveImageLeavesTheSpriteEmpty) {
 
 TEST_F(BitmapLoaderTest, ImageReadFromAnOpenArchiveStream) {
   std::uint32_t offset = 0;
-  WriteFile("Frame.pm", ArchiveHolding(SolidImage(7, 3), offset));
+  WriteBytesOrFail("Frame.pm", ArchiveHolding(SolidImage(7, 3), offset));
   std::FILE* file = std::fopen("Frame.pm", "rb");
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(loader.LoadArchiveImage(0, sprite, file, offset, 0, 0), 1);
@@ -139,7 +139,7 @@ TEST_F(BitmapLoaderTest, ImageReadFromAnOpenArchiveStream) {
 
 TEST_F(BitmapLoaderTest, MissingOrUnusableBmpLoadsNothing) {
   EXPECT_EQ(loader.LoadBmpFile(0, sprite, "Back.bmp", 0, 0), 0);
-  WriteFile("Back.bmp", {'B', 'M', 1, 2, 3});
+  WriteBytesOrFail("Back.bmp", {'B', 'M', 1, 2, 3});
   EXPECT_EQ(loader.LoadBmpFile(0, sprite, "Back.bmp", 0, 0), 0);
   EXPECT_EQ(sprite.colour, 0u);
   EXPECT_TRUE(Boxes().empty());

@@ -6,6 +6,7 @@
 #include "LoaderFixture.h"
 #include "data/DataFile.h"
 #include "data/ErrorReport.h"
+#include "data/RegularFile.h"
 
 namespace {
 
@@ -45,13 +46,13 @@ TEST_F(DataFileTest, MissingArchiveNamesTheFileThriceAndTheProgramOnce) {
 }
 
 TEST_F(DataFileTest, ArchiveTooLargeForMemoryIsWarnedAboutByName) {
-  WriteFile("Frame.pm", BuildOrFail(SmallFrameSkin()));
+  WriteOrFail("Frame.pm", SmallFrameSkin());
   std::vector<std::uint8_t> bytes;
   FrameSkinArchive archive;
   auto outOfMemory = [](std::span<const std::uint8_t>, FrameSkinArchive&) -> DecodeStatus {
     throw std::bad_alloc();
   };
-  EXPECT_EQ(ReadArchive("Frame.pm", bytes, archive, +outOfMemory), 0);
+  EXPECT_EQ(ReadArchive("Frame.pm", kSkinArchiveMaxBytes, bytes, archive, +outOfMemory), 0);
   EXPECT_EQ(OnlyWarning(), "Frame.pm 展開用メモリの\n確保に失敗しました。");
 }
 
@@ -61,7 +62,7 @@ TEST_F(DataFileTest, MissingFileWithoutReportShowsNothing) {
 }
 
 TEST_F(DataFileTest, ReadOnlyArchiveIsRead) {
-  WriteFile("Rika.pm", BuildOrFail(SmallCharacter(48)));
+  WriteOrFail("Rika.pm", SmallCharacter(48));
   MakeReadOnly("Rika.pm");
   EXPECT_EQ(LoadCharacterArchive(), 1);
   EXPECT_TRUE(Boxes().empty());

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "ArchiveFixtures.h"
 #include "data/BitmapLoader.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
@@ -19,6 +18,7 @@
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "support/ArchiveBuilder.h"
 
 struct ShownBox {
   platform::MessageBoxKind kind;
@@ -43,11 +43,6 @@ class LoaderTest : public ::testing::Test {
     std::filesystem::remove_all(folder_);
   }
 
-  static void WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-  }
   static std::vector<std::uint8_t> ReadFile(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

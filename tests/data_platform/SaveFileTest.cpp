@@ -1,8 +1,11 @@
 // The 48-byte save: what is written, what is restored, and that a failed save
 // never damages the previous one.
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "LoaderFixture.h"
 #include "data/SaveFile.h"
@@ -28,6 +31,14 @@ class SaveFileTest : public LoaderTest {
     characterData.characterId = {'R', 'I', 'K', 'A'};
   }
   ~SaveFileTest() override { platform::DestroyWindow(mainWindow); }
+
+  // The record a save of the current state writes.
+  static std::vector<std::uint8_t> SavedRecord() {
+    EXPECT_EQ(SaveGame(), 1);
+    std::vector<std::uint8_t> record = ReadFile("SaveData.dat");
+    std::filesystem::remove("SaveData.dat");
+    return record;
+  }
 
   // A pet and settings that differ from every start value.
   static void PlayedState() {
@@ -108,7 +119,7 @@ TEST_F(SaveFileTest, ShortAndForeignFilesRestoreWhatTheyHold) {
     SCOPED_TRACE(c.what);
     ResetGameState();
     petState = PetState{};
-    WriteFile("SaveData.dat", c.bytes);
+    WriteBytesOrFail("SaveData.dat", c.bytes);
     ASSERT_EQ(LoadGame(), 1);
     EXPECT_EQ(windowX, c.x);
     EXPECT_EQ(windowY, c.y);
@@ -156,13 +167,108 @@ TEST_F(SaveFileTest, FailedWriteKeepsTheOldSave) {
 }
 
 TEST_F(SaveFileTest, ReadOnlySaveIsWarnedAndKept) {
-  WriteFile("SaveData.dat", {1, 2, 3});
+  WriteBytesOrFail("SaveData.dat", {1, 2, 3});
   MakeReadOnly("SaveData.dat");
   EXPECT_EQ(SaveGame(), 0);
   EXPECT_EQ(OnlyWarning(), kSaveWarning);
   EXPECT_EQ(windowX, kDefaultWindowX);
   EXPECT_EQ(windowY, kDefaultWindowY);
   EXPECT_EQ(ReadFile("SaveData.dat"), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+// A save reached through symbolic links goes to where they lead: the links
+// stay, the target holds the new record and nothing is left beside either.
+TEST_F(SaveFileTest, SymlinkedSaveUpdatesItsTarget) {
+  namespace fs = std::filesystem;
+  PlayedState();
+  const std::vector<std::uint8_t> record = SavedRecord();
+  struct Case {
+    const char* name;
+    std::function<void()> link;
+    const char* target;
+  };
+  const Case cases[] = {
+      {"relative, into a folder",
+       [] {
+         fs::create_directory("saves");
+         WriteBytesOrFail("saves/pet.dat", {1, 2, 3});
+         fs::create_symlink("saves/pet.dat", "SaveData.dat");
+       },
+       "saves/pet.dat"},
+      {"absolute",
+       [] {
+         WriteBytesOrFail("elsewhere.dat", {1, 2, 3});
+         fs::create_symlink(fs::absolute("elsewhere.dat"), "SaveData.dat");
+       },
+       "elsewhere.dat"},
+      {"a chain of two",
+       [] {
+         fs::create_directory("a");
+         WriteBytesOrFail("a/last.dat", {1, 2, 3});
+         fs::create_symlink("last.dat", "a/middle");
+         fs::create_symlink("a/middle", "SaveData.dat");
+       },
+       "a/last.dat"},
+      {"to a file not there yet",
+       [] {
+         fs::create_directory("later");
+         fs::create_symlink("later/first.dat", "SaveData.dat");
+       },
+       "later/first.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.link();
+    ASSERT_EQ(SaveGame(), 1);
+    EXPECT_TRUE(fs::is_symlink("SaveData.dat"));
+    EXPECT_EQ(ReadFile(c.target), record);
+    EXPECT_FALSE(fs::exists(std::string(c.target) + ".new"));
+    EXPECT_FALSE(fs::exists("SaveData.dat.new"));
+    for (const char* made : {"SaveData.dat", "saves", "elsewhere.dat", "a", "later"}) {
+      fs::remove_all(made);
+    }
+  }
+  EXPECT_TRUE(Boxes().empty());
+}
+
+// The folder refuses new files (read-only), the save itself is writable: the
+// save is rewritten where it is, cut to its 48 bytes. Root may write any
+// folder, so then the save runs in a child process as nobody.
+TEST_F(SaveFileTest, FolderThatRefusesNewFilesRewritesTheSaveInPlace) {
+  PlayedState();
+  const std::vector<std::uint8_t> record = SavedRecord();
+  WriteBytesOrFail("SaveData.dat", std::vector<std::uint8_t>(60, 7));
+  chmod("SaveData.dat", 0666);
+  const bool asRoot = geteuid() == 0;
+  chmod(".", asRoot ? 0755 : 0555);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (asRoot && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    _exit(SaveGame());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  chmod(".", 0700);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(ReadFile("SaveData.dat"), record);
+  EXPECT_FALSE(std::filesystem::exists("SaveData.dat.new"));
+}
+
+TEST_F(SaveFileTest, ATempFileLeftByAKilledSaveGoesAtTheNextStart) {
+  namespace fs = std::filesystem;
+  for (bool linked : {false, true}) {
+    SCOPED_TRACE(linked ? "beside the link's target" : "beside the save");
+    const std::string target = linked ? "real.dat" : "SaveData.dat";
+    WriteBytesOrFail(target, {});
+    if (linked) fs::create_symlink(target, "SaveData.dat");
+    WriteBytesOrFail(target + ".new", {9, 9});
+    LoadGame();
+    EXPECT_FALSE(fs::exists(target + ".new"));
+    EXPECT_TRUE(fs::exists(target));
+    fs::remove("SaveData.dat");
+    fs::remove(target);
+  }
 }
 
 }  // namespace

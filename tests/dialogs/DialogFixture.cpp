@@ -3,9 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
-#include "data/ArchiveWriter.h"
 #include "data/CharacterArchive.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
@@ -15,40 +13,28 @@
 #include "platform/core/MessageLoop.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"
+#include "support/ArchiveBuilder.h"
 
 namespace dialogs_test {
 namespace {
 
-IndexedImage Solid(int width, int height, platform::Colour colour) {
-  IndexedImage image;
-  image.width = width;
-  image.height = height;
-  image.palette[1] = colour;
-  image.indices.assign(static_cast<std::size_t>(width) * height, 1);
-  return image;
-}
-
-void WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-}
-
-CharacterSource SmallCharacter() {
+CharacterSource DialogCharacter() {
   CharacterSource source;
   source.characterId = {'R', 'I', 'K', 'A'};
   for (int e = 0; e < kCharacterImages; ++e) {
-    source.images.push_back(Solid(e + 1, 3, platform::MakeColour(200, e, 50)));
+    source.images.push_back(SolidImage(e + 1, 3, platform::MakeColour(200, e, 50)));
   }
   source.formNames[0] = platform::ToShiftJis(kPetNameUtf8);
-  for (int f = 1; f < kFormNameCount; ++f) source.formNames[f] = "F" + std::to_string(f);
+  for (int f = 1; f < kFormNameCount; ++f)
+    source.formNames[f] = std::string("F").append(std::to_string(f));
   source.formNames[kRanAwayForm] = "Gone";
   for (int a = 0; a < kAnimationCount; ++a) {
     source.animations[a] = AnimationSource{a % kImagesPerForm, 1, {0}};
   }
   source.animations[0] = AnimationSource{0, 3, {0, 1, 2}};
   source.animations[1] = AnimationSource{0, 2, {0, 1}};
-  for (int r = 0; r < kLetterLineCount; ++r) source.letterLines[r] = "L" + std::to_string(r);
+  for (int r = 0; r < kLetterLineCount; ++r)
+    source.letterLines[r] = std::string("L").append(std::to_string(r));
   return source;
 }
 
@@ -88,20 +74,17 @@ DialogTest::~DialogTest() {
 void DialogTest::WriteFrameSkin() {
   FrameSkinSource source;
   for (int e = 0; e < kFrameSkinEntryCount; ++e) {
-    source.images.push_back(Solid(8, 8, platform::MakeColour(e * 6, 90, 120)));
+    source.images.push_back(SolidImage(8, 8, platform::MakeColour(e * 6, 90, 120)));
   }
-  source.images[1] = Solid(8, 8, kTileColour);
+  source.images[1] = SolidImage(8, 8, kTileColour);
   for (int e = 12; e <= 20; ++e)
-    source.images[e] = Solid(48, 32, platform::MakeColour(e * 10, 30, 60));
+    source.images[e] = SolidImage(48, 32, platform::MakeColour(e * 10, 30, 60));
   for (int i = 0; i < kSkinColourCount; ++i) source.colours[i] = SkinColour(i);
-  std::string error;
-  ASSERT_EQ(WriteFrameSkinArchive(source, kFrameSkinName, error), 1) << error;
+  WriteOrFail(kFrameSkinName, source);
 }
 
 void DialogTest::WriteCharacter() {
-  std::string error;
-  ASSERT_EQ(BuildCharacterArchive(SmallCharacter(), characterBytes, error), 1) << error;
-  WriteBytes(kCharacterArchiveName, characterBytes);
+  characterBytes = WriteOrFail(kCharacterArchiveName, DialogCharacter());
 }
 
 void DialogTest::PatchLetterRecord(int record, const std::vector<std::uint8_t>& bytes) {
@@ -110,7 +93,7 @@ void DialogTest::PatchLetterRecord(int record, const std::vector<std::uint8_t>& 
   std::size_t at = decoded.letterLinesOffset + 32u * static_cast<std::size_t>(record);
   std::fill(characterBytes.begin() + at, characterBytes.begin() + at + 32, 0);
   std::copy(bytes.begin(), bytes.end(), characterBytes.begin() + at);
-  WriteBytes(kCharacterArchiveName, characterBytes);
+  WriteBytesOrFail(kCharacterArchiveName, characterBytes);
 }
 
 void DialogTest::LoadArchives() {

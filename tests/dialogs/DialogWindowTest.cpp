@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "data/FrameSkin.h"
 #include "dialogs/DialogFixture.h"
 #include "dialogs/DialogWindow.h"
@@ -78,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                 96,
                 12,
                 {{82, 58}, {154, 58}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DialogTest, ABoxHoldsOneMessage) {
   DialogWindow dialog;
@@ -184,9 +187,72 @@ TEST_F(DialogTest, OnlyOkYesAndNoEndADialog) {
   }
 }
 
-TEST_F(DialogTest, ReturnKeyEndsAQuestionWithOk) {
-  desktop.WhenIdle([&] { desktop.InjectKey(platform::key::kReturn); });
-  EXPECT_EQ(AskYesNo(Sjis("はい？"), appTitle), kDialogOk);
+// A question takes Return as its default answer, Yes, and ignores Escape; a
+// message box ends on either with OK.
+TEST_F(DialogTest, KeysAnswerAsAQuestionBoxDoes) {
+  struct Case {
+    const char* name;
+    bool question;
+    std::vector<std::uintptr_t> keys;  // the last one must end the box
+    int expected;
+  };
+  const Case cases[] = {
+      {"question, Return", true, {platform::key::kReturn}, kDialogYes},
+      {"question, Escape then Return",
+       true,
+       {platform::key::kEscape, platform::key::kReturn},
+       kDialogYes},
+      {"message, Return", false, {platform::key::kReturn}, kDialogOk},
+      {"message, Escape", false, {platform::key::kEscape}, kDialogOk},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (std::uintptr_t key : c.keys) {
+      desktop.WhenIdle([&desktop = desktop, key] {
+        ASSERT_EQ(openDialogs.size(), 1u) << "a key before the last one ended the box";
+        platform::SetActiveWindow(openDialogs.front().window);  // as a fresh desktop does
+        desktop.InjectKey(key);
+      });
+    }
+    const char* text = Sjis("はい？");
+    EXPECT_EQ(c.question ? AskYesNo(text, appTitle) : ShowMessage(text, appTitle), c.expected);
+    EXPECT_EQ(desktop.PendingIdleActions(), 0u);
+  }
+}
+
+// The frame skin changed under the running game: the buttons' pictures are
+// gone, yet each button shows a plain face and still ends its box on a click.
+TEST_F(DialogTest, ButtonsWithoutPicturesStillTakeClicks) {
+  struct Case {
+    const char* name;
+    bool question;
+    int slot;
+    int expected;
+  };
+  const Case cases[] = {
+      {"OK", false, 0, kDialogOk},
+      {"Yes", true, 0, kDialogYes},
+      {"No", true, 1, kDialogNo},
+  };
+  std::filesystem::resize_file(kFrameSkinName, 16);  // only the start of the header is left
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop.WhenIdle([&] {
+      const DialogWindow& dialog = TopDialog();
+      const DialogButton& slot = dialog.buttons[c.slot];
+      ASSERT_EQ(slot.button->normalImage.colour, 0u);
+      // A raised grey face, not black; clicked near its corner, which a shape
+      // taken from a picture would have cut away.
+      platform::Surface shown = desktop.WindowPixels(dialog.window);
+      EXPECT_EQ(shown.PixelAt(slot.x, slot.y), platform::MakeColour(255, 255, 255));
+      EXPECT_EQ(shown.PixelAt(slot.x + 2, slot.y + slot.height - 3),
+                platform::MakeColour(192, 192, 192));
+      desktop.InjectClick(OnScreen(dialog, slot.x + 2, slot.y + slot.height - 2));
+    });
+    const char* text = Sjis("セーブしますか？");
+    EXPECT_EQ(c.question ? AskYesNo(text, appTitle) : ShowMessage(text, appTitle), c.expected);
+    EXPECT_TRUE(openDialogs.empty());
+  }
 }
 
 TEST_F(DialogTest, CaptionBandEndsAtRow19) {

@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"LetterFrame", ShowLetter, "Frame.pm"},
         MissingCase{"LetterRika", ShowLetter, "Rika.pm"},
         MissingCase{"CreditsFrame", ShowCredits, "Frame.pm"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace dialogs_test

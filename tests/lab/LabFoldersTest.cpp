@@ -41,8 +41,8 @@ TEST_P(LabHome, IsWhereTheDataFilesAre) {
 INSTANTIATE_TEST_SUITE_P(Folders, LabHome,
                          testing::Values(HomeCase{"BuildFolder", true, "bin"},
                                          HomeCase{"Installed", false, "share/pomuru"}),
-                         [](const testing::TestParamInfo<HomeCase>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<HomeCase>& testCase) {
+                           return std::string(testCase.param.name);
                          });
 
 }  // namespace

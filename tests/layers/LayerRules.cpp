@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -12,6 +11,21 @@ namespace {
 std::string FolderOf(const std::string& path) {
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// The quoted path of an #include line, or "" for any other line. Parsed by
+// hand: GCC 12 with the sanitizers warns inside std::regex.
+std::string QuotedInclude(const std::string& line) {
+  constexpr const char* kSpace = " \t\r\f\v";
+  std::size_t at = line.find_first_not_of(kSpace);
+  if (at == std::string::npos || line[at] != '#') return "";
+  at = line.find_first_not_of(kSpace, at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return "";
+  at = line.find_first_not_of(kSpace, at + 7);
+  if (at == std::string::npos || line[at] != '"') return "";
+  const std::size_t end = line.find('"', at + 1);
+  if (end == std::string::npos || end == at + 1) return "";
+  return line.substr(at + 1, end - at - 1);
 }
 
 bool IsSource(const fs::path& file) {
@@ -27,15 +41,13 @@ void CheckFile(const fs::path& root, const fs::path& file, const LayerEdges& edg
     problems.push_back(name + ": folder \"" + folder + "\" is not in the layer list");
     return;
   }
-  static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
   std::ifstream in(file);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
-    std::smatch match;
-    if (!std::regex_search(line, match, include)) continue;
-    const std::string target = FolderOf(match[1]);
+    const std::string included = QuotedInclude(line);
+    const std::string target = FolderOf(included);
     if (target.empty() || target == folder || allowed->second.count(target) != 0) continue;
-    problems.push_back(name + ":" + std::to_string(number) + ": includes \"" + match[1].str() +
+    problems.push_back(name + ":" + std::to_string(number) + ": includes \"" + included +
                        "\", which \"" + folder + "\" may not include");
   }
 }

@@ -37,7 +37,6 @@ TEST_F(PetTest, ResetKeepsTheClockAndInitRestartsIt) {
   pet.clockRunning = 0;
 
   pet.Reset();
-  const PetState fresh;
   EXPECT_EQ(pet.brains, 30);
   EXPECT_EQ(pet.strength, 30);
   EXPECT_EQ(pet.charm, 30);

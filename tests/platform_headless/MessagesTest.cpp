@@ -193,5 +193,18 @@ TEST_F(MessagesTest, MinimiseAndRestoreSendSizeAndActivation) {
   EXPECT_EQ(Count(w, MessageKind::Paint), 1);
 }
 
+// A move by the desktop itself: the rectangle follows with its size, the
+// desktop hears its own news back, and a child's place is none of its business.
+TEST_F(MessagesTest, WindowMovedByTheDesktopKeepsItsSizeAndChildrenIgnoreIt) {
+  WindowHandle w = TopLevel({10, 20, 40, 40});
+  WindowHandle child = Child(w, {5, 5, 15, 15});
+  DeliverWindowMoved(w, Point{300, -4});
+  EXPECT_EQ(GetWindowRect(w), (Rect{300, -4, 330, 16}));
+  EXPECT_EQ(desktop.DesktopState(w)->rect, (Rect{300, -4, 330, 16}));
+  EXPECT_EQ(GetWindowRect(child), (Rect{305, 1, 315, 11}));
+  DeliverWindowMoved(child, Point{0, 0});
+  EXPECT_EQ(GetWindowRect(child), (Rect{305, 1, 315, 11}));
+}
+
 }  // namespace
 }  // namespace platform::testing

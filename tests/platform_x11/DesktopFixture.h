@@ -10,21 +10,27 @@
 #include <memory>
 #include <string>
 
-#include "XvfbDisplay.h"
+#include "XvfbServer.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Composer.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/Window.h"
-#include "platform/sdl/DesktopBackend.h"
+#include "platform/x11/DesktopBackend.h"
 
 namespace platform::testing {
+
+// The pixel on the screen (0xRRGGBB) for a game colour.
+inline std::uint32_t ScreenColour(Colour c) {
+  return (static_cast<std::uint32_t>(RedOf(c)) << 16) |
+         (static_cast<std::uint32_t>(GreenOf(c)) << 8) | static_cast<std::uint32_t>(BlueOf(c));
+}
 
 class DesktopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!XvfbDisplay::IsInstalled()) GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
+    if (!XvfbServer::IsInstalled()) GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
     std::string error;
-    ASSERT_TRUE(display_.Start(&error)) << error;
+    ASSERT_TRUE(display_.Start(&error, options_)) << error;
     // Pinned, so that the tests do not follow the environment they run in.
     setenv("POMURU_SCALE", std::to_string(scale_).c_str(), 1);
     backend_ = DesktopBackend::Create(&error);
@@ -69,8 +75,9 @@ class DesktopTest : public ::testing::Test {
     return true;
   }
 
-  int scale_ = 1;  // set before SetUp
-  XvfbDisplay display_;
+  int scale_ = 1;        // set before SetUp
+  XvfbOptions options_;  // set before SetUp
+  XvfbServer display_;
   std::unique_ptr<DesktopBackend> backend_;
 };
 

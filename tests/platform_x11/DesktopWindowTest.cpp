@@ -1,5 +1,8 @@
 // A shaped top-level window with a child on a real X server: what the screen
 // shows, and where a click lands, at each display scale.
+#include <xcb/shape.h>
+
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -53,12 +56,6 @@ std::intptr_t PaintingProc(WindowHandle window, MessageKind kind, std::uintptr_t
     Presses().push_back(Press{window, Point{SignedLowWord(lParam), SignedHighWord(lParam)}});
   }
   return DefaultWindowProc(window, kind, wParam, lParam);
-}
-
-// The pixel colour on the screen for a game colour.
-std::uint32_t ScreenColour(Colour c) {
-  return (static_cast<std::uint32_t>(RedOf(c)) << 16) |
-         (static_cast<std::uint32_t>(GreenOf(c)) << 8) | static_cast<std::uint32_t>(BlueOf(c));
 }
 
 class ShapedWindowTest : public DesktopTest {
@@ -160,6 +157,30 @@ TEST_P(ScaledShapedWindowTest, ClicksReachTheWindowUnderThePointInItsOwnCoordina
   }
 }
 
+// Both shapes: what is drawn and what takes the pointer.
+TEST_P(ScaledShapedWindowTest, BoundingAndInputShapesAreTheRegionEnlarged) {
+  std::vector<Rect> expected;
+  for (const Rect& r : Region::RoundRect(Rect{0, 0, 201, 201}, 32, 32).Rects()) {
+    expected.push_back(Rect{r.left * scale_, r.top * scale_, r.right * scale_, r.bottom * scale_});
+  }
+  xcb_connection_t* c = xcb_connect(display_.DisplayName().c_str(), nullptr);
+  const xcb_window_t window = static_cast<xcb_window_t>(display_.WindowTitled("shaped"));
+  for (xcb_shape_kind_t kind : {XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SK_INPUT}) {
+    xcb_shape_get_rectangles_reply_t* reply =
+        xcb_shape_get_rectangles_reply(c, xcb_shape_get_rectangles(c, window, kind), nullptr);
+    ASSERT_NE(reply, nullptr);
+    std::vector<Rect> shape;
+    const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(reply);
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i) {
+      shape.push_back(
+          Rect{rects[i].x, rects[i].y, rects[i].x + rects[i].width, rects[i].y + rects[i].height});
+    }
+    std::free(reply);
+    EXPECT_EQ(shape, expected) << (kind == XCB_SHAPE_SK_INPUT ? "input" : "bounding");
+  }
+  xcb_disconnect(c);
+}
+
 TEST_F(ShapedWindowTest, KeysReachTheActiveWindowAsTheCoreKeyCodes) {
   struct Case {
     unsigned long keySymbol;
@@ -197,6 +218,24 @@ TEST_F(ShapedWindowTest, IconBecomesTheXWindowsNetWmIcon) {
   ASSERT_EQ(SetWindowIcon(later, TwoByOneIcon()), 1);
   ShowWindow(later, ShowCommand::Show);
   EXPECT_TRUE(RunUntil([&] { return display_.WindowIcon("later") == expected; }));
+}
+
+// The session ends under the program: the loop is told to end with status 1,
+// and waiting on the dead connection afterwards is harmless.
+TEST_F(ShapedWindowTest, LosingTheDisplayPostsAQuit) {
+  display_.Stop();
+  Message message;
+  bool quit = false;
+  for (int i = 0; i < 5 && !quit; ++i) {
+    backend_->WaitForEvents(backend_->NowMs() + 100);
+    while (!quit && PeekMessage(message)) {
+      quit = message.kind == MessageKind::Quit;
+      if (!quit) DispatchMessage(message);
+    }
+  }
+  ASSERT_TRUE(quit);
+  EXPECT_EQ(message.wParam, 1u);
+  backend_->WaitForEvents(backend_->NowMs() + 100);
 }
 
 }  // namespace

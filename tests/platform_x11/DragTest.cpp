@@ -80,15 +80,38 @@ TEST_P(DragTest, ADragThatLeavesTheWindowKeepsMovingItAndEndsOnRelease) {
   EXPECT_TRUE(RunUntil([&] { return GamePixelShows(Centre(expected), kGreen); }))
       << "the window's picture did not follow it";
   EXPECT_TRUE(GamePixelShows(Centre(kStart), 0xFFFFFF));
+
+  // Back the same way in relative moves (a mouse, not a tablet): the
+  // grabbed point stays under the pointer all the same.
+  display_.PressLeft(true);
+  ASSERT_TRUE(RunUntil([&] { return GetCapture() == window; }));
+  for (int step = 1; step <= kSteps; ++step) {
+    display_.MoveBy(Point{-kStep.x * scale_, -kStep.y * scale_});
+    RunUntil([] { return false; }, 50);
+  }
+  EXPECT_TRUE(RunUntil([&] { return GetWindowRect(window) == kStart; }))
+      << "window at " << GetWindowRect(window).left << "," << GetWindowRect(window).top;
+  display_.PressLeft(false);
+  EXPECT_TRUE(RunUntil([&] { return releases == 2 && GetCapture() == 0; }));
 }
 
 using ScreenTest = ScaledDesktopTest;
 INSTANTIATE_TEST_SUITE_P(Scales, ScreenTest, ::testing::ValuesIn(kScales), ScaleName);
 
-// The screen and the cursor as the core sees them: whole game pixels.
+// The screen, its monitors and the cursor as the core sees them: whole game
+// pixels.
 TEST_P(ScreenTest, SizeAndCursorAreMeasuredInGamePixels) {
   EXPECT_EQ(backend_->ScreenWidth(), 1024 / scale_);
   EXPECT_EQ(backend_->ScreenHeight(), 768 / scale_);
+  EXPECT_EQ(backend_->Monitors(), (std::vector<Rect>{Rect{0, 0, 1024 / scale_, 768 / scale_}}));
+  // Monitors added beside the screen's own; the primary one comes first.
+  // A game pixel that straddles a monitor's edge belongs to neither side.
+  display_.AddMonitor("LEFT", Rect{0, 0, 512, 768}, false);
+  display_.AddMonitor("RIGHT", Rect{512, 0, 1024, 768}, true);
+  EXPECT_EQ(backend_->Monitors(),
+            (std::vector<Rect>{Rect{(512 + scale_ - 1) / scale_, 0, 1024 / scale_, 768 / scale_},
+                               Rect{0, 0, 512 / scale_, 768 / scale_},
+                               Rect{0, 0, 1024 / scale_, 768 / scale_}}));
   for (Point within : {Point{0, 0}, Point{scale_ - 1, scale_ - 1}}) {
     display_.MoveTo(OnScreen(Point{101, 77}, within));
     EXPECT_TRUE(RunUntil([&] {

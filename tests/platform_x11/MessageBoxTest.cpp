@@ -3,7 +3,11 @@
 #include "DesktopFixture.h"
 #include "platform/core/Fonts.h"
 #include "platform/core/ShiftJis.h"
-#include "platform/sdl/MessageBoxLayout.h"
+#include "platform/x11/MessageBoxLayout.h"
+
+// Last: Xlib's macros would clash with the names above.
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 namespace platform::testing {
 namespace {
@@ -45,6 +49,48 @@ TEST_P(MessageBoxTest, AppearsWithItsMarkAndClosesOnAnOkClick) {
   display_.Click(onScreen(Point{layout.okButton.left, layout.okButton.top}));
   EXPECT_TRUE(RunUntil([&] { return !backend_->MessageBoxOpen(box); }));
   EXPECT_TRUE(RunUntil([&] { return !display_.FindWindow(kTitle, &at); }));
+}
+
+// The keys a box answers, and the close button of the frame a window
+// manager puts around it (its delete-window message).
+using MessageBoxClosingTest = DesktopTest;
+
+TEST_F(MessageBoxClosingTest, ClosesOnItsKeysAndOnDeleteWindow) {
+  struct Case {
+    const char* how;
+    unsigned long keySymbol;  // 0: the delete-window message
+  };
+  const Case cases[] = {
+      {"Return", XK_Return}, {"Escape", XK_Escape}, {"space", XK_space}, {"delete-window", 0}};
+  Display* x = display_.Connection();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    int box = backend_->OpenMessageBox(MessageBoxKind::Plain, "Pomuru", ToShiftJis(kText));
+    ASSERT_NE(box, 0);
+    unsigned long window = 0;
+    ASSERT_TRUE(RunUntil([&] {
+      window = display_.WindowTitled("Pomuru");
+      return display_.IsShown(window);
+    }));
+    // A key that closes nothing leaves it open.
+    display_.TypeKey(XK_a);
+    RunUntil([] { return false; }, 200);
+    ASSERT_TRUE(backend_->MessageBoxOpen(box));
+    if (c.keySymbol != 0) {
+      display_.TypeKey(c.keySymbol);
+    } else {
+      XEvent event{};
+      event.xclient.type = ClientMessage;
+      event.xclient.window = window;
+      event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+      event.xclient.format = 32;
+      event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+      XSendEvent(x, window, False, NoEventMask, &event);
+      XSync(x, False);
+    }
+    EXPECT_TRUE(RunUntil([&] { return !backend_->MessageBoxOpen(box); }));
+    EXPECT_TRUE(RunUntil([&] { return display_.WindowTitled("Pomuru") == 0; }));
+  }
 }
 
 TEST(MessageBoxLayoutTest, SplitsTheTextAtLineFeedsOnly) {

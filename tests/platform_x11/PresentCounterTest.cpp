@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/sdl/PresentCounter.h"
+#include "platform/x11/PresentCounter.h"
 
 namespace {
 

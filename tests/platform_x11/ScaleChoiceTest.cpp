@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "DesktopFixture.h"
-#include "platform/sdl/ScaleChoice.h"
+#include "platform/x11/ScaleChoice.h"
 
 namespace platform::testing {
 namespace {
@@ -65,7 +65,7 @@ TEST(ScaleChoiceTest, AValidSettingWinsAnyOtherIsReportedInOneLineAndIgnored) {
 // The whole path a program takes: the environment and the X server's idea of
 // its density, read when the backend starts.
 TEST(ScaleChoiceTest, BackendTakesTheSettingElseXftDpiElseTheScreenSize) {
-  if (!XvfbDisplay::IsInstalled()) GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
+  if (!XvfbServer::IsInstalled()) GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
   struct Case {
     const char* setting;
     int screenDpi;
@@ -85,9 +85,9 @@ TEST(ScaleChoiceTest, BackendTakesTheSettingElseXftDpiElseTheScreenSize) {
     SCOPED_TRACE(::testing::Message()
                  << (c.setting != nullptr ? c.setting : "(unset)") << " at " << c.screenDpi
                  << " dpi, resources \"" << c.resources << "\"");
-    XvfbDisplay display;
+    XvfbServer display;
     std::string error;
-    ASSERT_TRUE(display.Start(&error, c.screenDpi)) << error;
+    ASSERT_TRUE(display.Start(&error, {.dpi = c.screenDpi})) << error;
     display.SetResources(c.resources);
     if (c.setting != nullptr) {
       setenv("POMURU_SCALE", c.setting, 1);

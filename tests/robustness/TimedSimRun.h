@@ -13,5 +13,6 @@ struct TimedSimResult {
   std::string errors;
 };
 
+// runAsUser: a user id the simulator runs as (the caller runs as root), or -1.
 TimedSimResult RunSimWithTimeLimit(const std::string& dataFolder, const std::string& script,
-                                   int limitSeconds);
+                                   int limitSeconds, int runAsUser = -1);

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "data/ArchiveSources.h"
-#include "data/ArchiveWriter.h"
 #include "data/ButtonSkinArchive.h"
 #include "data/FileBytes.h"
 #include "data/Sprite.h"
@@ -21,6 +19,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Window.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "support/ArchiveBuilder.h"
 #include "ui/CaptionStrip.h"
 
 namespace ui_testing {
@@ -59,28 +58,6 @@ inline std::intptr_t ParentProc(WindowHandle window, MessageKind kind, std::uint
     ParentLog().push_back(message);
   }
   return platform::DefaultWindowProc(window, kind, wParam, lParam);
-}
-
-// A palette picture of one opaque colour (palette index 1).
-inline IndexedImage SolidImage(int width, int height, Colour colour) {
-  IndexedImage image;
-  image.width = width;
-  image.height = height;
-  image.palette[1] = colour;
-  image.indices.assign(static_cast<std::size_t>(width) * height, 1);
-  return image;
-}
-
-// A picture from rows of '#' (opaque, colour) and '.' (transparent), top row first.
-inline IndexedImage PatternImage(const std::vector<std::string>& rows, Colour colour) {
-  IndexedImage image;
-  image.height = static_cast<int>(rows.size());
-  image.width = static_cast<int>(rows.front().size());
-  image.palette[1] = colour;
-  for (const std::string& row : rows) {
-    for (char c : row) image.indices.push_back(c == '#' ? 1 : 0);
-  }
-  return image;
 }
 
 class UiTest : public ::testing::Test {
@@ -152,10 +129,7 @@ class UiTest : public ::testing::Test {
     while (images.size() < kButtonSkinEntryCount) images.push_back(SolidImage(1, 1, 0x808080));
     ButtonSkinSource source;
     source.images = std::move(images);
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    EXPECT_EQ(BuildButtonSkinArchive(source, bytes, error), 1) << error;
-    EXPECT_EQ(WriteBytesToFile(name, bytes, error), 1) << error;
+    const std::vector<std::uint8_t> bytes = WriteOrFail(name, source);
     ButtonSkinArchive archive;
     EXPECT_TRUE(DecodeButtonSkinArchive(bytes, archive).Ok());
     return archive.imageOffsets;

@@ -8,28 +8,17 @@
 #include "CharacterAnimations.h"
 #include "CharacterArt.h"
 #include "FrameSkinArt.h"
-#include "PngWriter.h"
+#include "PictureSurface.h"
 #include "data/ArchiveWriter.h"
 #include "data/BmpWriter.h"
+#include "platform/core/PngFile.h"
 
 namespace assetgen {
 namespace {
 
-::IndexedImage ToArchiveImage(const art::IndexedImage& image) {
-  ::IndexedImage out;
-  out.width = image.width;
-  out.height = image.height;
-  for (int i = 0; i < 256; ++i) {
-    const art::Rgb& c = image.palette[i];
-    out.palette[i] = platform::MakeColour(c.r, c.g, c.b);
-  }
-  out.indices = image.pixels;
-  return out;
-}
-
-std::vector<::IndexedImage> ToArchiveImages(const std::vector<art::SkinEntry>& entries) {
-  std::vector<::IndexedImage> images;
-  for (const auto& entry : entries) images.push_back(ToArchiveImage(entry.picture.ToIndexed()));
+std::vector<IndexedImage> ToArchiveImages(const std::vector<art::SkinEntry>& entries) {
+  std::vector<IndexedImage> images;
+  for (const auto& entry : entries) images.push_back(entry.picture.ToIndexed());
   return images;
 }
 
@@ -40,12 +29,12 @@ CharacterSource Character(const CharacterTexts& texts) {
   for (int form = 0; form < art::kFormCount; ++form) {
     for (int a = 0; a < art::kAnimationCount; ++a) {
       for (int f = 0; f < static_cast<int>(animations[a].frames.size()); ++f) {
-        source.images.push_back(ToArchiveImage(art::DrawFrame(form, a, f).ToIndexed()));
+        source.images.push_back(art::DrawFrame(form, a, f).ToIndexed());
       }
     }
   }
   for (int form = 0; form < art::kFormCount; ++form) {
-    source.images.push_back(ToArchiveImage(art::DrawCollectionPicture(form).ToIndexed()));
+    source.images.push_back(art::DrawCollectionPicture(form).ToIndexed());
   }
   for (int a = 0; a < art::kAnimationCount; ++a) {
     source.animations[a].firstImage = art::FirstImageOf(a);
@@ -110,9 +99,9 @@ int WriteAssets(const AssetSet& assets, const std::string& folder, std::string& 
     return 0;
   }
   art::Picture icon32 = art::DrawIconPicture(32);
-  if (!WritePng(folder + "/Icon32.png", icon32) ||
-      !WritePng(folder + "/Icon64.png", icon32.Scaled(2)) ||
-      !WriteIndexedPng(folder + "/WindowIcon.png", icon32.ToIndexed())) {
+  if (!platform::WritePngWithAlpha(folder + "/Icon32.png", ToSurface(icon32)) ||
+      !platform::WritePngWithAlpha(folder + "/Icon64.png", ToSurface(icon32.Scaled(2))) ||
+      !platform::WriteIndexedPng(folder + "/WindowIcon.png", icon32.ToIndexed())) {
     error = "cannot write the icons into " + folder;
     return 0;
   }

@@ -9,9 +9,10 @@
 #include "ContactSheet.h"
 #include "FormLook.h"
 #include "FrameSkinArt.h"
+#include "PictureSurface.h"
 #include "PixelFont.h"
-#include "PngWriter.h"
 #include "Shapes.h"
+#include "platform/core/PngFile.h"
 
 namespace assetgen {
 namespace {
@@ -20,6 +21,10 @@ std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
 }
+
+// "F" and the form's number. Appended, not prefixed: GCC 12 misreads a literal
+// + string as overlapping copies.
+std::string FormLabel(int form) { return std::string("F").append(std::to_string(form)); }
 
 ContactSheet CharacterSheet() {
   ContactSheet sheet("RIKA.PM  FORM ROWS: FRAMES OF THE TEN ANIMATIONS, THEN COLLECTION PICTURE");
@@ -31,7 +36,7 @@ ContactSheet CharacterSheet() {
         int entry = form * perForm + art::FirstImageOf(a) + f;
         std::string label = std::to_string(entry) + " " + Upper(std::string(animations[a].name)) +
                             " " + std::to_string(f);
-        if (a == 0 && f == 0) label = "F" + std::to_string(form) + ": " + label;
+        if (a == 0 && f == 0) label = FormLabel(form) + ": " + label;
         sheet.Add(art::DrawFrame(form, a, f), label);
       }
     }
@@ -46,7 +51,7 @@ ContactSheet CharacterSheet() {
 ContactSheet FormsSheet() {
   ContactSheet sheet("FORMS: STANDING AND COLLECTION PICTURE (2X)");
   for (int form = 0; form < art::kFormCount; ++form) {
-    sheet.Add(art::DrawFrame(form, art::kIdle, 0), "F" + std::to_string(form));
+    sheet.Add(art::DrawFrame(form, art::kIdle, 0), FormLabel(form));
     sheet.Add(art::DrawCollectionPicture(form).Scaled(2), "");
     if (form % 6 == 5) sheet.Break();
   }
@@ -176,7 +181,7 @@ int WriteContactSheets(const std::string& folder, std::string& error) {
   };
   for (const Sheet& s : sheets) {
     std::string path = folder + "/" + s.file;
-    if (!WritePng(path, s.sheet.Render())) {
+    if (!platform::WritePngWithAlpha(path, ToSurface(s.sheet.Render()))) {
       error = "cannot write " + path;
       return 0;
     }

@@ -99,7 +99,7 @@ IndexedImage RoundedPicture(int width, int height, int corner, platform::Colour 
       } else if (distance == corner || x == 0 || y == 0 || x == width - 1 || y == height - 1) {
         index = 2;
       }
-      image.indices.push_back(index);
+      image.pixels.push_back(index);
     }
   }
   return image;

@@ -6,9 +6,9 @@
 
 #include "DecodedArchive.h"
 #include "Manifest.h"
-#include "PngFile.h"
 #include "TextLines.h"
 #include "data/ArchiveImage.h"
+#include "platform/core/PngFile.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ IndexedImage ToIndexedImage(const ArchiveImage& image) {
     const PaletteEntry& p = image.palette[i];
     out.palette[i] = platform::MakeColour(p.red, p.green, p.blue);
   }
-  out.indices.reserve(static_cast<std::size_t>(image.width) * image.height);
+  out.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
   for (int row = image.height - 1; row >= 0; --row) {
     const std::uint8_t* at = image.pixels.data() + row * image.Stride();
-    out.indices.insert(out.indices.end(), at, at + image.width);
+    out.pixels.insert(out.pixels.end(), at, at + image.width);
   }
   return out;
 }
@@ -40,7 +40,11 @@ int ExtractImages(const DecodedArchive& a, const std::filesystem::path& folder, 
     }
     char name[32];
     std::snprintf(name, sizeof name, "image_%03d.png", i);
-    if (!WriteIndexedPng((folder / name).string(), ToIndexedImage(image), error)) return 0;
+    const std::string path = (folder / name).string();
+    if (!platform::WriteIndexedPng(path, ToIndexedImage(image))) {
+      error = "cannot write " + path;
+      return 0;
+    }
     m.imageFiles.push_back(name);
   }
   return 1;

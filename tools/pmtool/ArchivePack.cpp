@@ -1,28 +1,45 @@
 #include "ArchivePack.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "Manifest.h"
-#include "PngFile.h"
 #include "Quantiser.h"
 #include "TextLines.h"
 #include "data/ArchiveWriter.h"
+#include "platform/core/PngFile.h"
 #include "platform/core/ShiftJis.h"
 
 namespace {
 
+// Red, green, blue, alpha bytes a pixel, the alpha from each pixel's top byte.
+std::vector<std::uint8_t> RgbaBytes(const platform::Surface& surface) {
+  std::vector<std::uint8_t> rgba;
+  rgba.reserve(static_cast<std::size_t>(surface.Width()) * surface.Height() * 4);
+  for (int y = 0; y < surface.Height(); ++y) {
+    const std::uint32_t* row = surface.Data() + static_cast<std::size_t>(y) * surface.Stride();
+    for (int x = 0; x < surface.Width(); ++x) {
+      const platform::Colour c = platform::PixelToColour(row[x]);
+      rgba.insert(rgba.end(), {static_cast<std::uint8_t>(platform::RedOf(c)),
+                               static_cast<std::uint8_t>(platform::GreenOf(c)),
+                               static_cast<std::uint8_t>(platform::BlueOf(c)),
+                               static_cast<std::uint8_t>(row[x] >> 24)});
+    }
+  }
+  return rgba;
+}
+
+// Palette files keep their indices; any other picture is quantised.
 int LoadImage(const std::string& path, IndexedImage& image, std::string& error) {
-  PngPicture png;
-  if (!ReadPng(path, png, error)) return 0;
-  if (!png.indexed) {
-    image = QuantiseRgba(png.width, png.height, png.rgba);
+  if (platform::ReadIndexedPng(path, &image)) return 1;
+  platform::Surface picture;
+  if (platform::ReadPngWithAlpha(path, &picture)) {
+    image = QuantiseRgba(picture.Width(), picture.Height(), RgbaBytes(picture));
     return 1;
   }
-  image.width = png.width;
-  image.height = png.height;
-  image.palette = png.palette;
-  image.indices = std::move(png.indices);
-  return 1;
+  error = std::filesystem::is_regular_file(path) ? path + ": not a readable PNG file"
+                                                 : "cannot open " + path;
+  return 0;
 }
 
 int LoadImages(const Manifest& m, std::vector<IndexedImage>& images, std::string& error) {

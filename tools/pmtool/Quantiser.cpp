@@ -110,9 +110,9 @@ IndexedImage QuantiseRgba(int width, int height, const std::vector<std::uint8_t>
       indexOf[colours[i].colour] = static_cast<std::uint8_t>(b + 1);
     }
   }
-  image.indices.resize(pixels);
+  image.pixels.resize(pixels);
   for (std::size_t i = 0; i < pixels; ++i) {
-    image.indices[i] = transparent[i] ? 0 : indexOf[opaque[i]];
+    image.pixels[i] = transparent[i] ? 0 : indexOf[opaque[i]];
   }
   return image;
 }

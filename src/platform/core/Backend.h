@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Geometry.h"
 
@@ -41,6 +42,10 @@ class Backend {
   // The primary screen, in pixels.
   virtual int ScreenWidth() = 0;
   virtual int ScreenHeight() = 0;
+
+  // The monitors' rectangles in screen coordinates, the primary one first.
+  // A desktop that knows of none has one: the primary screen.
+  virtual std::vector<Rect> Monitors() { return {Rect{0, 0, ScreenWidth(), ScreenHeight()}}; }
 
   // A top-level window appeared, changed (any field of TopLevelState), was
   // brought to the front by activation, or went away.

@@ -192,4 +192,13 @@ void DeliverMinimise(WindowHandle window) { PostSystemCommand(window, SystemComm
 
 void DeliverRestore(WindowHandle window) { PostSystemCommand(window, SystemCommand::Restore); }
 
+void DeliverWindowMoved(WindowHandle window, Point topLeft) {
+  WindowRecord* record = FindWindow(window);
+  if (record == nullptr || record->IsChild()) return;
+  Rect& rect = record->rect;
+  if (rect.left == topLeft.x && rect.top == topLeft.y) return;
+  rect = Rect{topLeft.x, topLeft.y, topLeft.x + rect.Width(), topLeft.y + rect.Height()};
+  NotifyTopLevelChanged(*record);
+}
+
 }  // namespace platform

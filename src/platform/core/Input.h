@@ -38,5 +38,8 @@ void DeliverActivation(WindowHandle window, bool active);
 void DeliverCloseRequest(WindowHandle window);
 void DeliverMinimise(WindowHandle window);
 void DeliverRestore(WindowHandle window);
+// The desktop moved a top-level window (its window manager, a drag of its
+// frame): the window's rectangle follows, its size kept.
+void DeliverWindowMoved(WindowHandle window, Point topLeft);
 
 }  // namespace platform

@@ -3,8 +3,8 @@
 // clipped to a Region in the surface's own coordinates and to the surface
 // itself; nothing is ever written outside the buffer.
 //
-// Pixel layout: one native uint32 per pixel, 0x00RRGGBB (pixman x8r8g8b8, SDL
-// XRGB8888), rows top to bottom, Stride() pixels apart. The top byte is unused.
+// Pixel layout: one native uint32 per pixel, 0x00RRGGBB (pixman x8r8g8b8, the
+// usual 24-bit X visual), rows top to bottom, Stride() pixels apart. The top byte is unused.
 // The game's Colour has red in the low byte; PixelAt and SetPixel and every
 // drawing call take game colours and convert.
 #include <cstdint>

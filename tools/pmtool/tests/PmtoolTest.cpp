@@ -10,10 +10,10 @@
 #include "ArchiveExtract.h"
 #include "ArchiveInfo.h"
 #include "ArchivePack.h"
-#include "PngFile.h"
 #include "Quantiser.h"
 #include "data/ArchiveWriter.h"
 #include "data/FileBytes.h"
+#include "platform/core/PngFile.h"
 #include "platform/core/ShiftJis.h"
 
 namespace fs = std::filesystem;
@@ -51,7 +51,7 @@ IndexedImage Picture(int seed, int width = 3, int height = 2) {
   image.height = height;
   for (int i = 0; i < 256; ++i) image.palette[i] = platform::MakeColour(i, seed, 255 - i);
   for (int i = 0; i < width * height; ++i)
-    image.indices.push_back(static_cast<std::uint8_t>(seed + i));
+    image.pixels.push_back(static_cast<std::uint8_t>(seed + i));
   return image;
 }
 
@@ -81,10 +81,9 @@ TEST_F(Pmtool, CharacterRoundTripsThroughExtractAndPack) {
   std::getline(speech, first);
   EXPECT_EQ(first, "こんにちは\\nよろしくね");
 
-  PngPicture png;
-  ASSERT_EQ(ReadPng(Path("out/image_007.png"), png, error), 1) << error;
-  EXPECT_TRUE(png.indexed);
-  EXPECT_EQ(png.indices, Picture(7, 3, 2).indices);
+  IndexedImage png;  // read only from a palette file
+  ASSERT_EQ(platform::ReadIndexedPng(Path("out/image_007.png"), &png), 1);
+  EXPECT_EQ(png.pixels, Picture(7, 3, 2).pixels);
   EXPECT_EQ(png.palette, Picture(7).palette);
 }
 
@@ -243,20 +242,20 @@ TEST_F(Pmtool, TrueColourPicturesAreQuantisedWithIndexZeroForTransparency) {
   ASSERT_EQ(PackArchive(Path("manifest.txt"), Path("Button.pm"), error), 1) << error;
   ASSERT_EQ(ExtractArchive(Path("Button.pm"), Path("out"), error), 1) << error;
 
-  PngPicture small;
-  ASSERT_EQ(ReadPng(Path("out/image_000.png"), small, error), 1);
-  EXPECT_EQ(small.indices[0], small.indices[1]);
-  EXPECT_NE(small.indices[0], 0);
-  EXPECT_EQ(small.indices[2], 0);  // alpha 100 is transparent
-  EXPECT_EQ(small.palette[small.indices[0]], platform::MakeColour(10, 20, 30));
-  EXPECT_EQ(small.palette[small.indices[3]], platform::MakeColour(255, 0, 255));
+  IndexedImage small;
+  ASSERT_EQ(platform::ReadIndexedPng(Path("out/image_000.png"), &small), 1);
+  EXPECT_EQ(small.pixels[0], small.pixels[1]);
+  EXPECT_NE(small.pixels[0], 0);
+  EXPECT_EQ(small.pixels[2], 0);  // alpha 100 is transparent
+  EXPECT_EQ(small.palette[small.pixels[0]], platform::MakeColour(10, 20, 30));
+  EXPECT_EQ(small.palette[small.pixels[3]], platform::MakeColour(255, 0, 255));
 
-  PngPicture large;
-  ASSERT_EQ(ReadPng(Path("out/image_001.png"), large, error), 1);
-  EXPECT_EQ(large.indices[0], 0);
-  EXPECT_EQ(std::count(large.indices.begin(), large.indices.end(), 0), 1);
+  IndexedImage large;
+  ASSERT_EQ(platform::ReadIndexedPng(Path("out/image_001.png"), &large), 1);
+  EXPECT_EQ(large.pixels[0], 0);
+  EXPECT_EQ(std::count(large.pixels.begin(), large.pixels.end(), 0), 1);
   std::vector<bool> used(256);
-  for (std::uint8_t index : large.indices) used[index] = true;
+  for (std::uint8_t index : large.pixels) used[index] = true;
   EXPECT_EQ(std::count(used.begin(), used.end(), true), 256);  // 255 colours and index 0
 }
 
@@ -290,9 +289,9 @@ TEST_F(Pmtool, PackThenExtractGivesBackPicturesAndTexts) {
   ASSERT_EQ(PackArchive(Path("manifest.txt"), Path("Rika.pm"), error), 1) << error;
   ASSERT_EQ(ExtractArchive(Path("Rika.pm"), Path("out"), error), 1) << error;
 
-  PngPicture png;
-  ASSERT_EQ(ReadPng(Path("out/image_047.png"), png, error), 1) << error;
-  EXPECT_EQ(png.indices, indices);
+  IndexedImage png;
+  ASSERT_EQ(platform::ReadIndexedPng(Path("out/image_047.png"), &png), 1);
+  EXPECT_EQ(png.pixels, indices);
   EXPECT_EQ(png.palette[1], platform::MakeColour(200, 10, 20));
   EXPECT_EQ(png.palette[2], platform::MakeColour(30, 40, 50));
   std::stringstream speech, names;

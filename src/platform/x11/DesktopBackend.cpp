@@ -1,0 +1,512 @@
+#include "platform/x11/DesktopBackend.h"
+
+#include <poll.h>
+#include <time.h>
+#include <xcb/shm.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/core/Composer.h"
+#include "platform/core/Input.h"
+#include "platform/core/Message.h"
+#include "platform/core/MessageLoop.h"
+#include "platform/core/Window.h"
+#include "platform/x11/KeyCodes.h"
+#include "platform/x11/MonitorList.h"
+#include "platform/x11/ScaleChoice.h"
+
+namespace platform {
+namespace {
+
+constexpr std::uint16_t kButtonsHeld = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3;
+// After the display has gone, the loop still must not spin.
+constexpr int kLostDisplayNapMs = 1000;
+
+std::int64_t MonotonicMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+std::uintptr_t ModifierFlags(std::uint16_t state) {
+  std::uintptr_t flags = 0;
+  if ((state & XCB_MOD_MASK_SHIFT) != 0) flags |= mouse::kShiftHeld;
+  if ((state & XCB_MOD_MASK_CONTROL) != 0) flags |= mouse::kControlHeld;
+  return flags;
+}
+
+bool ToCoreButton(xcb_button_t xButton, MouseButton& button) {
+  switch (xButton) {
+    case 1:
+      button = MouseButton::Left;
+      return true;
+    case 2:
+      button = MouseButton::Middle;
+      return true;
+    case 3:
+      button = MouseButton::Right;
+      return true;
+    default:
+      return false;  // wheel and extra buttons
+  }
+}
+
+// The X window an event is about; XCB_NONE for the others.
+xcb_window_t WindowOf(const xcb_generic_event_t& event) {
+  switch (event.response_type & 0x7F) {
+    case XCB_EXPOSE:
+      return reinterpret_cast<const xcb_expose_event_t&>(event).window;
+    case XCB_CONFIGURE_NOTIFY:
+      return reinterpret_cast<const xcb_configure_notify_event_t&>(event).window;
+    case XCB_MAP_NOTIFY:
+      return reinterpret_cast<const xcb_map_notify_event_t&>(event).window;
+    case XCB_REPARENT_NOTIFY:
+      return reinterpret_cast<const xcb_reparent_notify_event_t&>(event).window;
+    case XCB_PROPERTY_NOTIFY:
+      return reinterpret_cast<const xcb_property_notify_event_t&>(event).window;
+    case XCB_FOCUS_IN:
+    case XCB_FOCUS_OUT:
+      return reinterpret_cast<const xcb_focus_in_event_t&>(event).event;
+    case XCB_KEY_PRESS:
+      return reinterpret_cast<const xcb_key_press_event_t&>(event).event;
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE:
+      return reinterpret_cast<const xcb_button_press_event_t&>(event).event;
+    case XCB_MOTION_NOTIFY:
+      return reinterpret_cast<const xcb_motion_notify_event_t&>(event).event;
+    case XCB_ENTER_NOTIFY:
+    case XCB_LEAVE_NOTIFY:
+      return reinterpret_cast<const xcb_enter_notify_event_t&>(event).event;
+    case XCB_CLIENT_MESSAGE:
+      return reinterpret_cast<const xcb_client_message_event_t&>(event).window;
+    default:
+      return XCB_NONE;
+  }
+}
+
+bool IsCloseRequest(const xcb_generic_event_t& event, const X11Atoms& atoms) {
+  const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
+  return message.type == atoms.wmProtocols && message.data.data32[0] == atoms.wmDeleteWindow;
+}
+
+Rect ExposedArea(const xcb_expose_event_t& e) {
+  return Rect{e.x, e.y, e.x + e.width, e.y + e.height};
+}
+
+}  // namespace
+
+std::unique_ptr<DesktopBackend> DesktopBackend::Create(std::string* error) {
+  std::unique_ptr<X11Connection> x = X11Connection::Open(error);
+  if (x == nullptr) return nullptr;
+  DisplayScale scale(ChooseDisplayScale(*x));
+  return std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(x), scale));
+}
+
+std::unique_ptr<Backend> CreateDesktopBackend(std::string* error) {
+  return DesktopBackend::Create(error);
+}
+
+DesktopBackend::DesktopBackend(std::unique_ptr<X11Connection> x, DisplayScale scale)
+    : x_(std::move(x)), scale_(scale) {}
+
+DesktopBackend::~DesktopBackend() {
+  boxes_.clear();
+  windows_.clear();
+  x_->Flush();
+}
+
+std::int64_t DesktopBackend::NowMs() {
+  static const std::int64_t start = MonotonicMs();
+  return MonotonicMs() - start;
+}
+
+// In game pixels: the whole game pixels that fit on the screen.
+Rect DesktopBackend::ScreenBounds() {
+  return scale_.GamePixelsWithin(
+      Rect{0, 0, x_->Screen().width_in_pixels, x_->Screen().height_in_pixels});
+}
+
+int DesktopBackend::ScreenWidth() { return ScreenBounds().Width(); }
+int DesktopBackend::ScreenHeight() { return ScreenBounds().Height(); }
+
+std::vector<Rect> DesktopBackend::Monitors() {
+  std::vector<Rect> monitors = QueryMonitors(*x_);
+  for (Rect& monitor : monitors) monitor = scale_.GamePixelsWithin(monitor);
+  return monitors;
+}
+
+bool DesktopBackend::PresentsShared() {
+  if (!x_->HasShm()) return false;
+  return std::all_of(windows_.begin(), windows_.end(),
+                     [](auto& entry) { return entry.second->Presenter().UsesSharedMemory(); });
+}
+
+// A window-relative point (screen pixels) in game pixels on the screen,
+// through the core's idea of where the window is, so that the core maps it
+// back to the same client point.
+Point DesktopBackend::OnScreen(const DesktopWindow& window, int x, int y) const {
+  Point local = scale_.ToGame(Point{x, y});
+  return Point{window.State().rect.left + local.x, window.State().rect.top + local.y};
+}
+
+Point DesktopBackend::CursorPosition() {
+  xcb_query_pointer_reply_t* reply =
+      xcb_query_pointer_reply(x_->Raw(), xcb_query_pointer(x_->Raw(), x_->Root()), nullptr);
+  if (reply == nullptr) return Point{};
+  Point root{reply->root_x, reply->root_y};
+  std::free(reply);
+  return scale_.ToGame(root);
+}
+
+DesktopWindow* DesktopBackend::Find(WindowHandle window) {
+  auto it = windows_.find(window);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+DesktopWindow* DesktopBackend::FindByX(xcb_window_t window) {
+  for (auto& [handle, desktop] : windows_) {
+    if (desktop->XWindow() == window) return desktop.get();
+  }
+  return nullptr;
+}
+
+MessageBoxWindow* DesktopBackend::BoxByX(xcb_window_t window) {
+  for (auto& [id, box] : boxes_) {
+    if (box->Owns(window)) return box.get();
+  }
+  return nullptr;
+}
+
+xcb_window_t DesktopBackend::OwnerX(const TopLevelState& state) {
+  DesktopWindow* owner = Find(state.owner);
+  return owner != nullptr ? owner->XWindow() : XCB_NONE;
+}
+
+void DesktopBackend::TopLevelCreated(WindowHandle window, const TopLevelState& state) {
+  windows_[window] = std::make_unique<DesktopWindow>(*x_, window, state, scale_, OwnerX(state));
+  if (state.visible) TopLevelChanged(window, state);
+}
+
+void DesktopBackend::TopLevelChanged(WindowHandle window, const TopLevelState& state) {
+  DesktopWindow* desktop = Find(window);
+  if (desktop == nullptr) return;
+  bool restack = state.visible != desktop->State().visible ||
+                 state.minimised != desktop->State().minimised ||
+                 state.topMost != desktop->State().topMost;
+  desktop->Apply(state, OwnerX(state));
+  if (restack) Restack();
+}
+
+// Stacks the shown windows in the core's order, message boxes above them.
+// Works with or without a window manager.
+void DesktopBackend::Restack() {
+  for (WindowHandle handle : TopLevelWindows()) {
+    DesktopWindow* window = Find(handle);
+    if (window != nullptr && window->IsShowing()) window->Raise();
+  }
+  for (auto& [id, box] : boxes_) box->Raise();
+}
+
+void DesktopBackend::TopLevelRaised(WindowHandle) { Restack(); }
+
+// The keyboard follows the core's active window. Asked once per window and
+// mapping: a window manager may refuse, and then the core hears of it.
+void DesktopBackend::FollowActiveWindow() {
+  DesktopWindow* active = Find(GetActiveWindow());
+  if (active == nullptr || !active->IsShowing()) return;
+  xcb_window_t wanted = active->XWindow();
+  if (focused_ == wanted || focusAsked_ == wanted) return;
+  xcb_set_input_focus(x_->Raw(), XCB_INPUT_FOCUS_PARENT, wanted, XCB_CURRENT_TIME);
+  focusAsked_ = wanted;
+}
+
+void DesktopBackend::TopLevelDestroyed(WindowHandle window) {
+  if (DesktopWindow* desktop = Find(window)) {
+    if (focused_ == desktop->XWindow()) focused_ = XCB_NONE;
+    if (focusAsked_ == desktop->XWindow()) focusAsked_ = XCB_NONE;
+    if (lastPressed_ == desktop->XWindow()) lastPressed_ = XCB_NONE;
+  }
+  windows_.erase(window);
+}
+
+void DesktopBackend::SetTopLevelIcon(WindowHandle window, const Surface& icon) {
+  if (DesktopWindow* desktop = Find(window)) desktop->SetIcon(icon);
+}
+
+Surface* DesktopBackend::CompositionTarget(WindowHandle window, int width, int height,
+                                           bool& fresh) {
+  DesktopWindow* desktop = Find(window);
+  return desktop != nullptr ? desktop->CompositionTarget(width, height, fresh) : nullptr;
+}
+
+void DesktopBackend::Present(WindowHandle window, const Surface& picture, const Region& changed,
+                             const Region* shape) {
+  DesktopWindow* desktop = Find(window);
+  if (desktop == nullptr) return;
+  desktop->Present(picture, changed, shape);
+  presents_.Presented(NowMs());
+}
+
+// The grab keeps the moves coming while the pointer is outside our windows
+// (a press alone holds it only until the release).
+void DesktopBackend::SetMouseCapture(bool on) {
+  captureOn_ = on;
+  if (!on) {
+    xcb_ungrab_pointer(x_->Raw(), XCB_CURRENT_TIME);
+    return;
+  }
+  DesktopWindow* holder = FindByX(lastPressed_);
+  if (holder == nullptr) return;
+  const std::uint16_t events = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
+                               XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW |
+                               XCB_EVENT_MASK_LEAVE_WINDOW;
+  xcb_grab_pointer_cookie_t cookie =
+      xcb_grab_pointer(x_->Raw(), 1, holder->XWindow(), events, XCB_GRAB_MODE_ASYNC,
+                       XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME);
+  xcb_discard_reply(x_->Raw(), cookie.sequence);
+}
+
+int DesktopBackend::OpenMessageBox(MessageBoxKind kind, std::string_view titleSjis,
+                                   std::string_view textSjis) {
+  auto box =
+      std::make_unique<MessageBoxWindow>(*x_, kind, titleSjis, textSjis, ScreenBounds(), scale_);
+  int id = nextBoxId_++;
+  boxes_[id] = std::move(box);
+  x_->Flush();
+  return id;
+}
+
+bool DesktopBackend::MessageBoxOpen(int id) {
+  auto it = boxes_.find(id);
+  return it != boxes_.end() && it->second->IsOpen();
+}
+
+void DesktopBackend::ForgetClosedBoxes() {
+  std::erase_if(boxes_, [](const auto& entry) { return !entry.second->IsOpen(); });
+}
+
+void DesktopBackend::WaitForEvents(std::int64_t deadlineMs) {
+  FollowActiveWindow();
+  x_->Flush();
+  if (!HandleQueuedEvents(false)) {
+    SleepUntil(deadlineMs);
+    HandleQueuedEvents(true);
+  }
+  DeliverPendingMotion();
+  ForgetClosedBoxes();
+  x_->Flush();
+  if (x_->Broken()) ConnectionLost();
+}
+
+// read: also take what the socket holds; otherwise only what xcb has
+// already read (no system call when there is nothing).
+bool DesktopBackend::HandleQueuedEvents(bool read) {
+  if (lost_) return false;
+  xcb_generic_event_t* event =
+      read ? xcb_poll_for_event(x_->Raw()) : xcb_poll_for_queued_event(x_->Raw());
+  bool any = false;
+  while (event != nullptr) {
+    HandleEvent(*event);
+    std::free(event);
+    any = true;
+    event = xcb_poll_for_queued_event(x_->Raw());
+  }
+  return any;
+}
+
+void DesktopBackend::SleepUntil(std::int64_t deadlineMs) {
+  int timeout = -1;
+  if (deadlineMs >= 0) {
+    timeout = static_cast<int>(std::clamp<std::int64_t>(deadlineMs - NowMs(), 0, INT_MAX));
+  }
+  if (lost_) {
+    poll(nullptr, 0, timeout < 0 ? kLostDisplayNapMs : std::min(timeout, kLostDisplayNapMs));
+    return;
+  }
+  pollfd connection{x_->FileDescriptor(), POLLIN, 0};
+  poll(&connection, 1, timeout);
+}
+
+// The desktop session is over; the program ends as after a quit.
+void DesktopBackend::ConnectionLost() {
+  if (lost_) return;
+  lost_ = true;
+  std::fprintf(stderr, "pomuru: the connection to the X display was lost\n");
+  PostQuitMessage(1);
+}
+
+void DesktopBackend::HandleEvent(const xcb_generic_event_t& event) {
+  std::uint8_t type = event.response_type & 0x7F;
+  if (x_->HasShm() && type == x_->ShmCompletionType()) {
+    HandleShmCompletion(event);
+    return;
+  }
+  if (type == XCB_MAPPING_NOTIFY) {
+    xcb_refresh_keyboard_mapping(x_->KeySymbols(), reinterpret_cast<xcb_mapping_notify_event_t*>(
+                                                       const_cast<xcb_generic_event_t*>(&event)));
+    return;
+  }
+  xcb_window_t target = WindowOf(event);
+  // Input keeps its order: a move before a press arrives before it.
+  if (type != XCB_MOTION_NOTIFY) DeliverPendingMotion();
+  if (MessageBoxWindow* box = BoxByX(target)) {
+    HandleBoxEvent(*box, event);
+  } else if (DesktopWindow* window = FindByX(target)) {
+    HandleWindowEvent(*window, event);
+  }
+}
+
+void DesktopBackend::HandleShmCompletion(const xcb_generic_event_t& event) {
+  const auto& done = reinterpret_cast<const xcb_shm_completion_event_t&>(event);
+  if (DesktopWindow* window = FindByX(done.drawable)) window->Presenter().Completed(done.shmseg);
+  if (MessageBoxWindow* box = BoxByX(done.drawable)) box->Presenter()->Completed(done.shmseg);
+}
+
+void DesktopBackend::HandleBoxEvent(MessageBoxWindow& box, const xcb_generic_event_t& event) {
+  switch (event.response_type & 0x7F) {
+    case XCB_EXPOSE:
+      box.Exposed(ExposedArea(reinterpret_cast<const xcb_expose_event_t&>(event)));
+      break;
+    case XCB_KEY_PRESS: {
+      const auto& key = reinterpret_cast<const xcb_key_press_event_t&>(event);
+      box.KeyPressed(xcb_key_symbols_get_keysym(x_->KeySymbols(), key.detail, 0));
+      break;
+    }
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE: {
+      const auto& button = reinterpret_cast<const xcb_button_press_event_t&>(event);
+      if (button.detail == 1) {
+        box.LeftButton((event.response_type & 0x7F) == XCB_BUTTON_PRESS,
+                       Point{button.event_x, button.event_y});
+      }
+      break;
+    }
+    case XCB_CLIENT_MESSAGE:
+      if (IsCloseRequest(event, x_->Atoms())) box.Close();
+      break;
+    default:
+      break;
+  }
+}
+
+void DesktopBackend::HandleWindowEvent(DesktopWindow& window, const xcb_generic_event_t& event) {
+  switch (event.response_type & 0x7F) {
+    case XCB_EXPOSE:
+      window.Exposed(ExposedArea(reinterpret_cast<const xcb_expose_event_t&>(event)));
+      break;
+    case XCB_CONFIGURE_NOTIFY: {
+      const auto& configure = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
+      if (auto moved = window.Configured(configure, event.full_sequence)) {
+        DeliverWindowMoved(window.Handle(), *moved);
+      }
+      break;
+    }
+    case XCB_MAP_NOTIFY:
+      // A focus asked for before the window manager let it map was refused.
+      if (focusAsked_ == window.XWindow()) focusAsked_ = XCB_NONE;
+      break;
+    case XCB_REPARENT_NOTIFY:
+      window.Reparented(reinterpret_cast<const xcb_reparent_notify_event_t&>(event).parent);
+      break;
+    case XCB_PROPERTY_NOTIFY:
+      if (reinterpret_cast<const xcb_property_notify_event_t&>(event).atom == x_->Atoms().wmState) {
+        HandleWmState(window);
+      }
+      break;
+    case XCB_FOCUS_IN:
+    case XCB_FOCUS_OUT:
+      HandleFocus(window, reinterpret_cast<const xcb_focus_in_event_t&>(event),
+                  (event.response_type & 0x7F) == XCB_FOCUS_IN);
+      break;
+    case XCB_KEY_PRESS:
+      HandleKey(reinterpret_cast<const xcb_key_press_event_t&>(event));
+      break;
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE:
+      HandleButton(window, reinterpret_cast<const xcb_button_press_event_t&>(event),
+                   (event.response_type & 0x7F) == XCB_BUTTON_PRESS);
+      break;
+    case XCB_MOTION_NOTIFY: {
+      const auto& motion = reinterpret_cast<const xcb_motion_notify_event_t&>(event);
+      HandleMotion(window, Point{motion.root_x, motion.root_y},
+                   Point{motion.event_x, motion.event_y}, motion.state);
+      break;
+    }
+    case XCB_ENTER_NOTIFY:
+    case XCB_LEAVE_NOTIFY: {
+      const auto& crossing = reinterpret_cast<const xcb_enter_notify_event_t&>(event);
+      HandleMotion(window, Point{crossing.root_x, crossing.root_y},
+                   Point{crossing.event_x, crossing.event_y}, crossing.state);
+      break;
+    }
+    case XCB_CLIENT_MESSAGE:
+      if (IsCloseRequest(event, x_->Atoms())) DeliverCloseRequest(window.Handle());
+      break;
+    default:
+      break;
+  }
+}
+
+// Moves are gathered and the last one delivered. While the mouse is captured
+// or a button is held the window may be moving under the pointer (a drag),
+// so the position then comes from the pointer's place on the root rather
+// than from a window-relative point taken before the move.
+void DesktopBackend::HandleMotion(const DesktopWindow& window, Point root, Point local,
+                                  std::uint16_t state) {
+  motionPending_ = true;
+  pendingModifiers_ = ModifierFlags(state);
+  bool fromRoot = captureOn_ || (state & kButtonsHeld) != 0;
+  pendingMotion_ = fromRoot ? scale_.ToGame(root) : OnScreen(window, local.x, local.y);
+}
+
+void DesktopBackend::DeliverPendingMotion() {
+  if (!motionPending_) return;
+  motionPending_ = false;
+  DeliverMouseMove(pendingMotion_, pendingModifiers_);
+}
+
+void DesktopBackend::HandleButton(DesktopWindow& window, const xcb_button_press_event_t& event,
+                                  bool down) {
+  MouseButton button = MouseButton::Left;
+  if (!ToCoreButton(event.detail, button)) return;
+  if (down) lastPressed_ = window.XWindow();
+  bool fromRoot = captureOn_ || (event.state & kButtonsHeld) != 0;
+  Point at = fromRoot ? scale_.ToGame(Point{event.root_x, event.root_y})
+                      : OnScreen(window, event.event_x, event.event_y);
+  DeliverMouseButton(at, button, down, ModifierFlags(event.state));
+}
+
+void DesktopBackend::HandleKey(const xcb_key_press_event_t& event) {
+  xcb_keysym_t symbol = xcb_key_symbols_get_keysym(x_->KeySymbols(), event.detail, 0);
+  if (std::uintptr_t code = CoreKeyCode(symbol); code != 0) DeliverKeyDown(code);
+}
+
+// Only real moves of the focus between windows count: not the pointer's
+// own focus, moves inside the window, or a keyboard grab coming and going.
+void DesktopBackend::HandleFocus(DesktopWindow& window, const xcb_focus_in_event_t& event,
+                                 bool in) {
+  if (event.mode == XCB_NOTIFY_MODE_GRAB || event.mode == XCB_NOTIFY_MODE_UNGRAB) return;
+  if (event.detail == XCB_NOTIFY_DETAIL_INFERIOR || event.detail == XCB_NOTIFY_DETAIL_POINTER ||
+      event.detail == XCB_NOTIFY_DETAIL_POINTER_ROOT || event.detail == XCB_NOTIFY_DETAIL_NONE) {
+    return;
+  }
+  if (in) {
+    focused_ = window.XWindow();
+  } else if (focused_ == window.XWindow()) {
+    focused_ = XCB_NONE;
+  }
+  DeliverActivation(window.Handle(), in);
+}
+
+// Our own minimise and restore come back here too; only the desktop's are news.
+void DesktopBackend::HandleWmState(DesktopWindow& window) {
+  std::optional<bool> iconic = window.ReadIconic();
+  if (!iconic.has_value()) return;
+  if (*iconic && !window.State().minimised) DeliverMinimise(window.Handle());
+  if (!*iconic && window.State().minimised) DeliverRestore(window.Handle());
+}
+
+}  // namespace platform

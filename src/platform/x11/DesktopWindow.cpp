@@ -1,0 +1,232 @@
+#include "platform/x11/DesktopWindow.h"
+
+#include <xcb/xcb_icccm.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "platform/x11/WindowProperties.h"
+#include "platform/x11/WindowShape.h"
+#include "platform/x11/X11Windows.h"
+
+namespace platform {
+namespace {
+
+bool SameShape(const std::optional<Region>& current, const Region* wanted) {
+  if (wanted == nullptr) return !current.has_value();
+  return current.has_value() && *current == *wanted;
+}
+
+void CopyArea(const Surface& from, Rect area, Surface& to) {
+  for (int y = area.top; y < area.bottom; ++y) {
+    std::copy_n(from.Data() + y * from.Stride() + area.left, area.Width(),
+                to.Data() + y * to.Stride() + area.left);
+  }
+}
+
+}  // namespace
+
+DesktopWindow::DesktopWindow(X11Connection& x, WindowHandle handle, const TopLevelState& state,
+                             DisplayScale scale, xcb_window_t owner)
+    : x_(x),
+      handle_(handle),
+      scale_(scale),
+      state_(state),
+      visual_(x.TopLevelVisual()),
+      window_(CreateTopLevelWindow(x, visual_, scale.ToScreen(state.rect))),
+      parent_(x.Root()),
+      presenter_(std::make_unique<ImagePresenter>(x, window_, visual_, scale)) {
+  SetIdentity(x_, window_, state.owner != 0 ? WindowType::Dialog : WindowType::Normal, true);
+  SetTitle(x_, window_, state.title);
+  SetPlacementHints(x_, window_, scale_.ToScreen(state.rect));
+  SetTransientFor(x_, window_, owner);
+  state_.visible = false;
+  state_.minimised = false;
+}
+
+DesktopWindow::~DesktopWindow() {
+  presenter_.reset();
+  xcb_destroy_window(x_.Raw(), window_);
+}
+
+void DesktopWindow::Apply(const TopLevelState& state, xcb_window_t owner) {
+  ApplyTitle(state);
+  ApplyPlacement(state);
+  ApplyTopMost(state);
+  if (state.owner != state_.owner) SetTransientFor(x_, window_, owner);
+  ApplyVisibility(state);
+  state_ = state;
+}
+
+void DesktopWindow::ApplyTitle(const TopLevelState& state) {
+  if (state.title != state_.title) SetTitle(x_, window_, state.title);
+}
+
+void DesktopWindow::ApplyPlacement(const TopLevelState& state) {
+  bool sized =
+      state.rect.Width() != state_.rect.Width() || state.rect.Height() != state_.rect.Height();
+  bool moved = state.rect.left != state_.rect.left || state.rect.top != state_.rect.top;
+  if (!sized && !moved) return;
+  Rect screen = scale_.ToScreen(state.rect);
+  // The hints' place only counts at mapping (Map writes it then); a drag
+  // must not rewrite them at every step.
+  if (sized) SetPlacementHints(x_, window_, screen);
+  const std::uint32_t values[] = {static_cast<std::uint32_t>(screen.left),
+                                  static_cast<std::uint32_t>(screen.top),
+                                  static_cast<std::uint32_t>(std::max(1, screen.Width())),
+                                  static_cast<std::uint32_t>(std::max(1, screen.Height()))};
+  lastConfigureSequence_ =
+      xcb_configure_window(x_.Raw(), window_,
+                           XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                               XCB_CONFIG_WINDOW_HEIGHT,
+                           values)
+          .sequence;
+}
+
+std::vector<xcb_atom_t> DesktopWindow::NetWmStates(const TopLevelState& state) const {
+  std::vector<xcb_atom_t> states;
+  if (state.topMost) states.push_back(x_.Ewmh()->_NET_WM_STATE_ABOVE);
+  // Owned windows belong to their owner's task bar entry.
+  if (state.owner != 0) states.push_back(x_.Ewmh()->_NET_WM_STATE_SKIP_TASKBAR);
+  return states;
+}
+
+// A managed window asks the window manager; an unmanaged one carries the
+// property into its next mapping.
+void DesktopWindow::ApplyTopMost(const TopLevelState& state) {
+  if (state.topMost == state_.topMost) return;
+  if (!managed_) {
+    SetNetWmState(x_, window_, NetWmStates(state));
+    return;
+  }
+  xcb_ewmh_request_change_wm_state(x_.Ewmh(), x_.ScreenNumber(), window_,
+                                   state.topMost ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE,
+                                   x_.Ewmh()->_NET_WM_STATE_ABOVE, XCB_ATOM_NONE,
+                                   XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
+}
+
+void DesktopWindow::ApplyVisibility(const TopLevelState& state) {
+  if (!state.visible) {
+    if (managed_) WithdrawWindow(x_, window_);
+    managed_ = false;
+    return;
+  }
+  if (!managed_) {
+    Map(state);
+    return;
+  }
+  if (state.minimised && !state_.minimised) Minimise();
+  // Mapping an iconic window is how a client brings it back.
+  if (!state.minimised && state_.minimised) xcb_map_window(x_.Raw(), window_);
+}
+
+void DesktopWindow::Map(const TopLevelState& state) {
+  SetPlacementHints(x_, window_, scale_.ToScreen(state.rect));
+  SetStartState(x_, window_, state.minimised);
+  SetNetWmState(x_, window_, NetWmStates(state));
+  // Without a window manager nobody would iconify it: an iconic window then
+  // stays unmapped until it is restored.
+  bool mapNow = !state.minimised || x_.SelectionOwned(x_.Atoms().windowManagerSelection);
+  if (mapNow) xcb_map_window(x_.Raw(), window_);
+  managed_ = mapNow;
+}
+
+void DesktopWindow::Minimise() {
+  if (x_.SelectionOwned(x_.Atoms().windowManagerSelection)) {
+    RequestIconic(x_, window_);
+    return;
+  }
+  xcb_unmap_window(x_.Raw(), window_);
+  managed_ = false;
+}
+
+void DesktopWindow::UpdateShape(const Region* shape) {
+  if (SameShape(shape_, shape)) return;
+  if (shape == nullptr) {
+    shape_.reset();
+  } else {
+    shape_ = *shape;
+  }
+  SetWindowShape(x_, window_, shape, scale_);
+}
+
+Surface* DesktopWindow::CompositionTarget(int width, int height, bool& fresh) {
+  fresh = picture_.Width() != width || picture_.Height() != height;
+  if (fresh) {
+    picture_.Resize(width, height);
+    wholeNeeded_ = true;
+  }
+  return &picture_;
+}
+
+void DesktopWindow::Present(const Surface& picture, const Region& changed, const Region* shape) {
+  bool reshaped = !SameShape(shape_, shape);
+  UpdateShape(shape);
+  const std::vector<Rect> rects = changed.Rects();
+  // Composed elsewhere (not into picture_): keep a copy for exposures.
+  if (&picture != &picture_) {
+    bool resized = picture.Width() != picture_.Width() || picture.Height() != picture_.Height();
+    if (resized) {
+      picture_ = picture;
+      wholeNeeded_ = true;
+    } else {
+      for (const Rect& r : rects) CopyArea(picture, r, picture_);
+    }
+  }
+  // On a 32-bit visual the shape decides every pixel's opacity.
+  if (std::exchange(wholeNeeded_, false) || (reshaped && visual_.layout.alpha)) {
+    presenter_->Put(picture_, picture_.Bounds(), shape);
+    return;
+  }
+  for (const Rect& r : rects) presenter_->Put(picture_, r, shape);
+}
+
+void DesktopWindow::Exposed(Rect screen) {
+  presenter_->Put(picture_, scale_.GamePixelsOver(screen), shape_ ? &*shape_ : nullptr);
+}
+
+void DesktopWindow::SetIcon(const Surface& icon) { platform::SetIcon(x_, window_, icon); }
+
+void DesktopWindow::Raise() { lastConfigureSequence_ = RaiseWindow(x_, window_); }
+
+Point DesktopWindow::RootPosition(const xcb_configure_notify_event_t& event) {
+  // A real event counts from the parent; a window manager's own (synthetic)
+  // one and one of a window straight on the root count from the root.
+  bool synthetic = (event.response_type & 0x80) != 0;
+  if (synthetic || parent_ == x_.Root()) return Point{event.x, event.y};
+  xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
+      x_.Raw(), xcb_translate_coordinates(x_.Raw(), window_, x_.Root(), 0, 0), nullptr);
+  if (reply == nullptr) return Point{event.x, event.y};
+  Point root{reply->dst_x, reply->dst_y};
+  std::free(reply);
+  return root;
+}
+
+std::optional<Point> DesktopWindow::Configured(const xcb_configure_notify_event_t& event,
+                                               std::uint32_t sequence) {
+  bool synthetic = (event.response_type & 0x80) != 0;
+  // A later request of ours is still on its way: this one is out of date.
+  if (!synthetic && sequence < lastConfigureSequence_) return std::nullopt;
+  Point game = scale_.ToGame(RootPosition(event));
+  if (game.x == state_.rect.left && game.y == state_.rect.top) return std::nullopt;
+  state_.rect = Rect{game.x, game.y, game.x + state_.rect.Width(), game.y + state_.rect.Height()};
+  return game;
+}
+
+std::optional<bool> DesktopWindow::ReadIconic() {
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      x_.Raw(),
+      xcb_get_property(x_.Raw(), 0, window_, x_.Atoms().wmState, x_.Atoms().wmState, 0, 2),
+      nullptr);
+  std::optional<bool> iconic;
+  if (reply != nullptr && xcb_get_property_value_length(reply) >= 4) {
+    auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+    iconic = values[0] == XCB_ICCCM_WM_STATE_ICONIC;
+  }
+  std::free(reply);
+  return iconic;
+}
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#pragma once
+// The desktop side of one top-level window: a frameless X window that
+// follows the core's TopLevelState, shows the composed picture and carries
+// the window region as its shape, all enlarged by the display scale.
+// State() stays in game pixels.
+#include <xcb/xcb.h>
+
+#include <memory>
+#include <optional>
+
+#include "platform/core/Backend.h"
+#include "platform/core/Region.h"
+#include "platform/core/Surface.h"
+#include "platform/x11/DisplayScale.h"
+#include "platform/x11/ImagePresenter.h"
+#include "platform/x11/X11Connection.h"
+
+namespace platform {
+
+class DesktopWindow {
+ public:
+  // owner: the owner's X window or XCB_NONE.
+  DesktopWindow(X11Connection& x, WindowHandle handle, const TopLevelState& state,
+                DisplayScale scale, xcb_window_t owner);
+  ~DesktopWindow();
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+  WindowHandle Handle() const { return handle_; }
+  xcb_window_t XWindow() const { return window_; }
+  const TopLevelState& State() const { return state_; }
+  bool IsShowing() const { return state_.visible && !state_.minimised; }
+  ImagePresenter& Presenter() { return *presenter_; }
+
+  // Brings the X window in line with the core's state.
+  void Apply(const TopLevelState& state, xcb_window_t owner);
+  // The picture the composer composes into, so it is held once; made anew
+  // (fresh) at a new size.
+  Surface* CompositionTarget(int width, int height, bool& fresh);
+  // Puts each changed rectangle of the picture (normally the one above).
+  void Present(const Surface& picture, const Region& changed, const Region* shape);
+  // 0xAARRGGBB pixels; the property stays through hiding and showing.
+  void SetIcon(const Surface& icon);
+  // The server lost part of the window's pixels (screen coordinates).
+  void Exposed(Rect screen);
+  // Stacks it above its siblings.
+  void Raise();
+
+  // The window's new place in game pixels when the desktop moved it;
+  // nothing for the echo of a move of our own. sequence: the event's.
+  std::optional<Point> Configured(const xcb_configure_notify_event_t& event,
+                                  std::uint32_t sequence);
+  void Reparented(xcb_window_t parent) { parent_ = parent; }
+  // WM_STATE changed: whether the desktop now shows it iconic; nothing
+  // when the property is gone (withdrawn).
+  std::optional<bool> ReadIconic();
+
+ private:
+  void ApplyTitle(const TopLevelState& state);
+  void ApplyPlacement(const TopLevelState& state);
+  void ApplyTopMost(const TopLevelState& state);
+  void ApplyVisibility(const TopLevelState& state);
+  void Map(const TopLevelState& state);
+  void Minimise();
+  std::vector<xcb_atom_t> NetWmStates(const TopLevelState& state) const;
+  void UpdateShape(const Region* shape);
+  Point RootPosition(const xcb_configure_notify_event_t& event);
+
+  X11Connection& x_;
+  WindowHandle handle_;
+  DisplayScale scale_;
+  TopLevelState state_;
+  WindowVisual visual_;
+  xcb_window_t window_;
+  xcb_window_t parent_;
+  std::unique_ptr<ImagePresenter> presenter_;
+  std::optional<Region> shape_;
+  Surface picture_;           // the last one presented, for exposures
+  bool wholeNeeded_ = false;  // picture_ was made anew: the next present puts all of it
+  bool managed_ = false;      // mapped by us and not withdrawn since
+  std::uint32_t lastConfigureSequence_ = 0;
+};
+
+}  // namespace platform

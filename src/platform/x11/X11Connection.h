@@ -1,0 +1,97 @@
+#pragma once
+// The one connection to the X server the desktop backend talks through: the
+// screen, the atoms it names things by, the extensions it found and the
+// visual its top-level windows get.
+#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// The atoms that the EWMH helper does not intern for us.
+struct X11Atoms {
+  xcb_atom_t wmProtocols = XCB_ATOM_NONE;
+  xcb_atom_t wmDeleteWindow = XCB_ATOM_NONE;
+  xcb_atom_t wmChangeState = XCB_ATOM_NONE;
+  xcb_atom_t wmState = XCB_ATOM_NONE;
+  xcb_atom_t motifWmHints = XCB_ATOM_NONE;
+  xcb_atom_t compoundText = XCB_ATOM_NONE;
+  xcb_atom_t windowManagerSelection = XCB_ATOM_NONE;  // WM_Sn of our screen
+};
+
+// Where a visual keeps its channels in a 32-bit pixel.
+struct PixelLayout {
+  int redShift = 16;
+  int greenShift = 8;
+  int blueShift = 0;
+  bool alpha = false;    // the top byte is opacity (a 32-bit visual)
+  bool swapped = false;  // the server wants the other byte order
+};
+
+struct WindowVisual {
+  xcb_visualid_t id = 0;
+  std::uint8_t depth = 0;
+  xcb_colormap_t colormap = XCB_NONE;  // none: the screen's own
+  PixelLayout layout;
+};
+
+class X11Connection {
+ public:
+  // Null, with the reason in error, when DISPLAY names no server we can use.
+  static std::unique_ptr<X11Connection> Open(std::string* error);
+  ~X11Connection();
+  X11Connection(const X11Connection&) = delete;
+  X11Connection& operator=(const X11Connection&) = delete;
+
+  xcb_connection_t* Raw() const { return connection_; }
+  xcb_ewmh_connection_t* Ewmh() { return &ewmh_; }
+  const X11Atoms& Atoms() const { return atoms_; }
+  const xcb_screen_t& Screen() const { return *screen_; }
+  int ScreenNumber() const { return screenNumber_; }
+  xcb_window_t Root() const { return screen_->root; }
+  int FileDescriptor() const { return xcb_get_file_descriptor(connection_); }
+  bool Broken() const { return xcb_connection_has_error(connection_) != 0; }
+  void Flush() { xcb_flush(connection_); }
+  xcb_key_symbols_t* KeySymbols() const { return keySymbols_; }
+
+  bool HasShm() const { return shmEventBase_ >= 0; }
+  // The response type of an MIT-SHM completion event.
+  std::uint8_t ShmCompletionType() const;
+  bool HasShape() const { return hasShape_; }
+  bool HasRandrMonitors() const { return hasRandrMonitors_; }
+  std::uint32_t MaximumRequestBytes() const { return maximumRequestBytes_; }
+
+  // The visual for top-level windows: 32-bit with alpha while a compositing
+  // manager runs (asked now), else the screen's default one.
+  WindowVisual TopLevelVisual();
+  WindowVisual DefaultVisual() const { return defaultVisual_; }
+
+  // Whether someone owns the selection (a window manager or compositor).
+  bool SelectionOwned(xcb_atom_t selection);
+
+ private:
+  X11Connection(xcb_connection_t* connection, int screenNumber);
+  bool Initialise(std::string* error);
+  void InternAtoms();
+  void QueryExtensions();
+  bool FindVisuals(std::string* error);
+
+  xcb_connection_t* connection_;
+  int screenNumber_;
+  xcb_screen_t* screen_ = nullptr;
+  xcb_ewmh_connection_t ewmh_{};
+  bool ewmhReady_ = false;
+  X11Atoms atoms_;
+  xcb_key_symbols_t* keySymbols_ = nullptr;
+  int shmEventBase_ = -1;
+  bool hasShape_ = false;
+  bool hasRandrMonitors_ = false;
+  std::uint32_t maximumRequestBytes_ = 0;
+  WindowVisual defaultVisual_;
+  WindowVisual argbVisual_;  // id 0 when the screen has none
+};
+
+}  // namespace platform

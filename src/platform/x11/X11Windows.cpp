@@ -1,0 +1,70 @@
+#include "platform/x11/X11Windows.h"
+
+#include <xcb/xcb_icccm.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr std::uint32_t kEvents = XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                                  XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_FOCUS_CHANGE |
+                                  XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
+                                  XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW |
+                                  XCB_EVENT_MASK_LEAVE_WINDOW | XCB_EVENT_MASK_KEY_PRESS;
+
+void SendToRoot(X11Connection& x, const void* event, std::uint32_t mask) {
+  xcb_send_event(x.Raw(), 0, x.Root(), mask, static_cast<const char*>(event));
+}
+
+}  // namespace
+
+xcb_window_t CreateTopLevelWindow(X11Connection& x, const WindowVisual& visual, Rect screen) {
+  xcb_window_t window = xcb_generate_id(x.Raw());
+  auto width = static_cast<std::uint16_t>(std::max(1, screen.Width()));
+  auto height = static_cast<std::uint16_t>(std::max(1, screen.Height()));
+  auto left = static_cast<std::int16_t>(screen.left);
+  auto top = static_cast<std::int16_t>(screen.top);
+  if (visual.colormap == XCB_NONE) {
+    // No background: nothing is painted before our own picture arrives.
+    const std::uint32_t values[] = {XCB_BACK_PIXMAP_NONE, 0, kEvents};
+    xcb_create_window(x.Raw(), visual.depth, window, x.Root(), left, top, width, height, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, visual.id,
+                      XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_EVENT_MASK, values);
+  } else {
+    // A visual of its own needs its colormap and a border pixel.
+    const std::uint32_t values[] = {0, 0, kEvents, visual.colormap};
+    xcb_create_window(x.Raw(), visual.depth, window, x.Root(), left, top, width, height, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, visual.id,
+                      XCB_CW_BACK_PIXEL | XCB_CW_BORDER_PIXEL | XCB_CW_EVENT_MASK | XCB_CW_COLORMAP,
+                      values);
+  }
+  return window;
+}
+
+void WithdrawWindow(X11Connection& x, xcb_window_t window) {
+  xcb_unmap_window(x.Raw(), window);
+  xcb_unmap_notify_event_t unmap{};
+  unmap.response_type = XCB_UNMAP_NOTIFY;
+  unmap.event = x.Root();
+  unmap.window = window;
+  SendToRoot(x, &unmap, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+}
+
+void RequestIconic(X11Connection& x, xcb_window_t window) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = x.Atoms().wmChangeState;
+  message.data.data32[0] = XCB_ICCCM_WM_STATE_ICONIC;
+  SendToRoot(x, &message,
+             XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+}
+
+unsigned int RaiseWindow(X11Connection& x, xcb_window_t window) {
+  const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+  return xcb_configure_window(x.Raw(), window, XCB_CONFIG_WINDOW_STACK_MODE, &above).sequence;
+}
+
+}  // namespace platform

@@ -1,0 +1,280 @@
+// What a window manager reads from our top-level windows, and what the
+// desktop tells them: close requests, moves, the keyboard focus, iconic
+// state. The test's own connection plays the window manager's part.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "DesktopFixture.h"
+#include "platform/core/Painting.h"
+#include "platform/core/ShiftJis.h"
+
+// Last: Xlib's macros would clash with the names above.
+#include "WindowProperty.h"
+
+namespace platform::testing {
+namespace {
+
+constexpr const char* kMainTitle = "リカのぽむる";
+constexpr const char* kDialogTitle = "Pomuru";
+constexpr Rect kMainRect{40, 30, 140, 110};
+
+std::vector<SystemCommand>& Commands() {
+  static std::vector<SystemCommand> commands;
+  return commands;
+}
+
+std::intptr_t RecordingProc(WindowHandle window, MessageKind kind, std::uintptr_t wParam,
+                            std::intptr_t lParam) {
+  if (kind == MessageKind::Paint) {
+    DrawingContext dc = BeginPaint(window);
+    dc.FillRect(GetClientRect(window), MakeColour(0, 0, 255));
+    EndPaint(window);
+    return 0;
+  }
+  if (kind == MessageKind::SystemCommand) {
+    Commands().push_back(static_cast<SystemCommand>(wParam));
+    // Closing is the test's to decide.
+    if (static_cast<SystemCommand>(wParam) == SystemCommand::Close) return 0;
+  }
+  return DefaultWindowProc(window, kind, wParam, lParam);
+}
+
+class WindowManagerTest : public DesktopTest {
+ protected:
+  void SetUp() override {
+    DesktopTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    Commands().clear();
+    ASSERT_EQ(RegisterWindowClass("WmTestWnd", 0, RecordingProc), 1);
+    main_ = CreateWindow("WmTestWnd", ToShiftJis(kMainTitle), 0, kMainRect.left, kMainRect.top,
+                         kMainRect.Width(), kMainRect.Height(), 0, nullptr);
+    ShowWindow(main_, ShowCommand::Show);
+    dialog_ =
+        CreateWindow("WmTestWnd", kDialogTitle, style::kPopup, 300, 200, 60, 40, main_, nullptr);
+    PlaceWindow(dialog_, ZPlace::TopMost, 0, 0, 0, 0, place::kNoMove | place::kNoSize);
+    ShowWindow(dialog_, ShowCommand::ShowNoActivate);
+    ASSERT_TRUE(RunUntil([&] {
+      mainX_ = display_.WindowTitled(kMainTitle);
+      dialogX_ = display_.WindowTitled(kDialogTitle);
+      return display_.IsShown(mainX_) && display_.IsShown(dialogX_);
+    })) << "the windows never showed";
+  }
+
+  Display* X() const { return display_.Connection(); }
+  Atom AtomNamed(const char* name) const { return XInternAtom(X(), name, False); }
+  std::string AtomName(unsigned long atom) const {
+    char* name = XGetAtomName(X(), atom);
+    std::string result = name != nullptr ? name : "";
+    if (name != nullptr) XFree(name);
+    return result;
+  }
+  // The property's type and its items.
+  std::pair<std::string, std::vector<unsigned long>> Property(::Window window,
+                                                              const char* name) const {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long rest = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(X(), window, AtomNamed(name), 0, 1 << 16, False, AnyPropertyType, &type,
+                       &format, &count, &rest, &data);
+    std::pair<std::string, std::vector<unsigned long>> result{type != None ? AtomName(type) : "",
+                                                              {}};
+    if (data != nullptr) {
+      XFree(data);
+      result.second = xproperty::Items(X(), window, name, type);
+    }
+    return result;
+  }
+  std::vector<std::string> AtomList(::Window window, const char* name) const {
+    std::vector<std::string> names;
+    for (unsigned long atom : Property(window, name).second) names.push_back(AtomName(atom));
+    return names;
+  }
+  void SendToWindow(::Window window, XEvent& event, long mask) {
+    XSendEvent(X(), window, False, mask, &event);
+    XSync(X(), False);
+  }
+
+  WindowHandle main_ = 0;
+  WindowHandle dialog_ = 0;
+  unsigned long mainX_ = 0;
+  unsigned long dialogX_ = 0;
+};
+
+std::vector<unsigned long> Bytes(const std::string& s) {
+  std::vector<unsigned long> bytes;
+  for (char c : s) bytes.push_back(static_cast<unsigned char>(c));
+  return bytes;
+}
+
+bool Holds(const std::vector<std::string>& list, const std::string& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+TEST_F(WindowManagerTest, EachWindowTellsItsTypeTitlesOwnerAndWishes) {
+  struct Case {
+    unsigned long window;
+    const char* type;
+    const char* oldTitleType;
+    std::string oldTitle;
+    unsigned long transientFor;
+    bool above;
+  };
+  const Case cases[] = {
+      {mainX_, "_NET_WM_WINDOW_TYPE_NORMAL", "COMPOUND_TEXT",
+       "\x1B$)B\xA5\xEA\xA5\xAB\xA4\xCE\xA4\xDD\xA4\xE0\xA4\xEB", 0, false},
+      {dialogX_, "_NET_WM_WINDOW_TYPE_DIALOG", "STRING", "Pomuru", mainX_, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    EXPECT_EQ(AtomList(c.window, "_NET_WM_WINDOW_TYPE"), std::vector<std::string>{c.type});
+    auto [oldType, oldTitle] = Property(c.window, "WM_NAME");
+    EXPECT_EQ(oldType, c.oldTitleType);
+    EXPECT_EQ(oldTitle, Bytes(c.oldTitle));
+    EXPECT_EQ(Property(c.window, "_NET_WM_NAME").first, "UTF8_STRING");
+    std::vector<unsigned long> owner = Property(c.window, "WM_TRANSIENT_FOR").second;
+    EXPECT_EQ(owner.empty() ? 0ul : owner[0], c.transientFor);
+    EXPECT_EQ(Holds(AtomList(c.window, "_NET_WM_STATE"), "_NET_WM_STATE_ABOVE"), c.above);
+    EXPECT_EQ(Property(c.window, "WM_CLASS").second, Bytes(std::string("pomuru\0Pomuru\0", 14)));
+    EXPECT_EQ(Property(c.window, "_NET_WM_PID").second,
+              std::vector<unsigned long>{static_cast<unsigned long>(getpid())});
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    EXPECT_EQ(Property(c.window, "WM_CLIENT_MACHINE").second, Bytes(host));
+    EXPECT_TRUE(Holds(AtomList(c.window, "WM_PROTOCOLS"), "WM_DELETE_WINDOW"));
+    // No decorations: flags 2, decorations 0.
+    EXPECT_EQ(Property(c.window, "_MOTIF_WM_HINTS").second,
+              (std::vector<unsigned long>{2, 0, 0, 0, 0}));
+  }
+}
+
+TEST_F(WindowManagerTest, DeleteWindowFromTheDesktopReachesTheWindowAsAClose) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = mainX_;
+  event.xclient.message_type = AtomNamed("WM_PROTOCOLS");
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(AtomNamed("WM_DELETE_WINDOW"));
+  SendToWindow(mainX_, event, NoEventMask);
+  ASSERT_TRUE(RunUntil([] { return !Commands().empty(); }));
+  EXPECT_EQ(Commands(), std::vector<SystemCommand>{SystemCommand::Close});
+  EXPECT_TRUE(IsWindow(main_));
+}
+
+// A window manager moves the window itself (a real event, from the root
+// here) or tells of a move of its frame (a synthetic event in root
+// coordinates); the core's rectangle follows with its size.
+TEST_F(WindowManagerTest, MovesByTheDesktopMoveTheCoresWindow) {
+  XMoveWindow(X(), mainX_, 300, 200);
+  XSync(X(), False);
+  EXPECT_TRUE(RunUntil([&] {
+    return GetWindowRect(main_) == Rect{300, 200, 400, 280};
+  })) << GetWindowRect(main_).left
+      << "," << GetWindowRect(main_).top;
+
+  XEvent event{};
+  event.xconfigure.type = ConfigureNotify;
+  event.xconfigure.event = mainX_;
+  event.xconfigure.window = mainX_;
+  event.xconfigure.x = 500;
+  event.xconfigure.y = 100;
+  event.xconfigure.width = kMainRect.Width();
+  event.xconfigure.height = kMainRect.Height();
+  SendToWindow(mainX_, event, StructureNotifyMask);
+  EXPECT_TRUE(RunUntil([&] {
+    return GetWindowRect(main_) == Rect{500, 100, 600, 180};
+  })) << GetWindowRect(main_).left
+      << "," << GetWindowRect(main_).top;
+}
+
+TEST_F(WindowManagerTest, TheKeyboardFocusActivatesTheWindowThatGetsIt) {
+  // The backend hands the focus to the active window first.
+  ASSERT_TRUE(RunUntil([&] {
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(X(), &focus, &revert);
+    return focus == mainX_ && GetActiveWindow() == main_;
+  }));
+  XSetInputFocus(X(), DefaultRootWindow(X()), RevertToNone, CurrentTime);
+  XSync(X(), False);
+  EXPECT_TRUE(RunUntil([&] { return GetActiveWindow() == 0; }));
+  XSetInputFocus(X(), dialogX_, RevertToNone, CurrentTime);
+  XSync(X(), False);
+  EXPECT_TRUE(RunUntil([&] { return GetActiveWindow() == dialog_; }));
+}
+
+// Without a window manager nobody would iconify the window, so it goes
+// away by itself; a window manager's iconic state reaches the core.
+TEST_F(WindowManagerTest, MinimisingHidesTheWindowAndTheDesktopsIconicStateIsHeard) {
+  ShowWindow(main_, ShowCommand::Minimise);
+  EXPECT_TRUE(RunUntil([&] { return !display_.IsShown(mainX_); }));
+  ShowWindow(main_, ShowCommand::Restore);
+  EXPECT_TRUE(RunUntil([&] { return display_.IsShown(mainX_); }));
+
+  const Atom wmState = AtomNamed("WM_STATE");
+  for (long state : {3L /* iconic */, 1L /* normal */}) {
+    Commands().clear();
+    const long values[2] = {state, 0};
+    XChangeProperty(X(), mainX_, wmState, wmState, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(values), 2);
+    XSync(X(), False);
+    ASSERT_TRUE(RunUntil([] { return !Commands().empty(); })) << "state " << state;
+    EXPECT_EQ(Commands()[0], state == 3 ? SystemCommand::Minimise : SystemCommand::Restore);
+    EXPECT_EQ(IsMinimised(main_), state == 3);
+  }
+}
+
+// Once a window manager has a window, state changes are asked of it by
+// client messages to the root, which any client listening there sees.
+TEST_F(WindowManagerTest, StayOnTopAndIconicAreAskedOfTheWindowManagerOnceItHasTheWindow) {
+  display_.OwnSelection("WM_S0");  // as a window manager does
+  XSelectInput(X(), DefaultRootWindow(X()), SubstructureNotifyMask);
+  XSync(X(), False);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    const char* messageType;
+    std::vector<unsigned long> data;
+  };
+  const Case cases[] = {
+      {"stay on top",
+       [&] { PlaceWindow(main_, ZPlace::TopMost, 0, 0, 0, 0, place::kNoMove | place::kNoSize); },
+       "_NET_WM_STATE",
+       {1 /* add */, AtomNamed("_NET_WM_STATE_ABOVE")}},
+      {"not on top",
+       [&] { PlaceWindow(main_, ZPlace::NotTopMost, 0, 0, 0, 0, place::kNoMove | place::kNoSize); },
+       "_NET_WM_STATE",
+       {0 /* remove */, AtomNamed("_NET_WM_STATE_ABOVE")}},
+      {"minimise",
+       [&] { ShowWindow(main_, ShowCommand::Minimise); },
+       "WM_CHANGE_STATE",
+       {3 /* iconic */}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.act();
+    XEvent event{};
+    bool asked = RunUntil([&] {
+      while (XCheckTypedEvent(X(), ClientMessage, &event)) {
+        if (event.xclient.window == mainX_ && AtomName(event.xclient.message_type) == c.messageType)
+          return true;
+      }
+      return false;
+    });
+    ASSERT_TRUE(asked);
+    for (std::size_t i = 0; i < c.data.size(); ++i) {
+      EXPECT_EQ(static_cast<unsigned long>(event.xclient.data.l[i]), c.data[i]) << i;
+    }
+  }
+  // The window manager decides; until then it stays shown.
+  EXPECT_TRUE(display_.IsShown(mainX_));
+}
+
+}  // namespace
+}  // namespace platform::testing

@@ -1,0 +1,238 @@
+#include "XvfbServer.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xrandr.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "WindowProperty.h"
+
+namespace platform::testing {
+namespace {
+
+constexpr const char* kXvfb = "/usr/bin/Xvfb";
+constexpr int kStartTimeoutMs = 10000;
+
+// The display number Xvfb writes once it accepts connections, or "".
+std::string ReadDisplayNumber(int fd) {
+  std::string number;
+  pollfd waiting{fd, POLLIN, 0};
+  char c = 0;
+  while (poll(&waiting, 1, kStartTimeoutMs) == 1 && read(fd, &c, 1) == 1 && c != '\n') {
+    number.push_back(c);
+  }
+  return number;
+}
+
+// The program's windows come and go while the test reads them; a request
+// about one that has just gone fails, and that is no reason to end the test.
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+bool XvfbServer::IsInstalled() { return access(kXvfb, X_OK) == 0; }
+
+XvfbServer::~XvfbServer() { Stop(); }
+
+void XvfbServer::Stop() {
+  if (connection_ != nullptr) XCloseDisplay(connection_);
+  connection_ = nullptr;
+  if (server_ > 0) {
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+  server_ = 0;
+}
+
+// Xvfb picks a free display number itself and writes it to the pipe, so
+// tests running side by side never race for one.
+bool XvfbServer::Start(std::string* error, XvfbOptions options) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) {
+    *error = "no pipe";
+    return false;
+  }
+  server_ = fork();
+  if (server_ == 0) {
+    // The server goes with the test, even when a time-out kills the test.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    close(pipeEnds[0]);
+    std::string fd = std::to_string(pipeEnds[1]);
+    std::vector<const char*> arguments = {"Xvfb", "-displayfd",  fd.c_str(),  "-screen",
+                                          "0",    "1024x768x24", "-nolisten", "tcp",
+                                          "-wr",  "-noreset"};
+    std::string density = std::to_string(options.dpi);
+    if (options.dpi > 0) arguments.insert(arguments.end(), {"-dpi", density.c_str()});
+    if (!options.sharedMemory) arguments.insert(arguments.end(), {"-extension", "MIT-SHM"});
+    arguments.push_back(nullptr);
+    execv(kXvfb, const_cast<char* const*>(arguments.data()));
+    _exit(127);
+  }
+  close(pipeEnds[1]);
+  std::string number = ReadDisplayNumber(pipeEnds[0]);
+  close(pipeEnds[0]);
+  if (server_ < 0 || number.empty()) {
+    *error = "Xvfb did not report a display";
+    return false;
+  }
+  name_ = ":" + number;
+  XSetErrorHandler(IgnoreXErrors);
+  connection_ = XOpenDisplay(name_.c_str());
+  if (connection_ == nullptr) {
+    *error = "cannot open display " + name_;
+    return false;
+  }
+  setenv("DISPLAY", name_.c_str(), 1);
+  return true;
+}
+
+void XvfbServer::SetResources(const std::string& resources) {
+  XChangeProperty(connection_, DefaultRootWindow(connection_), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                  static_cast<int>(resources.size()));
+  XSync(connection_, False);
+}
+
+std::uint32_t XvfbServer::ScreenPixel(Point p) {
+  std::vector<std::uint32_t> pixel = Pixels(Rect{p.x, p.y, p.x + 1, p.y + 1});
+  return pixel.empty() ? 0xFFFFFFFFu : pixel[0];
+}
+
+std::vector<std::uint32_t> XvfbServer::Pixels(Rect area) {
+  std::vector<std::uint32_t> pixels;
+  XImage* image = XGetImage(connection_, DefaultRootWindow(connection_), area.left, area.top,
+                            static_cast<unsigned>(area.Width()),
+                            static_cast<unsigned>(area.Height()), AllPlanes, ZPixmap);
+  if (image == nullptr) return pixels;
+  for (int y = 0; y < area.Height(); ++y) {
+    for (int x = 0; x < area.Width(); ++x) {
+      pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
+    }
+  }
+  XDestroyImage(image);
+  return pixels;
+}
+
+void XvfbServer::Click(Point p) {
+  MoveTo(p);
+  PressLeft(true);
+  PressLeft(false);
+}
+
+// Synchronous, so that the server has taken each step before the test goes on.
+void XvfbServer::MoveTo(Point p) {
+  XTestFakeMotionEvent(connection_, -1, p.x, p.y, CurrentTime);
+  XSync(connection_, False);
+}
+
+void XvfbServer::MoveBy(Point distance) {
+  XTestFakeRelativeMotionEvent(connection_, distance.x, distance.y, CurrentTime);
+  XSync(connection_, False);
+}
+
+void XvfbServer::PressLeft(bool down) {
+  XTestFakeButtonEvent(connection_, 1, down ? True : False, CurrentTime);
+  XSync(connection_, False);
+}
+
+void XvfbServer::TypeKey(unsigned long keySymbol) {
+  KeyCode code = XKeysymToKeycode(connection_, keySymbol);
+  XTestFakeKeyEvent(connection_, code, True, CurrentTime);
+  XTestFakeKeyEvent(connection_, code, False, CurrentTime);
+  XSync(connection_, False);
+}
+
+std::vector<unsigned long> XvfbServer::TopLevelWindows() {
+  ::Window root = 0;
+  ::Window parent = 0;
+  ::Window* children = nullptr;
+  unsigned count = 0;
+  std::vector<unsigned long> windows;
+  if (XQueryTree(connection_, DefaultRootWindow(connection_), &root, &parent, &children, &count) ==
+      0) {
+    return windows;
+  }
+  windows.assign(children, children + count);
+  if (children != nullptr) XFree(children);
+  return windows;
+}
+
+std::vector<ShownWindow> XvfbServer::ShownWindows() {
+  std::vector<ShownWindow> shown;
+  for (::Window window : TopLevelWindows()) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(connection_, window, &attributes) == 0 ||
+        attributes.map_state != IsViewable) {
+      continue;
+    }
+    shown.push_back({window,
+                     xproperty::Utf8Title(connection_, window),
+                     {attributes.x, attributes.y, attributes.x + attributes.width,
+                      attributes.y + attributes.height},
+                     xproperty::NetWmIcon(connection_, window)});
+  }
+  return shown;
+}
+
+unsigned long XvfbServer::WindowTitled(const std::string& titleUtf8) {
+  for (::Window window : TopLevelWindows()) {
+    if (xproperty::Utf8Title(connection_, window) == titleUtf8) return window;
+  }
+  return 0;
+}
+
+bool XvfbServer::IsShown(unsigned long window) {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(connection_, window, &attributes) != 0 &&
+         attributes.map_state == IsViewable;
+}
+
+void XvfbServer::AddMonitor(const std::string& name, Rect rect, bool primary) {
+  XRRMonitorInfo* monitor = XRRAllocateMonitor(connection_, 0);
+  monitor->name = XInternAtom(connection_, name.c_str(), False);
+  monitor->primary = primary ? True : False;
+  monitor->x = rect.left;
+  monitor->y = rect.top;
+  monitor->width = rect.Width();
+  monitor->height = rect.Height();
+  monitor->mwidth = rect.Width() / 4;  // about 100 dpi
+  monitor->mheight = rect.Height() / 4;
+  XRRSetMonitor(connection_, DefaultRootWindow(connection_), monitor);
+  XRRFreeMonitors(monitor);
+  XSync(connection_, False);
+}
+
+void XvfbServer::OwnSelection(const std::string& name) {
+  ::Window owner =
+      XCreateSimpleWindow(connection_, DefaultRootWindow(connection_), 0, 0, 1, 1, 0, 0, 0);
+  XSetSelectionOwner(connection_, XInternAtom(connection_, name.c_str(), False), owner,
+                     CurrentTime);
+  XSync(connection_, False);
+}
+
+bool XvfbServer::FindWindow(const std::string& titleUtf8, Point* topLeft) {
+  for (const ShownWindow& window : ShownWindows()) {
+    if (window.title != titleUtf8) continue;
+    *topLeft = Point{window.rect.left, window.rect.top};
+    return true;
+  }
+  return false;
+}
+
+std::vector<unsigned long> XvfbServer::WindowIcon(const std::string& titleUtf8) {
+  for (const ShownWindow& window : ShownWindows()) {
+    if (window.title == titleUtf8) return window.icon;
+  }
+  return {};
+}
+
+}  // namespace platform::testing
