@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Backend.h"
@@ -81,6 +82,7 @@ class DesktopBackend final : public Backend {
 
   std::unique_ptr<X11Connection> x_;
   DisplayScale scale_;
+  std::optional<Point> pointer_;  // where the server last said the pointer was
   PresentCounter presents_ = PresentCounter::FromEnvironment(stderr);
   std::map<WindowHandle, std::unique_ptr<DesktopWindow>> windows_;
   std::map<int, std::unique_ptr<MessageBoxWindow>> boxes_;
