@@ -2,6 +2,7 @@
 
 #include "app/GameTick.h"
 #include "app/StartUp.h"
+#include "data/SaveFile.h"
 #include "director/CommandHandler.h"
 #include "game/GameState.h"
 #include "pet/CommandIds.h"
@@ -62,9 +63,11 @@ void OnTimer(WindowHandle window) {
   }
 }
 
-void DragWindow(WindowHandle window, std::intptr_t lParam) {
-  const Point client{platform::SignedLowWord(lParam), platform::SignedHighWord(lParam)};
-  const Point screen = platform::ClientToScreen(window, client);
+// The pointer's own place, not the message's: a button's hover notice comes
+// in the button's coordinates, and a move queued before the window moved is
+// out of date. Either would make the window jump.
+void DragWindow(WindowHandle window) {
+  const Point screen = platform::GetCursorPos();
   const int left = screen.x - dragOffsetX - platform::GetSystemMetric(platform::Metric::FrameWidth);
   const int top = screen.y - dragOffsetY -
                   platform::GetSystemMetric(platform::Metric::FrameHeight) -
@@ -83,9 +86,9 @@ void ShowOrClearHint(std::uintptr_t wParam) {
   }
 }
 
-void OnMouseMove(WindowHandle window, std::uintptr_t wParam, std::intptr_t lParam) {
+void OnMouseMove(WindowHandle window, std::uintptr_t wParam) {
   ResetAllButtons();
-  if (platform::GetCapture() == window) DragWindow(window, lParam);
+  if (platform::GetCapture() == window) DragWindow(window);
   ShowOrClearHint(wParam);
 }
 
@@ -104,8 +107,18 @@ void OnKeyDown(WindowHandle window, std::uintptr_t key) {
                         static_cast<std::uintptr_t>(platform::SystemCommand::Minimise), 0);
 }
 
+// The desktop's close (Alt+F4, a task bar's menu) is the exit button: the
+// question comes first, so no progress goes without being offered a save.
+bool IsDesktopClose(MessageKind kind, std::uintptr_t wParam) {
+  return kind == MessageKind::SystemCommand &&
+         wParam == static_cast<std::uintptr_t>(platform::SystemCommand::Close);
+}
+
 void Handle(WindowHandle window, MessageKind kind, std::uintptr_t wParam, std::intptr_t lParam) {
   switch (kind) {
+    case MessageKind::EndSession:
+      SaveGameSilently();
+      break;
     case MessageKind::Destroy:
       Shutdown();
       break;
@@ -129,7 +142,7 @@ void Handle(WindowHandle window, MessageKind kind, std::uintptr_t wParam, std::i
       OnTimer(window);
       break;
     case MessageKind::MouseMove:
-      OnMouseMove(window, wParam, lParam);
+      OnMouseMove(window, wParam);
       break;
     case MessageKind::LeftButtonDown:
       OnLeftButtonDown(window, lParam);
@@ -185,8 +198,20 @@ const char* HintText(std::uintptr_t wParam) {
   }
 }
 
+void BringMainWindowForward() {
+  if (platform::IsMinimised(mainWindow)) {
+    platform::ShowWindow(mainWindow, platform::ShowCommand::Restore);
+  }
+  // While a dialog runs, it comes forward in the window's place.
+  platform::SetActiveWindow(mainWindow);
+}
+
 std::intptr_t MainWindowProc(WindowHandle window, MessageKind kind, std::uintptr_t wParam,
                              std::intptr_t lParam) {
+  if (IsDesktopClose(kind, wParam)) {
+    HandleCommand(kCommandExit, 0);
+    return 0;
+  }
   Handle(window, kind, wParam, lParam);
   return platform::DefaultWindowProc(window, kind, wParam, lParam);
 }

@@ -21,5 +21,8 @@ void ResetMainWindowState();
 // The Shift-JIS hint a hover notice's wParam names, or null for none.
 const char* HintText(std::uintptr_t wParam);
 
+// A second start asks for the pet: restored if minimised, raised, active.
+void BringMainWindowForward();
+
 std::intptr_t MainWindowProc(platform::WindowHandle window, platform::MessageKind kind,
                              std::uintptr_t wParam, std::intptr_t lParam);

@@ -8,8 +8,10 @@
 #include "data/ErrorReport.h"
 #include "game/GameState.h"
 #include "platform/core/InstanceLock.h"
+#include "platform/core/InstanceSocket.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/PngFile.h"
+#include "platform/core/SessionEnd.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Surface.h"
 #include "platform/core/Timers.h"
@@ -27,12 +29,20 @@ constexpr const char* kLockFailedText =
     "二重起動を防ぐロックファイルを\n開けません。\n\n%s\n(%s)\n\n%sを起動できません。";
 
 // The exit code when this copy must not run. A second copy leaves without a
-// word and the first keeps running undisturbed; a lock that cannot be had at
+// word once it has knocked on the first; a lock that cannot be had at
 // all is reported, so that it does not pass for a second copy.
 std::optional<int> RefusedByInstanceLock() {
   const platform::InstanceLockResult lock = platform::AcquireInstanceLock(kInstanceLockName);
-  if (lock.outcome == platform::LockOutcome::Taken) return std::nullopt;
-  if (lock.outcome == platform::LockOutcome::HeldElsewhere) return 0;
+  if (lock.outcome == platform::LockOutcome::Taken) {
+    platform::ListenForSecondCopies(lock.path, BringMainWindowForward);
+    return std::nullopt;
+  }
+  // A start from the menu must visibly do something: the running copy is
+  // asked to come forward before this one leaves.
+  if (lock.outcome == platform::LockOutcome::HeldElsewhere) {
+    platform::KnockOnFirstCopy(lock.path);
+    return 0;
+  }
   ShowError(platform::Sjis(kLockFailedText), lock.path.c_str(), lock.reason.c_str(), appTitle);
   return kLockFailedExitCode;
 }
@@ -74,6 +84,8 @@ int RunMessageLoop() {
 
 int RunProgram(const ProgramOptions& options) {
   if (const std::optional<int> refused = RefusedByInstanceLock()) return *refused;
+  // A shutdown, a logout or an interrupt saves rather than loses the game.
+  platform::CatchSessionEndSignals();
   if (platform::RegisterWindowClass(kMainWindowClass, platform::classStyle::kDoubleClicks,
                                     MainWindowProc) == 0) {
     return 0;

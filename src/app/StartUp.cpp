@@ -1,5 +1,7 @@
 #include "app/StartUp.h"
 
+#include <algorithm>
+
 #include "data/BitmapLoader.h"
 #include "data/CharacterData.h"
 #include "data/ErrorReport.h"
@@ -46,14 +48,16 @@ int LoadDataAndControls() {
   return InitSceneAndTimer();
 }
 
-// A saved place right of or below the screen cannot be reached; a negative
-// one still shows part of the window and stays.
+// The window opens wholly on one connected monitor, or at the default place:
+// a save from a larger zoom, a monitor since unplugged or a place half off
+// the edge would leave part of the pet, or all of it, out of reach.
 void CheckPositionOnScreen() {
-  if (windowX >= platform::GetSystemMetric(platform::Metric::ScreenWidth) ||
-      windowY >= platform::GetSystemMetric(platform::Metric::ScreenHeight)) {
-    windowX = kDefaultWindowX;
-    windowY = kDefaultWindowY;
-  }
+  const platform::Rect window = platform::GetWindowRect(mainWindow);
+  const platform::Rect placed{windowX, windowY, windowX + window.Width(),
+                              windowY + window.Height()};
+  if (WhollyOnAMonitor(placed, platform::GetMonitorRects())) return;
+  windowX = kDefaultWindowX;
+  windowY = kDefaultWindowY;
 }
 
 void EnterMemoryModeIfFinished() {
@@ -74,6 +78,13 @@ void ShowFirstScene() {
 }
 
 }  // namespace
+
+bool WhollyOnAMonitor(const platform::Rect& window, const std::vector<platform::Rect>& monitors) {
+  return std::any_of(monitors.begin(), monitors.end(), [&](const platform::Rect& monitor) {
+    return window.left >= monitor.left && window.top >= monitor.top &&
+           window.right <= monitor.right && window.bottom <= monitor.bottom;
+  });
+}
 
 int StartUp(std::uint32_t randomSeed) {
   platform::SeedRandom(randomSeed);

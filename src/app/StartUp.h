@@ -2,11 +2,17 @@
 // Start-up and shutdown of the program: the data files, the controls, the
 // scene and the game timer; and, at the end, the loaded pictures and tables.
 #include <cstdint>
+#include <vector>
+
+#include "platform/core/Geometry.h"
 
 // Runs the whole start-up with the random generator seeded by randomSeed.
 // 1, or 0 after the cause's warning and the error box were shown. Either way
 // the saved position is checked against the screen.
 int StartUp(std::uint32_t randomSeed);
+
+// Whether the window's rectangle lies wholly on one of the monitors.
+bool WhollyOnAMonitor(const platform::Rect& window, const std::vector<platform::Rect>& monitors);
 
 // Cuts the main window to its rounded 200 x 200 shape. 1 / 0 (warned).
 int ShapeMainWindow();

@@ -134,11 +134,14 @@ void RemoveStaleTempFile() {
 }  // namespace
 
 int SaveGame() {
+  if (SaveGameSilently() == 1) return 1;
+  ShowWarning(platform::Sjis(kSaveFailedText), kSaveFileName, kSaveFileName);
+  return 0;
+}
+
+int SaveGameSilently() {
   SaveRecord record = CurrentRecord();
-  if (!ReplaceSaveFile(record.Encode())) {
-    ShowWarning(platform::Sjis(kSaveFailedText), kSaveFileName, kSaveFileName);
-    return 0;
-  }
+  if (!ReplaceSaveFile(record.Encode())) return 0;
   // A save that could not be written leaves the remembered place as it was.
   windowX = record.windowX;
   windowY = record.windowY;

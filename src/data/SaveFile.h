@@ -7,6 +7,9 @@ inline constexpr const char* kSaveFileName = "SaveData.dat";
 // Writes the save. 1, or 0 when it could not be written (a warning has been
 // shown). The old save is replaced only by a complete new one.
 int SaveGame();
+// The same without the warning, for when nobody is left to read it (the
+// session is ending).
+int SaveGameSilently();
 
 // Reads the save into the game state and, when it belongs to the loaded
 // character, the pet and the collection. 1 when there was a file, 0 otherwise

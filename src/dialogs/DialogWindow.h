@@ -106,7 +106,7 @@ class DialogWindow {
   void PaintLayoutTexts();
   void PaintBoxTexts();
   void StartDrag(std::intptr_t lParam);
-  void Drag(std::intptr_t lParam);
+  void Drag();
   void EndDrag();
   void ResetButtonLooks();
 };

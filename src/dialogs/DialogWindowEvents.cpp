@@ -146,7 +146,7 @@ void DialogWindow::HandleMessage(MessageKind kind, std::uintptr_t wParam, std::i
       break;
     case MessageKind::MouseMove:
       ResetButtonLooks();
-      Drag(lParam);
+      Drag();
       break;
     case MessageKind::LeftButtonUp:
       EndDrag();
@@ -164,6 +164,8 @@ void DialogWindow::HandleMessage(MessageKind kind, std::uintptr_t wParam, std::i
 
 void DialogWindow::Initialise(platform::WindowHandle dialogWindow) {
   window = dialogWindow;
+  // The desktop names the dialog as its caption does (task bar, window list).
+  platform::SetWindowText(window, captionText);
   CreateButtons();
   LoadPictures();
   CloseArchives();
@@ -308,10 +310,11 @@ void DialogWindow::StartDrag(std::intptr_t lParam) {
   dragOrigin = platform::Point{pressX, pressY};
 }
 
-void DialogWindow::Drag(std::intptr_t lParam) {
+// From the pointer's own place, as the main window's drag (a button's hover
+// notice carries the button's coordinates).
+void DialogWindow::Drag() {
   if (platform::GetCapture() != window) return;
-  platform::Point client{platform::SignedLowWord(lParam), platform::SignedHighWord(lParam)};
-  platform::Point screen = platform::ClientToScreen(window, client);
+  platform::Point screen = platform::GetCursorPos();
   platform::PlaceWindow(window, platform::ZPlace::Keep, screen.x - dragOrigin.x,
                         screen.y - dragOrigin.y, 0, 0,
                         platform::place::kNoSize | platform::place::kShow);

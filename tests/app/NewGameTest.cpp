@@ -25,10 +25,12 @@ TEST(NewGame, GreetsThenPraisesWithLineZeroAndCareButtonsEnabled) {
   EXPECT_EQ(started["game"]["animationCountdown"], SequenceLength(5));
   EXPECT_EQ(started["balloon"]["line"], 0);
   EXPECT_EQ(CareButtonsEnabled(started), kAllCareEnabled);
-  EXPECT_EQ(
-      started["window"],
-      nlohmann::json(
-          {{"x", 48}, {"y", 32}, {"visible", true}, {"minimised", false}, {"topMost", false}}));
+  EXPECT_EQ(started["window"], nlohmann::json({{"x", 48},
+                                               {"y", 32},
+                                               {"visible", true},
+                                               {"minimised", false},
+                                               {"topMost", false},
+                                               {"active", true}}));
   EXPECT_EQ(started["pet"]["loadedFromSave"], 0);
   EXPECT_EQ(started["game"]["collection"], nlohmann::json(std::vector<int>(24, 0)));
   EXPECT_EQ(started["exited"], false);

@@ -78,9 +78,11 @@ struct SavedPlace {
   int expectedY;
 };
 
-TEST(SaveAndRestore, SavedPositionOffTheScreenRightOrBelowFallsBackToTheDefault) {
-  const SavedPlace places[] = {
-      {1024, 10, 48, 32}, {10, 768, 48, 32}, {1023, 767, 1023, 767}, {-30, 10, -30, 10}};
+// The virtual screen is 1024 by 768 and the window 200 by 200.
+TEST(SaveAndRestore, SavedPositionNotWhollyOnTheScreenFallsBackToTheDefault) {
+  const SavedPlace places[] = {{1024, 10, 48, 32},   {10, 768, 48, 32}, {1023, 767, 48, 32},
+                               {825, 10, 48, 32},    {-30, 10, 48, 32}, {10, -1, 48, 32},
+                               {824, 568, 824, 568}, {0, 0, 0, 0}};
   for (const SavedPlace& place : places) {
     SavedGame game;
     game.windowX = place.x;

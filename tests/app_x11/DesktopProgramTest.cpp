@@ -152,11 +152,16 @@ TEST(DesktopProgram, OpensRoundedAtTheDefaultPlaceAnswersTrainAndExitsWithNo) {
   ProgramProcess program(folder.Path(), display);
 
   // A new game greets first; the main window shows once the greeting is closed.
-  const auto greeting = WaitForWindow(x, [](const ShownWindow& w) { return w.title != kTitle; });
+  // Dialogs carry the program's title too; the main window is the 200 x 200 one.
+  const auto isMain = [](const ShownWindow& w) {
+    return w.title == kTitle && w.rect.Width() == 200 && w.rect.Height() == 200;
+  };
+  const auto isDialog = [&](const ShownWindow& w) { return !isMain(w); };
+  const auto greeting = WaitForWindow(x, isDialog);
   ASSERT_TRUE(greeting.has_value()) << "no greeting box";
   x.Click(BottomRowButton(greeting->rect, 0));
 
-  const auto main = WaitForWindow(x, [](const ShownWindow& w) { return w.title == kTitle; });
+  const auto main = WaitForWindow(x, isMain);
   ASSERT_TRUE(main.has_value()) << "no main window";
   EXPECT_EQ(main->rect, (Rect{48, 32, 248, 232}));
 
@@ -199,10 +204,9 @@ TEST(DesktopProgram, OpensRoundedAtTheDefaultPlaceAnswersTrainAndExitsWithNo) {
 
   // Exit, then No: the process ends with status 0.
   x.Click({48 + 185, 32 + 26});
-  const auto question = WaitForWindow(x, [](const ShownWindow& w) { return w.title != kTitle; });
+  const auto question = WaitForWindow(x, isDialog);
   ASSERT_TRUE(question.has_value()) << "no save question";
-  EXPECT_FALSE(FindShown(x, [](const ShownWindow& w) { return w.title == kTitle; }).has_value())
-      << "the main window hides before it asks";
+  EXPECT_FALSE(FindShown(x, isMain).has_value()) << "the main window hides before it asks";
   x.Click(BottomRowButton(question->rect, kNoButtonCentreRightOfMiddle));
   EXPECT_EQ(program.WaitForExit(5000), std::optional<int>(0));
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder.Path()) / "SaveData.dat"));

@@ -8,6 +8,7 @@
 
 #include "DesktopFixture.h"
 #include "platform/core/Painting.h"
+#include "platform/core/SessionEnd.h"
 #include "platform/core/Region.h"
 #include "platform/core/Surface.h"
 
@@ -222,20 +223,26 @@ TEST_F(ShapedWindowTest, IconBecomesTheXWindowsNetWmIcon) {
 
 // The session ends under the program: the loop is told to end with status 1,
 // and waiting on the dead connection afterwards is harmless.
-TEST_F(ShapedWindowTest, LosingTheDisplayPostsAQuit) {
+// A lost display ends the session: the windows hear of it, so the program
+// can keep its state, and the loop then quits as after any ordinary end.
+TEST_F(ShapedWindowTest, LosingTheDisplayEndsTheSession) {
   display_.Stop();
   Message message;
   bool quit = false;
+  bool sessionEnded = false;
   for (int i = 0; i < 5 && !quit; ++i) {
     backend_->WaitForEvents(backend_->NowMs() + 100);
     while (!quit && PeekMessage(message)) {
       quit = message.kind == MessageKind::Quit;
+      sessionEnded = sessionEnded || message.kind == MessageKind::EndSession;
       if (!quit) DispatchMessage(message);
     }
   }
   ASSERT_TRUE(quit);
-  EXPECT_EQ(message.wParam, 1u);
+  EXPECT_TRUE(sessionEnded) << "EndSession comes before the quit";
+  EXPECT_EQ(message.wParam, 0u);
   backend_->WaitForEvents(backend_->NowMs() + 100);
+  ResetSessionEnd();
 }
 
 }  // namespace

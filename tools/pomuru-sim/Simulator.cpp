@@ -9,7 +9,10 @@
 #include "WindowLookup.h"
 #include "game/GameState.h"
 #include "game/GameTimer.h"
+#include "platform/core/DescriptorWatch.h"
+#include "platform/core/Input.h"
 #include "platform/core/Message.h"
+#include "platform/core/SessionEnd.h"
 
 namespace {
 
@@ -28,6 +31,7 @@ Simulator::Simulator(platform::HeadlessBackend& backend, ScriptReader& script,
 
 int Simulator::Run(const ProgramOptions& options) {
   TakeNextCommandWhenIdle();
+  options_ = options;
   exitCode_ = RunProgram(options);
   return RunRestAfterEnd();
 }
@@ -55,6 +59,7 @@ Simulator::Outcome Simulator::RunWhileRunning(const ScriptCommand& command) {
     Dump();
     return Outcome::Done;
   }
+  if (command.arguments.empty()) return Desktop(command);
   return Fault(command, "unknown command or bad arguments");
 }
 
@@ -119,6 +124,24 @@ Simulator::Outcome Simulator::Shot(const ScriptCommand& command) {
   std::string path = command.arguments[0];
   if (path.front() != '/') path = startFolder_ + "/" + path;
   if (backend_.WriteScreenPng(path) == 0) return Fault(command, "cannot write " + path);
+  return Outcome::Done;
+}
+
+// What the desktop around the program does to it.
+Simulator::Outcome Simulator::Desktop(const ScriptCommand& command) {
+  if (command.name == "close") {
+    platform::DeliverCloseRequest(mainWindow);
+  } else if (command.name == "minimise") {
+    platform::DeliverMinimise(mainWindow);
+  } else if (command.name == "end-session") {
+    platform::DeliverSessionEnd();
+  } else if (command.name == "second-start") {
+    // In this process the lock is taken, so the program runs as a second copy.
+    if (RunProgram(options_) != 0) return Fault(command, "a second copy did not end with 0");
+    platform::PollWithWatchedDescriptors(-1, 0);
+  } else {
+    return Fault(command, "unknown command or bad arguments");
+  }
   return Outcome::Done;
 }
 

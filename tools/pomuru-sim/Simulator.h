@@ -34,6 +34,7 @@ class Simulator {
   Outcome Mouse(const ScriptCommand& command);
   Outcome Key(const ScriptCommand& command);
   Outcome Shot(const ScriptCommand& command);
+  Outcome Desktop(const ScriptCommand& command);
   void Dump();
 
   Outcome Fault(const ScriptCommand& command, const std::string& why);
@@ -44,4 +45,5 @@ class Simulator {
   std::string startFolder_;
   std::size_t messageBoxesDumped_ = 0;
   std::optional<int> exitCode_;
+  ProgramOptions options_;
 };

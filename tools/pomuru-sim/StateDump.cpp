@@ -93,6 +93,7 @@ void WriteWindow(JsonWriter& json) {
   json.Key("visible").Bool(exists && platform::IsWindowVisible(mainWindow));
   json.Key("minimised").Bool(exists && platform::IsMinimised(mainWindow));
   json.Key("topMost").Bool(exists && platform::IsTopMost(mainWindow));
+  json.Key("active").Bool(exists && platform::GetActiveWindow() == mainWindow);
   json.EndObject();
 }
 

@@ -24,6 +24,7 @@ enum class MessageKind : std::uint32_t {
   LeftButtonDoubleClick,  // only for classes with kClassDoubleClicks
   SystemCommand,          // wParam: SystemCommand
   InitDialog,             // lParam: the dialog's creation parameter
+  EndSession,             // the session ends: keep what matters, nobody can answer
   Quit,                   // ends the message loop; wParam: exit code
 };
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Geometry.h"
 #include "platform/core/Message.h"
@@ -84,6 +85,8 @@ WindowHandle GetOwner(WindowHandle window);
 
 enum class Metric { ScreenWidth, ScreenHeight, FrameWidth, FrameHeight, CaptionHeight };
 int GetSystemMetric(Metric metric);
+// The connected monitors in screen coordinates, the primary one first.
+std::vector<Rect> GetMonitorRects();
 
 // The window's shape in window coordinates: only its pixels show and only
 // there does it get the mouse. With redraw the window is painted again.
@@ -95,6 +98,8 @@ int ClearWindowRegion(WindowHandle window, bool redraw);
 // pixel is its opacity (0 clear, 255 opaque), as ReadPngWithAlpha leaves it.
 // 0 for a child window or an empty picture.
 int SetWindowIcon(WindowHandle window, const Surface& icon);
+// The title the desktop shows for a top-level window (Shift-JIS).
+int SetWindowText(WindowHandle window, std::string_view titleSjis);
 
 // The active top-level window gets the keys; activation sends Activate.
 int SetActiveWindow(WindowHandle window);

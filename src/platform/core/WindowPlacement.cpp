@@ -290,6 +290,8 @@ int GetSystemMetric(Metric metric) {
   return 0;
 }
 
+std::vector<Rect> GetMonitorRects() { return TheBackend().Monitors(); }
+
 int SetWindowRegion(WindowHandle window, const Region& region, bool redraw) {
   WindowRecord* record = FindWindow(window);
   if (record == nullptr) return 0;
@@ -312,6 +314,15 @@ int SetWindowIcon(WindowHandle window, const Surface& icon) {
   WindowRecord* record = FindWindow(window);
   if (record == nullptr || record->IsChild() || icon.Width() == 0 || icon.Height() == 0) return 0;
   TheBackend().SetTopLevelIcon(window, icon);
+  return 1;
+}
+
+int SetWindowText(WindowHandle window, std::string_view titleSjis) {
+  WindowRecord* record = FindWindow(window);
+  if (record == nullptr) return 0;
+  if (record->title == titleSjis) return 1;
+  record->title = std::string(titleSjis);
+  if (!record->IsChild()) NotifyTopLevelChanged(*record);
   return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/core/Composer.h"
+#include "platform/core/DescriptorWatch.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/PngFile.h"
 #include "platform/core/Region.h"
@@ -52,6 +53,9 @@ void HeadlessBackend::WaitForEvents(std::int64_t deadlineMs) {
     return;
   }
   now_ = std::max(now_, target_);
+  // Signals and sockets are real even here. They are looked at when the
+  // driver's time has run out, not on every virtual wake-up.
+  PollWithWatchedDescriptors(-1, 0);
   RunIdleAction();
 }
 

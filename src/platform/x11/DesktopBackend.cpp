@@ -10,9 +10,11 @@
 #include <cstdlib>
 
 #include "platform/core/Composer.h"
+#include "platform/core/DescriptorWatch.h"
 #include "platform/core/Input.h"
 #include "platform/core/Message.h"
 #include "platform/core/MessageLoop.h"
+#include "platform/core/SessionEnd.h"
 #include "platform/core/Window.h"
 #include "platform/x11/KeyCodes.h"
 #include "platform/x11/MonitorList.h"
@@ -188,14 +190,26 @@ MessageBoxWindow* DesktopBackend::BoxByX(xcb_window_t window) {
   return nullptr;
 }
 
+// A dialog belongs to its owner only while the owner shows: transient for a
+// hidden window, it would have no task bar entry and could be lost.
 xcb_window_t DesktopBackend::OwnerX(const TopLevelState& state) {
   DesktopWindow* owner = Find(state.owner);
-  return owner != nullptr ? owner->XWindow() : XCB_NONE;
+  return owner != nullptr && owner->IsShowing() ? owner->XWindow() : XCB_NONE;
 }
 
 void DesktopBackend::TopLevelCreated(WindowHandle window, const TopLevelState& state) {
-  windows_[window] = std::make_unique<DesktopWindow>(*x_, window, state, scale_, OwnerX(state));
+  auto created = std::make_unique<DesktopWindow>(*x_, window, state, scale_, OwnerX(state));
+  // A dialog shows the program's picture, as its owner does.
+  DesktopWindow* owner = Find(state.owner);
+  if (owner != nullptr && owner->Icon() != nullptr) created->SetIcon(*owner->Icon());
+  windows_[window] = std::move(created);
   if (state.visible) TopLevelChanged(window, state);
+}
+
+void DesktopBackend::FollowOwnerShowing(WindowHandle owner) {
+  for (auto& [handle, desktop] : windows_) {
+    if (desktop->State().owner == owner) desktop->FollowOwner(OwnerX(desktop->State()));
+  }
 }
 
 void DesktopBackend::TopLevelChanged(WindowHandle window, const TopLevelState& state) {
@@ -204,7 +218,9 @@ void DesktopBackend::TopLevelChanged(WindowHandle window, const TopLevelState& s
   bool restack = state.visible != desktop->State().visible ||
                  state.minimised != desktop->State().minimised ||
                  state.topMost != desktop->State().topMost;
+  const bool wasShowing = desktop->IsShowing();
   desktop->Apply(state, OwnerX(state));
+  if (desktop->IsShowing() != wasShowing) FollowOwnerShowing(window);
   if (restack) Restack();
 }
 
@@ -220,13 +236,20 @@ void DesktopBackend::Restack() {
 
 void DesktopBackend::TopLevelRaised(WindowHandle) { Restack(); }
 
-// The keyboard follows the core's active window. Asked once per window and
-// mapping: a window manager may refuse, and then the core hears of it.
+// The keyboard follows the core's active window: asked of the window manager
+// as an application's request (a dialog that opens, a second start) and set
+// directly, once per window and mapping; a window manager that maps it later
+// gets asked again then. It may refuse; the core then hears of it.
 void DesktopBackend::FollowActiveWindow() {
   DesktopWindow* active = Find(GetActiveWindow());
   if (active == nullptr || !active->IsShowing()) return;
   xcb_window_t wanted = active->XWindow();
   if (focused_ == wanted || focusAsked_ == wanted) return;
+  if (x_->SelectionOwned(x_->Atoms().windowManagerSelection)) {
+    xcb_ewmh_request_change_active_window(x_->Ewmh(), x_->ScreenNumber(), wanted,
+                                          XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL, XCB_CURRENT_TIME,
+                                          focused_);
+  }
   xcb_set_input_focus(x_->Raw(), XCB_INPUT_FOCUS_PARENT, wanted, XCB_CURRENT_TIME);
   focusAsked_ = wanted;
 }
@@ -330,20 +353,22 @@ void DesktopBackend::SleepUntil(std::int64_t deadlineMs) {
   if (deadlineMs >= 0) {
     timeout = static_cast<int>(std::clamp<std::int64_t>(deadlineMs - NowMs(), 0, INT_MAX));
   }
+  // Signals and a second copy's knock wake the loop as the server does.
   if (lost_) {
-    poll(nullptr, 0, timeout < 0 ? kLostDisplayNapMs : std::min(timeout, kLostDisplayNapMs));
+    PollWithWatchedDescriptors(
+        -1, timeout < 0 ? kLostDisplayNapMs : std::min(timeout, kLostDisplayNapMs));
     return;
   }
-  pollfd connection{x_->FileDescriptor(), POLLIN, 0};
-  poll(&connection, 1, timeout);
+  PollWithWatchedDescriptors(x_->FileDescriptor(), timeout);
 }
 
-// The desktop session is over; the program ends as after a quit.
+// The desktop session is over (a logout, the server gone): the game is
+// saved as on any end of the session, and the program ends.
 void DesktopBackend::ConnectionLost() {
   if (lost_) return;
   lost_ = true;
   std::fprintf(stderr, "pomuru: the connection to the X display was lost\n");
-  PostQuitMessage(1);
+  DeliverSessionEnd();
 }
 
 void DesktopBackend::HandleEvent(const xcb_generic_event_t& event) {

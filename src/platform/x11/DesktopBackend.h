@@ -60,6 +60,8 @@ class DesktopBackend final : public Backend {
   DesktopWindow* FindByX(xcb_window_t window);
   MessageBoxWindow* BoxByX(xcb_window_t window);
   xcb_window_t OwnerX(const TopLevelState& state);
+  // The windows owned by `owner` follow whether it shows.
+  void FollowOwnerShowing(WindowHandle owner);
   Rect ScreenBounds();
   Point OnScreen(const DesktopWindow& window, int x, int y) const;
   void Restack();

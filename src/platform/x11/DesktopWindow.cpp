@@ -41,7 +41,7 @@ DesktopWindow::DesktopWindow(X11Connection& x, WindowHandle handle, const TopLev
   SetIdentity(x_, window_, state.owner != 0 ? WindowType::Dialog : WindowType::Normal, true);
   SetTitle(x_, window_, state.title);
   SetPlacementHints(x_, window_, scale_.ToScreen(state.rect));
-  SetTransientFor(x_, window_, owner);
+  FollowOwner(owner);
   state_.visible = false;
   state_.minimised = false;
 }
@@ -55,7 +55,7 @@ void DesktopWindow::Apply(const TopLevelState& state, xcb_window_t owner) {
   ApplyTitle(state);
   ApplyPlacement(state);
   ApplyTopMost(state);
-  if (state.owner != state_.owner) SetTransientFor(x_, window_, owner);
+  FollowOwner(owner);
   ApplyVisibility(state);
   state_ = state;
 }
@@ -88,8 +88,9 @@ void DesktopWindow::ApplyPlacement(const TopLevelState& state) {
 std::vector<xcb_atom_t> DesktopWindow::NetWmStates(const TopLevelState& state) const {
   std::vector<xcb_atom_t> states;
   if (state.topMost) states.push_back(x_.Ewmh()->_NET_WM_STATE_ABOVE);
-  // Owned windows belong to their owner's task bar entry.
-  if (state.owner != 0) states.push_back(x_.Ewmh()->_NET_WM_STATE_SKIP_TASKBAR);
+  // A dialog is modal to its owner; it keeps a task bar entry of its own, so
+  // that it can be found again behind other windows.
+  if (state.owner != 0) states.push_back(x_.Ewmh()->_NET_WM_STATE_MODAL);
   return states;
 }
 
@@ -187,7 +188,16 @@ void DesktopWindow::Exposed(Rect screen) {
   presenter_->Put(picture_, scale_.GamePixelsOver(screen), shape_ ? &*shape_ : nullptr);
 }
 
-void DesktopWindow::SetIcon(const Surface& icon) { platform::SetIcon(x_, window_, icon); }
+void DesktopWindow::SetIcon(const Surface& icon) {
+  icon_ = icon;
+  platform::SetIcon(x_, window_, icon);
+}
+
+void DesktopWindow::FollowOwner(xcb_window_t owner) {
+  if (owner == transientFor_) return;
+  transientFor_ = owner;
+  SetTransientFor(x_, window_, owner);
+}
 
 void DesktopWindow::Raise() { lastConfigureSequence_ = RaiseWindow(x_, window_); }
 

@@ -41,6 +41,10 @@ class DesktopWindow {
   void Present(const Surface& picture, const Region& changed, const Region* shape);
   // 0xAARRGGBB pixels; the property stays through hiding and showing.
   void SetIcon(const Surface& icon);
+  const Surface* Icon() const { return icon_ ? &*icon_ : nullptr; }
+  // The owner it is transient for: the owner's X window while that shows,
+  // else XCB_NONE.
+  void FollowOwner(xcb_window_t owner);
   // The server lost part of the window's pixels (screen coordinates).
   void Exposed(Rect screen);
   // Stacks it above its siblings.
@@ -75,6 +79,8 @@ class DesktopWindow {
   xcb_window_t parent_;
   std::unique_ptr<ImagePresenter> presenter_;
   std::optional<Region> shape_;
+  std::optional<Surface> icon_;
+  xcb_window_t transientFor_ = XCB_NONE;
   Surface picture_;           // the last one presented, for exposures
   bool wholeNeeded_ = false;  // picture_ was made anew: the next present puts all of it
   bool managed_ = false;      // mapped by us and not withdrawn since

@@ -1,0 +1,46 @@
+#pragma once
+// The real pomuru program, started in a data folder on a display, with its
+// own runtime folder (its instance lock and socket). Killed if the test
+// leaves it running.
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop_testing {
+
+class PetProcess {
+ public:
+  // environment: extra NAME=VALUE settings. runtimeFolder: the user's
+  // runtime folder; two processes given the same one meet as two copies.
+  PetProcess(const std::string& dataFolder, const std::string& display,
+             const std::string& runtimeFolder, const std::vector<std::string>& environment = {});
+  ~PetProcess();
+  PetProcess(const PetProcess&) = delete;
+  PetProcess& operator=(const PetProcess&) = delete;
+
+  pid_t Pid() const { return pid_; }
+  void Signal(int signal) const;
+  // The exit status, or 128 + the signal that ended it; nothing when it
+  // still runs after the time.
+  std::optional<int> WaitForExit(int milliseconds);
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// A private 0700 folder, removed with the object.
+class PrivateFolder {
+ public:
+  PrivateFolder();
+  ~PrivateFolder();
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace desktop_testing

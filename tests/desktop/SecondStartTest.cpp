@@ -1,0 +1,29 @@
+// Starting the pet again while it runs brings the running one forward.
+#include "PetDesktopTest.h"
+#include "Waiting.h"
+
+namespace desktop_testing {
+namespace {
+
+constexpr int kIconic = 3;
+constexpr int kNormal = 1;
+
+class SecondStartTest : public PetDesktopTest {};
+
+TEST_F(SecondStartTest, ASecondStartRestoresAMinimisedPetAndLeaves) {
+  PetProcess& first = StartRestoredPet({48, 32});
+  std::optional<ClientFacts> main = WaitForMainWindow();
+  ASSERT_TRUE(main);
+  View().RequestIconify(main->window);
+  ASSERT_TRUE(WaitFor([&] { return View().WmState(main->window) == kIconic; }, kTimeoutMs));
+
+  PetProcess second(folder_.Path(), X().DisplayName(), runtime_.Path());
+  EXPECT_EQ(second.WaitForExit(kTimeoutMs), std::optional<int>(0));
+  EXPECT_TRUE(WaitFor([&] { return View().WmState(main->window) == kNormal; }, kTimeoutMs));
+  EXPECT_TRUE(WaitFor([&] { return Current(*main)->viewable; }, kTimeoutMs));
+  EXPECT_TRUE(WaitFor([&] { return View().ActiveWindow() == main->window; }, kTimeoutMs));
+  EXPECT_FALSE(first.WaitForExit(0).has_value()) << "the first copy runs on";
+}
+
+}  // namespace
+}  // namespace desktop_testing
