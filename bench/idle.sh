@@ -31,7 +31,10 @@ if [[ ! -x $oneko ]]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends oneko >/dev/null
 fi
 
-cmake --build "$build" --target pomuru pomuru-sim pomuru-first-frame pomuru_assets >/dev/null
+# A copy of an older build (bin/ only) is measured as it is.
+if [[ -f $build/CMakeCache.txt ]]; then
+  cmake --build "$build" --target pomuru pomuru-sim pomuru-first-frame pomuru_assets >/dev/null
+fi
 ticksPerSecond=$(getconf CLK_TCK)
 calc() { awk "BEGIN { printf \"%.4f\\n\", $1 }"; }
 

@@ -115,8 +115,8 @@ int BitmapLoader::BuildMask(Sprite& sprite) {
   if (bits.rowLength == 0) return 0;
   maskPixels_ = std::move(bits.bytes);
   platform::DibInfo info{rows_.width, rows_.height, 1};
-  sprite.mask = platform::CreateBitmapFromDib(info, kMaskPalette, sizeof kMaskPalette,
-                                              maskPixels_.data(), maskPixels_.size());
+  sprite.mask = platform::CreateMaskFromDib(info, kMaskPalette, sizeof kMaskPalette,
+                                            maskPixels_.data(), maskPixels_.size());
   return sprite.mask != 0 ? 1 : 0;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/Canvas.h"
 
+#include <utility>
+
 #include "platform/core/Bitmaps.h"
 #include "platform/core/DrawingContext.h"
 #include "platform/core/Fonts.h"
@@ -24,6 +26,7 @@ int Canvas::Create(platform::WindowHandle target, int left, int top, int surface
   destY = top;
   width = surfaceWidth;
   height = surfaceHeight;
+  shownFrameValid_ = false;
   // Binding again replaces the surfaces of the last binding.
   platform::DeleteBitmap(backBitmap);
   platform::DeleteFont(font);
@@ -74,18 +77,58 @@ int Canvas::Present() {
     ClearQueues();
     return 0;
   }
-  draw.FillBlack(Rect{0, 0, width, height});
   // Taking the pending paint means a paint handler that only presents
   // canvases needs no bracket of its own.
   platform::BeginPaint(window);
-  int result = DrawSprites();
-  if (result == 1) {
-    DrawTexts();
-    result = CopyToWindow();
+  DescribeQueues(nextFrame_);
+  int result = 1;
+  if (!WindowShowsFrame()) {
+    draw.FillBlack(Rect{0, 0, width, height});
+    result = DrawSprites();
+    if (result == 1) {
+      DrawTexts();
+      result = CopyToWindow();
+    }
+    RememberFrame(result);
   }
   platform::EndPaint(window);
   ClearQueues();
   return result;
+}
+
+void Canvas::DescribeQueues(CanvasFrame& frame) const {
+  frame.Clear();
+  for (const Sprite& sprite : spriteQueue) {
+    if (sprite.colour == 0) break;
+    frame.AddSprite(sprite);
+  }
+  if (font == 0) return;
+  for (const CanvasText& slot : textQueue) {
+    if (slot.text == nullptr) break;
+    frame.AddText(slot.x, slot.y, slot.text.get(), slot.textColour);
+  }
+}
+
+// The queues repeat the last frame, the back buffer still holds it and the
+// window still shows it where this canvas put it: nothing has drawn into the
+// window since, or what was drawn left this canvas's pixels as they were.
+bool Canvas::WindowShowsFrame() {
+  if (!shownFrameValid_ || !(nextFrame_ == shownFrame_)) return false;
+  const platform::Surface* back = platform::BitmapSurface(backBitmap);
+  const platform::Surface* shown = platform::WindowBuffer(window);
+  if (back == nullptr || shown == nullptr || back->Version() != shownBackVersion_) return false;
+  if (shown->Version() == shownWindowVersion_) return true;
+  if (!shown->Shows(*back, back->Bounds(), platform::Point{destX, destY})) return false;
+  shownWindowVersion_ = shown->Version();
+  return true;
+}
+
+void Canvas::RememberFrame(int result) {
+  shownFrameValid_ = result == 1;
+  if (!shownFrameValid_) return;
+  std::swap(shownFrame_, nextFrame_);
+  shownBackVersion_ = platform::BitmapSurface(backBitmap)->Version();
+  shownWindowVersion_ = platform::WindowBuffer(window)->Version();
 }
 
 // 0 aborts the frame: a masked sprite larger than the canvas.
@@ -121,13 +164,21 @@ int Canvas::CopyToWindow() {
   return 1;
 }
 
+// Slots fill from the first free one, so the used ones come first.
 int Canvas::ClearQueues() {
-  for (Sprite& slot : spriteQueue) slot = Sprite{};
-  for (CanvasText& slot : textQueue) slot = CanvasText{};
+  for (Sprite& slot : spriteQueue) {
+    if (slot.colour == 0) break;
+    slot = Sprite{};
+  }
+  for (CanvasText& slot : textQueue) {
+    if (slot.text == nullptr) break;
+    slot = CanvasText{};
+  }
   return 1;
 }
 
 int Canvas::Release() {
+  shownFrameValid_ = false;
   platform::DeleteBitmap(backBitmap);
   backBitmap = 0;
   platform::DeleteFont(font);

@@ -3,11 +3,14 @@
 // sprites and short texts; Present draws them on a black back buffer (sprites
 // in queue order, then every text above them) and copies the buffer to the
 // window in one blit. Every Present empties the queues, whatever its result.
+// A frame equal to the one the window still shows from the last Present is
+// not drawn again: most ticks change nothing in the gauges or the pet area.
 #include <array>
 #include <cstdint>
 
 #include "data/Sprite.h"
 #include "platform/core/Geometry.h"
+#include "ui/CanvasFrame.h"
 #include "ui/TextCopy.h"
 
 struct CanvasText {
@@ -61,4 +64,13 @@ class Canvas {
   int DrawSprites();
   void DrawTexts();
   int CopyToWindow();
+  void DescribeQueues(CanvasFrame& frame) const;
+  bool WindowShowsFrame();
+  void RememberFrame(int result);
+
+  CanvasFrame shownFrame_;
+  CanvasFrame nextFrame_;
+  bool shownFrameValid_ = false;
+  std::uint64_t shownBackVersion_ = 0;
+  std::uint64_t shownWindowVersion_ = 0;
 };

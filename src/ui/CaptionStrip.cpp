@@ -101,8 +101,11 @@ int CaptionStrip::Create(platform::WindowHandle parentWindow, const char* classN
 
 void CaptionStrip::MakeSurfaces() {
   active = 1;
-  backBitmap = platform::CreateBitmap(width, height);
-  if (backBitmap == 0) return;
+  // The window's own buffer is the drawing surface; only the gradient it
+  // copies from is a bitmap of the strip's.
+  gradientBitmap_ = platform::CreateBitmap(width, height);
+  if (gradientBitmap_ == 0) return;
+  gradientSize_ = platform::Point{width, height};
   font = platform::CreateFont(kFontHeight, platform::kFontWeightNormal);
   if (font == 0) return;
   ready = 1;
@@ -148,20 +151,32 @@ int CaptionStrip::SetActive(std::uintptr_t flag) {
 int CaptionStrip::Redraw() {
   // Without its surfaces the strip shows nothing.
   if (ready == 0) return 0;
-  UpdateGradient();
-  CopyGradient(0, height);
-  DrawText();
-  // Covers whatever text ran past the text area.
-  if (clipRight != 0) CopyGradient(clipRight, height & 0xFF);
+  const bool gradientChanged = UpdateGradient();
+  // Straight into the window's buffer, which keeps the picture between
+  // redraws. Without a window nothing is drawn, but the text still moves.
   DrawingContext target = platform::GetWindowContext(window);
+  // While nothing else has drawn there, only the last text's cells need the
+  // gradient again; everything else still shows it.
+  const platform::Surface* buffer = platform::WindowBuffer(window);
+  const bool bufferKept = buffer != nullptr && buffer->Version() == bufferVersion_;
+  const Rect restore = gradientChanged || !bufferKept ? Rect{0, 0, width, height} : textCells_;
+  target.Copy(restore, gradientBitmap_, platform::Point{restore.left, restore.top});
+  textCells_ = Rect{};
+  // The text is cut off at the text area's right edge; the rest of the strip
+  // shows plain gradient.
+  if (clipRight != 0 && target.IsValid()) {
+    platform::Region textArea = platform::Region::FromRect(Rect{0, 0, clipRight, height});
+    target.SetClip(textArea.Intersect(target.Clip()));
+  }
+  DrawText(target);
   if (!target.IsValid()) return 0;
-  target.Copy(Rect{0, 0, width, height}, backBitmap, platform::Point{0, 0});
+  bufferVersion_ = buffer->Version();
   return 1;
 }
 
 // Black, with a gradient over its first (height & 0xFF) rows: the bottom one
 // has the base colour, each row above it is 8 lighter per channel, capped at 255.
-void CaptionStrip::UpdateGradient() {
+bool CaptionStrip::UpdateGradient() {
   const platform::Point size{width, height};
   if (gradientBitmap_ == 0 || size != gradientSize_) {
     platform::DeleteBitmap(gradientBitmap_);
@@ -169,7 +184,7 @@ void CaptionStrip::UpdateGradient() {
     gradientSize_ = size;
     gradientActive_ = -1;
   }
-  if (gradientActive_ == active && gradientBase_ == baseColour) return;
+  if (gradientActive_ == active && gradientBase_ == baseColour) return false;
   gradientActive_ = active;
   gradientBase_ = baseColour;
   DrawingContext draw = DrawingContext::ForBitmap(gradientBitmap_);
@@ -184,14 +199,10 @@ void CaptionStrip::UpdateGradient() {
         Rect{0, row, width, row + 1},
         platform::MakeColour(Lighten(red, above), Lighten(green, above), Lighten(blue, above)));
   }
+  return true;
 }
 
-void CaptionStrip::CopyGradient(int firstColumn, int rows) const {
-  DrawingContext draw = DrawingContext::ForBitmap(backBitmap);
-  draw.Copy(Rect{firstColumn, 0, width, rows}, gradientBitmap_, platform::Point{firstColumn, 0});
-}
-
-void CaptionStrip::DrawText() {
+void CaptionStrip::DrawText(DrawingContext& draw) {
   const bool showingHint = hintText != nullptr;
   const char* text = showingHint ? hintText.get() : mainText.get();
   if (text == nullptr) return;
@@ -214,7 +225,6 @@ void CaptionStrip::DrawText() {
   }
   const Colour ink = active != 0 ? textColour : kInactiveText;
   const Colour shadow = active != 0 ? shadowColour : kInactiveShadow;
-  DrawingContext draw = DrawingContext::ForBitmap(backBitmap);
   draw.SelectFont(font);
   for (int k = 0; k < length / 2; ++k) {
     const int cellTop = jitter ? 4 - platform::NextRandom() % kJitterRange : kTextTop;
@@ -229,13 +239,12 @@ void CaptionStrip::DrawText() {
 // cell, so a cell wholly beside the strip, as most of a long marquee's are,
 // draws nothing and is skipped.
 void CaptionStrip::DrawCell(DrawingContext& draw, const char* cell, int cellX, int cellY,
-                            Colour text, Colour shadow) const {
+                            Colour text, Colour shadow) {
   if (cellX >= width || cellX + kCellWidth + 1 <= 0) return;
-  const std::string_view bytes(cell, 2);
-  draw.SetTextColour(shadow);
-  draw.TextOut(cellX + 1, cellY, bytes);
   draw.SetTextColour(text);
-  draw.TextOut(cellX, cellY, bytes);
+  draw.TextOutOverShadow(cellX, cellY, std::string_view(cell, 2), shadow, 1);
+  textCells_ = platform::UnionRect(textCells_,
+                                   Rect{cellX, cellY, cellX + kCellWidth + 1, cellY + kFontHeight});
 }
 
 int CaptionStrip::Release() {
@@ -245,8 +254,6 @@ int CaptionStrip::Release() {
   }
   platform::DeleteFont(font);
   font = 0;
-  platform::DeleteBitmap(backBitmap);
-  backBitmap = 0;
   platform::DeleteBitmap(gradientBitmap_);
   gradientBitmap_ = 0;
   gradientActive_ = -1;

@@ -82,7 +82,6 @@ class CaptionStrip {
   std::int32_t hintCommandId = 0;
   TextCopy mainText;
   TextCopy hintText;
-  platform::BitmapHandle backBitmap = 0;
   platform::FontHandle font = 0;
   platform::Colour baseColour = 0x660000;
   platform::Colour textColour = 0xFFFFFF;
@@ -98,15 +97,19 @@ class CaptionStrip {
   void MakeSurfaces();
   // The gradient is drawn once into its own bitmap for each activation state
   // base colour and size; a redraw copies it instead of filling row by row.
-  void UpdateGradient();
-  void CopyGradient(int firstColumn, int rows) const;
-  void DrawText();
+  // True when it drew the gradient anew.
+  bool UpdateGradient();
+  void DrawText(platform::DrawingContext& draw);
   void DrawCell(platform::DrawingContext& draw, const char* cell, int cellX, int cellY,
-                platform::Colour text, platform::Colour shadow) const;
+                platform::Colour text, platform::Colour shadow);
   platform::BitmapHandle gradientBitmap_ = 0;
   int gradientActive_ = -1;  // what gradientBitmap_ shows; -1 nothing yet
   platform::Colour gradientBase_ = 0;
   platform::Point gradientSize_{};
+  // The cells the last redraw drew text in (glyphs stay inside their cells),
+  // and the version its window's buffer had after it.
+  platform::Rect textCells_{};
+  std::uint64_t bufferVersion_ = 0;
 
   std::intptr_t ForwardToParent(platform::MessageKind kind, std::uintptr_t wParam,
                                 std::intptr_t lParam) const;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Bitmaps.h"
+#include "platform/core/DrawingContext.h"
 
 namespace {
 
@@ -104,6 +105,39 @@ TEST_F(BitmapsTest, OneBitMasksReadTheirMostSignificantBitFirst) {
     EXPECT_EQ(Pixel(b, x, 0), (x == 0 || x == 9) ? white : 0u) << x;
     EXPECT_EQ(Pixel(b, x, 1), 0u) << x;
   }
+}
+
+// A black and white mask is kept as runs: a masked copy through them keeps
+// the destination where the mask is white; asking for its pixels gives them
+// back exactly, as a new version. A mask of other colours stays pixels.
+TEST_F(BitmapsTest, BlackAndWhiteMasksAreKeptAsRunsUntilTheirPixelsAreAsked) {
+  const std::vector<std::uint8_t> blackWhite = {0, 0, 0, 0, 255, 255, 255, 255};
+  const std::vector<std::uint8_t> bits = {0x00, 0x00, 0, 0, 0x80, 0x40, 0, 0};  // top: 1000000001
+  const BitmapHandle mask = Keep(platform::CreateMaskFromDib(
+      DibInfo{10, 2, 1}, blackWhite.data(), blackWhite.size(), bits.data(), bits.size()));
+  platform::Rect bounds;
+  ASSERT_NE(platform::BitmapMaskRuns(mask, &bounds), nullptr);
+  EXPECT_EQ(bounds, (platform::Rect{0, 0, 10, 2}));
+  const std::uint64_t runsVersion = platform::BitmapVersion(mask);
+
+  const BitmapHandle red = Keep(platform::CreateBitmap(10, 2));
+  platform::DrawingContext::ForBitmap(red).FillRect({0, 0, 10, 2}, MakeColour(255, 0, 0));
+  const BitmapHandle target = Keep(platform::CreateBitmap(10, 2));
+  platform::DrawingContext::ForBitmap(target).MaskedCopy({0, 0, 10, 2}, red, mask, {0, 0});
+  for (int x = 0; x < 10; ++x) {
+    EXPECT_EQ(Pixel(target, x, 0), (x == 0 || x == 9) ? 0u : MakeColour(255, 0, 0)) << x;
+  }
+
+  EXPECT_EQ(Pixel(mask, 0, 0), MakeColour(255, 255, 255));
+  EXPECT_EQ(Pixel(mask, 1, 0), 0u);
+  EXPECT_EQ(platform::BitmapMaskRuns(mask, &bounds), nullptr) << "pixels from now on";
+  EXPECT_NE(platform::BitmapVersion(mask), runsVersion);
+
+  const std::vector<std::uint8_t> greyWhite = {128, 128, 128, 0, 255, 255, 255, 255};
+  const BitmapHandle grey = Keep(platform::CreateMaskFromDib(
+      DibInfo{10, 2, 1}, greyWhite.data(), greyWhite.size(), bits.data(), bits.size()));
+  EXPECT_EQ(platform::BitmapMaskRuns(grey, &bounds), nullptr);
+  EXPECT_EQ(Pixel(grey, 1, 0), MakeColour(128, 128, 128));
 }
 
 TEST_F(BitmapsTest, ShortBuffersAndPalettesReadOnlyWhatTheyHold) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Surface.h"
 
@@ -45,6 +46,27 @@ TEST(Surface, StartsBlackAndStoresPixelsAsXrgb) {
   EXPECT_EQ(s.Stride(), 3);
   s.Resize(2, 2);
   EXPECT_EQ(Picture(s), "..|..");
+}
+
+// Over a backend's memory with rows wider than the picture: drawing stays in
+// the picture's columns, a copy owns its pixels, and Resize lets the memory go.
+TEST(Surface, BorrowedPixelsKeepTheirStride) {
+  std::vector<std::uint32_t> memory(4 * 2, 0xABCDEF);
+  Surface borrowed(memory.data(), 3, 2, 4);
+  EXPECT_EQ(borrowed.Stride(), 4);
+  borrowed.FillSolid(borrowed.Bounds(), kRed, All(borrowed));
+  EXPECT_EQ(Picture(borrowed), "rrr|rrr");
+  EXPECT_EQ(memory[3], 0xABCDEFu) << "the padding of each row is left alone";
+  EXPECT_EQ(memory[4] & 0xFFFFFF, 0xFF0000u);
+
+  Surface copy = borrowed;
+  EXPECT_EQ(copy.Stride(), 3);
+  copy.SetPixel(0, 0, kBlue);
+  EXPECT_EQ(borrowed.PixelAt(0, 0), kRed);
+
+  borrowed.Resize(2, 1);
+  borrowed.SetPixel(0, 0, kBlue);
+  EXPECT_EQ(memory[0] & 0xFFFFFF, 0xFF0000u);
 }
 
 TEST(Surface, FillIsClippedToTheRegionAndTheSurfaceOnEveryEdge) {
@@ -162,6 +184,34 @@ TEST(Surface, LinesLeaveOutTheirEndPoint) {
   Surface s(4, 4);
   s.Line(Point{0, 1}, Point{4, 1}, kRed, Region::FromRect(Rect{1, 0, 3, 4}));
   EXPECT_EQ(Picture(s), "....|.rr.|....|....");
+}
+
+// Ink over its shadow in one pass gives the pixels of the shadow drawn one
+// pixel to the right and the ink over it, inside the clip, at the surface's
+// edge and over a partial clip alike.
+TEST(Surface, GlyphOverItsShadowMatchesTwoDraws) {
+  platform::MonoGlyph glyph;
+  glyph.width = 4;
+  glyph.height = 2;
+  glyph.coverage = {1, 0, 1, 1, 0, 1, 1, 0};
+  platform::FindInkRuns(glyph);
+  struct Case {
+    Point cell;
+    Rect clip;
+  };
+  const Case cases[] = {
+      {{1, 1}, {0, 0, 7, 4}},  // wholly inside
+      {{3, 1}, {0, 0, 7, 4}},  // the shadow reaches the surface's right edge
+      {{1, 1}, {0, 0, 4, 4}},  // a clip that cuts the glyph
+  };
+  for (const Case& c : cases) {
+    Surface onePass(7, 4);
+    onePass.DrawGlyphOverShadow(glyph, c.cell, kRed, kBlue, Region::FromRect(c.clip));
+    Surface twoDraws(7, 4);
+    twoDraws.DrawGlyph(glyph, Point{c.cell.x + 1, c.cell.y}, kBlue, Region::FromRect(c.clip));
+    twoDraws.DrawGlyph(glyph, c.cell, kRed, Region::FromRect(c.clip));
+    EXPECT_EQ(Picture(onePass), Picture(twoDraws)) << c.cell.x << " clip right " << c.clip.right;
+  }
 }
 
 TEST(Surface, GlyphInkInItsColourInsideTheClipOnly) {

@@ -91,6 +91,27 @@ TEST_F(CompositionTest, OnlyTheChangedRectangleIsPresentedOncePerTurn) {
   EXPECT_EQ(desktop.PresentCount(), presents + 1) << "nothing changed, nothing presented";
 }
 
+// A context over the whole window marks only what it draws: two small fills
+// far apart are two rectangles, and a paint that draws nothing presents nothing.
+TEST_F(CompositionTest, OnlyWhatIsDrawnIsPresented) {
+  desktop.RunUntilIdle();
+  int presents = desktop.PresentCount();
+  {
+    DrawingContext dc = BeginPaint(parent);
+    EndPaint(parent);
+  }
+  EXPECT_EQ(desktop.PresentCount(), presents) << "a paint that drew nothing";
+  {
+    DrawingContext dc = GetWindowContext(parent);
+    dc.FillRect({1, 1, 3, 3}, kGreen);
+    dc.FillRect({1, 1, 2, 2}, kBlue);  // inside the first: no rectangle of its own
+    dc.FillRect({36, 30, 37, 34}, kGreen);
+  }
+  EXPECT_EQ(desktop.PresentCount(), presents + 1);
+  EXPECT_EQ(desktop.LastPresentedRects(), (std::vector<Rect>{{1, 1, 3, 3}, {36, 30, 37, 34}}));
+  EXPECT_EQ(desktop.ScreenPixels().PixelAt(11, 11), kBlue);
+}
+
 TEST_F(CompositionTest, PaintingClipsToTheWindowRegionAndAMoveRecomposes) {
   {
     DrawingContext dc = BeginPaint(child);

@@ -61,6 +61,53 @@ TEST_F(TimersTest, KillStopsOneTimerAndSettingAgainRestartsItsPeriod) {
   EXPECT_EQ(Fired(), (F{{100, 1}, {100, 2}, {450, 2}}));
 }
 
+// A timer set beside a running one whose period divides its own (or is a
+// multiple of it) takes that timer's phase: its first due time moves back to
+// the last point of their shared grid. Unrelated periods keep their own time.
+TEST_F(TimersTest, ANewTimerTakesThePhaseOfARunningOneOnASharedGrid) {
+  struct Case {
+    int runningPeriod;
+    int setAt;
+    int period;
+    std::int64_t firstFire;
+  };
+  const Case cases[] = {
+      {100, 3, 200, 200},                      // the game tick set just after the caption timer
+      {100, 0, 200, 200},                      // already on the grid
+      {200, 250, 100, 300},                    // a shorter period on a longer one's grid
+      {100, 37, 100, 100},  {100, 3, 70, 73},  // no shared grid
+  };
+  for (const Case& c : cases) {
+    WindowHandle w = TopLevel({0, 0, 10, 10});
+    fired_.clear();
+    const std::int64_t start = desktop.NowMs();
+    SetTimer(w, 1, c.runningPeriod);
+    desktop.AdvanceTime(c.setAt);
+    RecordTimers();
+    SetTimer(w, 2, c.period);
+    desktop.AdvanceTime(400);
+    std::int64_t first = -1;
+    for (auto [at, id] : Fired()) {
+      if (id == 2 && first < 0) first = at - start;
+    }
+    EXPECT_EQ(first, c.firstFire) << "running " << c.runningPeriod << ", set at " << c.setAt
+                                  << ", period " << c.period;
+    DestroyWindow(w);
+  }
+}
+
+TEST_F(TimersTest, TimersDueWithinAFewMillisecondsShareOneWakeUp) {
+  WindowHandle w = TopLevel({0, 0, 10, 10});
+  SetTimer(w, 1, 100);
+  desktop.AdvanceTime(2);
+  SetTimer(w, 2, 99);  // due at 101, no shared grid
+  EXPECT_EQ(NextTimerDueMs(), 100);
+  EXPECT_EQ(NextWakeUpMs(), 101);
+  KillTimer(w, 2);
+  SetTimer(w, 3, 130);  // due at 132
+  EXPECT_EQ(NextWakeUpMs(), 100);
+}
+
 TEST_F(TimersTest, ATimerDiesWithItsWindow) {
   WindowHandle w = TopLevel({0, 0, 10, 10});
   SetTimer(w, 1, 100);

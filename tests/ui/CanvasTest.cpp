@@ -59,6 +59,33 @@ TEST_F(CanvasTest, EveryPresentStartsFromEmptyQueues) {
   EXPECT_EQ(CountInCanvas(0), kPlace.Width() * kPlace.Height());
 }
 
+// A frame equal to the last one is not drawn again while the window still
+// shows it; a new picture under the same bitmap, or other drawing over the
+// canvas's area, brings the frame back.
+TEST_F(CanvasTest, AnUnchangedFrameIsPresentedOnlyOnce) {
+  const Sprite red = SolidSprite(4, 4, kRed, 1, 1);
+  auto presentRedAndText = [&] {
+    canvas.QueueSprite(red, 0);
+    canvas.QueueText(20, 0, "A", kGreen);
+    return canvas.Present();
+  };
+  ASSERT_EQ(presentRedAndText(), 1);
+  const int presents = desktop.PresentCount();
+  EXPECT_EQ(presentRedAndText(), 1);
+  EXPECT_EQ(desktop.PresentCount(), presents) << "the same frame again";
+  EXPECT_EQ(At(2, 2), kRed);
+
+  platform::DrawingContext::ForBitmap(red.colour).FillRect(Rect{0, 0, 4, 4}, kBlue);
+  EXPECT_EQ(presentRedAndText(), 1);
+  EXPECT_EQ(At(2, 2), kBlue) << "the bitmap's new pixels";
+
+  FillParent(kWhite);
+  EXPECT_EQ(presentRedAndText(), 1);
+  EXPECT_EQ(At(2, 2), kBlue) << "drawn again over what covered it";
+  EXPECT_GT(CountInCanvas(kGreen), 0);
+  EXPECT_EQ(CountInCanvas(kWhite), 0);
+}
+
 TEST_F(CanvasTest, FullQueuesRefuseTheNextItem) {
   for (int i = 0; i < Canvas::kSpriteSlots; ++i) {
     ASSERT_EQ(canvas.QueueSprite(SolidSprite(1, 1, kRed, i % 40, i / 40), 0), 1) << i;

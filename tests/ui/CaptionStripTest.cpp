@@ -210,6 +210,26 @@ TEST_F(CaptionStripTest, MainStripShowsNothingButGradientRightOfColumn138) {
   EXPECT_TRUE(inkReachedTheEdge);
 }
 
+// A redraw puts the gradient back only where the last text was; a text that
+// wobbled and scrolled for a while must leave no ink behind it.
+TEST_F(CaptionStripTest, EarlierTextLeavesNothingBehind) {
+  CaptionStrip strip;
+  Make(strip, kMainRect, Repeat("■", 12), 1, 1, &kMainTextArea);
+  for (int redraw = 0; redraw < 30; ++redraw) strip.Redraw();
+  ASSERT_EQ(strip.ShowHint("AB", 0, 0), 1);  // one cell, centred at x 63
+  strip.Redraw();
+  const platform::Surface picture = desktop.WindowPixels(parent);
+  int stray = 0;
+  for (int y = 0; y < strip.height; ++y) {
+    for (int x = 0; x < strip.width; ++x) {
+      const bool inHintCell = x >= 63 && x < 63 + CaptionStrip::kCellWidth + 1;
+      if (inHintCell) continue;
+      stray += picture.PixelAt(strip.x + x, strip.y + y) != GradientRow(kDefaultBase, y, 20);
+    }
+  }
+  EXPECT_EQ(stray, 0);
+}
+
 TEST_F(CaptionStripTest, HintIsCentredInPlaceOfTheMainTextWhichThenResumes) {
   CaptionStrip strip;
   Make(strip, kMainRect, "ABCDEFGH", TextMotion::Scrolling, &kMainTextArea);

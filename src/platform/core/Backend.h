@@ -54,10 +54,20 @@ class Backend {
   virtual void TopLevelRaised(WindowHandle window) = 0;
   virtual void TopLevelDestroyed(WindowHandle window) = 0;
 
-  // The composed picture of a top-level window (its own size). Only `changed`
-  // differs from the last present; `shape` is its window region in window
-  // coordinates, or null for the whole rectangle.
-  virtual void Present(WindowHandle window, const Surface& picture, Rect changed,
+  // Where to compose a top-level window of width x height, for a backend that
+  // presents from memory of its own (a shared-memory image): a surface of
+  // that size that keeps its pixels from one present to the next, so the
+  // picture is held once. `fresh` says it was just made (or lost its pixels)
+  // and must be composed whole. Null: the core keeps the picture itself.
+  virtual Surface* CompositionTarget(WindowHandle /*window*/, int /*width*/, int /*height*/,
+                                     bool& /*fresh*/) {
+    return nullptr;
+  }
+
+  // The composed picture of a top-level window (its own size). Only the
+  // rectangles of `changed` differ from the last present; `shape` is its window
+  // region in window coordinates, or null for the whole rectangle.
+  virtual void Present(WindowHandle window, const Surface& picture, const Region& changed,
                        const Region* shape) = 0;
 
   // The picture the desktop shows for a top-level window (task bar, window

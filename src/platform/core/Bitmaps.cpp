@@ -11,23 +11,40 @@ namespace {
 // Larger than any picture or screen the system uses; keeps sizes far from overflow.
 constexpr int kMaxSide = 16384;
 
+// A bitmap is its pixels, or, for a black and white mask that only masked
+// copies use, its non-white runs: a pet frame's mask as runs is a small
+// fraction of its 32-bit pixels. Asking for a mask's pixels makes them, and
+// from then on it is a bitmap like any other.
+struct BitmapEntry {
+  std::unique_ptr<Surface> surface;
+  MaskRuns runs;
+  Rect bounds;
+  std::uint64_t runsVersion = 0;
+};
+
 class BitmapTable {
  public:
   BitmapHandle Add(std::unique_ptr<Surface> surface) {
+    BitmapEntry entry;
+    entry.bounds = surface->Bounds();
+    entry.surface = std::move(surface);
+    return Add(std::move(entry));
+  }
+  BitmapHandle Add(BitmapEntry entry) {
     const BitmapHandle handle = nextHandle_++;
-    surfaces_.emplace(handle, std::move(surface));
+    entries_.emplace(handle, std::move(entry));
     return handle;
   }
-  void Remove(BitmapHandle handle) { surfaces_.erase(handle); }
-  Surface* Find(BitmapHandle handle) {
-    auto it = surfaces_.find(handle);
-    return it == surfaces_.end() ? nullptr : it->second.get();
+  void Remove(BitmapHandle handle) { entries_.erase(handle); }
+  BitmapEntry* Find(BitmapHandle handle) {
+    auto it = entries_.find(handle);
+    return it == entries_.end() ? nullptr : &it->second;
   }
-  std::size_t Size() const { return surfaces_.size(); }
+  std::size_t Size() const { return entries_.size(); }
 
  private:
   BitmapHandle nextHandle_ = 1;  // handles are never reused
-  std::unordered_map<BitmapHandle, std::unique_ptr<Surface>> surfaces_;
+  std::unordered_map<BitmapHandle, BitmapEntry> entries_;
 };
 
 BitmapTable& Table() {
@@ -78,14 +95,16 @@ BitmapHandle CreateBitmap(int w, int h) {
   return Table().Add(std::make_unique<Surface>(w, h));
 }
 
-BitmapHandle CreateBitmapFromDib(const DibInfo& info, const std::uint8_t* palette,
-                                 std::size_t paletteBytes, const std::uint8_t* bits,
-                                 std::size_t bitsBytes) {
-  if (info.height < -kMaxSide) return 0;
+namespace {
+
+std::unique_ptr<Surface> DecodeDib(const DibInfo& info, const std::uint8_t* palette,
+                                   std::size_t paletteBytes, const std::uint8_t* bits,
+                                   std::size_t bitsBytes) {
+  if (info.height < -kMaxSide) return nullptr;
   const int height = std::abs(info.height);
   const bool bottomUp = info.height > 0;
-  if (!SizeIsUsable(info.width, height)) return 0;
-  if (info.bitsPerPixel != 1 && info.bitsPerPixel != 8 && info.bitsPerPixel != 24) return 0;
+  if (!SizeIsUsable(info.width, height)) return nullptr;
+  if (info.bitsPerPixel != 1 && info.bitsPerPixel != 8 && info.bitsPerPixel != 24) return nullptr;
   auto surface = std::make_unique<Surface>(info.width, height);
   const std::size_t rowBytes = DibRowBytes(info.width, info.bitsPerPixel);
   if (bits == nullptr) bitsBytes = 0;
@@ -96,12 +115,72 @@ BitmapHandle CreateBitmapFromDib(const DibInfo& info, const std::uint8_t* palett
     const int y = bottomUp ? height - 1 - stored : stored;
     DecodeRow(bits + start, available, info, palette, paletteBytes, *surface, y);
   }
-  return Table().Add(std::move(surface));
+  return surface;
+}
+
+bool IsBlackAndWhite(const Surface& surface) {
+  const std::uint32_t* pixels = surface.Data();
+  const std::size_t count = static_cast<std::size_t>(surface.Stride()) * surface.Height();
+  return std::all_of(pixels, pixels + count,
+                     [](std::uint32_t p) { return p == 0 || p == ColourToPixel(0xFFFFFF); });
+}
+
+// The mask's pixels again: white, black on its runs.
+void MakeMaskPixels(BitmapEntry& entry) {
+  auto surface = std::make_unique<Surface>(entry.bounds.Width(), entry.bounds.Height());
+  surface->FillSolid(entry.bounds, 0xFFFFFF, Region::FromRect(entry.bounds));
+  for (int y = 0; y < entry.bounds.Height(); ++y) {
+    for (const MaskRun& run : entry.runs.Row(y)) {
+      for (int x = run.x0; x < run.x1; ++x) surface->SetPixel(x, y, 0);
+    }
+  }
+  entry.runs.Forget();
+  entry.surface = std::move(surface);
+}
+
+}  // namespace
+
+BitmapHandle CreateBitmapFromDib(const DibInfo& info, const std::uint8_t* palette,
+                                 std::size_t paletteBytes, const std::uint8_t* bits,
+                                 std::size_t bitsBytes) {
+  std::unique_ptr<Surface> surface = DecodeDib(info, palette, paletteBytes, bits, bitsBytes);
+  return surface ? Table().Add(std::move(surface)) : 0;
+}
+
+BitmapHandle CreateMaskFromDib(const DibInfo& info, const std::uint8_t* palette,
+                               std::size_t paletteBytes, const std::uint8_t* bits,
+                               std::size_t bitsBytes) {
+  std::unique_ptr<Surface> surface = DecodeDib(info, palette, paletteBytes, bits, bitsBytes);
+  if (!surface) return 0;
+  if (!IsBlackAndWhite(*surface)) return Table().Add(std::move(surface));
+  BitmapEntry entry;
+  entry.bounds = surface->Bounds();
+  entry.runs.Find(surface->Data(), surface->Width(), surface->Height(), surface->Stride());
+  entry.runsVersion = Surface::NextVersion();
+  return Table().Add(std::move(entry));
 }
 
 void DeleteBitmap(BitmapHandle bitmap) { Table().Remove(bitmap); }
 
-Surface* BitmapSurface(BitmapHandle bitmap) { return Table().Find(bitmap); }
+Surface* BitmapSurface(BitmapHandle bitmap) {
+  BitmapEntry* entry = Table().Find(bitmap);
+  if (entry == nullptr) return nullptr;
+  if (!entry->surface) MakeMaskPixels(*entry);
+  return entry->surface.get();
+}
+
+const MaskRuns* BitmapMaskRuns(BitmapHandle bitmap, Rect* bounds) {
+  BitmapEntry* entry = Table().Find(bitmap);
+  if (entry == nullptr || entry->surface) return nullptr;
+  *bounds = entry->bounds;
+  return &entry->runs;
+}
+
+std::uint64_t BitmapVersion(BitmapHandle bitmap) {
+  BitmapEntry* entry = Table().Find(bitmap);
+  if (entry == nullptr) return 0;
+  return entry->surface ? entry->surface->Version() : entry->runsVersion;
+}
 
 std::size_t LiveBitmapCount() { return Table().Size(); }
 

@@ -28,11 +28,21 @@ BitmapHandle CreateBitmapFromDib(const DibInfo& info, const std::uint8_t* palett
                                  std::size_t paletteBytes, const std::uint8_t* bits,
                                  std::size_t bitsBytes);
 
+// As CreateBitmapFromDib, for a mask (white where the destination is kept).
+// A black and white one is kept as its runs until its pixels are asked for.
+BitmapHandle CreateMaskFromDib(const DibInfo& info, const std::uint8_t* palette,
+                               std::size_t paletteBytes, const std::uint8_t* bits,
+                               std::size_t bitsBytes);
+
 // Deleting 0 or a stale handle does nothing.
 void DeleteBitmap(BitmapHandle bitmap);
 
 // The bitmap's pixels, or null for 0 or a stale handle. Valid until deleted.
 Surface* BitmapSurface(BitmapHandle bitmap);
+// A mask still kept as runs, with its size in bounds; null for any other bitmap.
+const MaskRuns* BitmapMaskRuns(BitmapHandle bitmap, Rect* bounds);
+// The version of the bitmap's pixels (Surface::Version), 0 for a stale handle.
+std::uint64_t BitmapVersion(BitmapHandle bitmap);
 
 std::size_t LiveBitmapCount();
 

@@ -42,24 +42,39 @@ void ComposeChildren(Surface& picture, const WindowRecord& parent, Point origin,
   }
 }
 
-void Compose(WindowRecord& top) {
-  Rect bounds{0, 0, top.rect.Width(), top.rect.Height()};
+// The backend's surface when it offers one; a new one is composed whole.
+Surface& TargetOf(WindowRecord& top, Rect bounds) {
+  bool fresh = false;
+  Surface* offered =
+      TheBackend().CompositionTarget(top.handle, bounds.Width(), bounds.Height(), fresh);
+  if (offered != nullptr) {
+    if (fresh || offered != top.composedInto) top.changed = Region::FromRect(bounds);
+    top.composedInto = offered;
+    top.composed = Surface();
+    return *offered;
+  }
+  top.composedInto = nullptr;
   if (top.composed.Width() != bounds.Width() || top.composed.Height() != bounds.Height()) {
     top.composed.Resize(bounds.Width(), bounds.Height());
     top.changed = Region::FromRect(bounds);
   }
-  // Only the changed pixels are composed; the backend gets their bounds.
+  return top.composed;
+}
+
+void Compose(WindowRecord& top) {
+  Rect bounds{0, 0, top.rect.Width(), top.rect.Height()};
+  Surface& picture = TargetOf(top, bounds);
+  // Only the changed pixels are composed and presented.
   Region changedArea = std::move(top.changed);
   top.changed = Region();
   changedArea.Intersect(Region::FromRect(bounds));
   top.needsCompose = false;
   if (changedArea.IsEmpty()) return;
-  top.composed.Copy(top.surface, bounds, Point{0, 0}, changedArea);
+  picture.Copy(top.surface, bounds, Point{0, 0}, changedArea);
   Region clip = AreaOf(top, Point{0, 0});
   clip.Intersect(changedArea);
-  ComposeChildren(top.composed, top, Point{0, 0}, clip);
-  TheBackend().Present(top.handle, top.composed, changedArea.Bounds(),
-                       top.region ? &*top.region : nullptr);
+  ComposeChildren(picture, top, Point{0, 0}, clip);
+  TheBackend().Present(top.handle, picture, changedArea, top.region ? &*top.region : nullptr);
 }
 
 }  // namespace
@@ -82,7 +97,7 @@ std::vector<WindowHandle> TopLevelWindows() { return System().topLevels; }
 const Surface* ComposedPicture(WindowHandle window) {
   WindowRecord* record = FindWindow(window);
   if (record == nullptr || record->IsChild()) return nullptr;
-  return &record->composed;
+  return record->composedInto != nullptr ? record->composedInto : &record->composed;
 }
 
 const Region* WindowRegion(WindowHandle window) {

@@ -2,7 +2,7 @@
 // Composition: the picture of a top-level window is its own pixels with its
 // children above them in z-order, each clipped to its own region and to its
 // parent's area. It runs once per loop turn, only for windows whose pictures
-// changed, and hands the backend the changed rectangle.
+// changed, and hands the backend the changed rectangles.
 #include <vector>
 
 #include "platform/core/Geometry.h"

@@ -2,8 +2,13 @@
 // What the game draws through: a surface (a bitmap's, or a window's buffer),
 // a clip region in the surface's coordinates, and the selected font, text
 // colour and pen colour. Every operation is clipped to the clip and the surface.
+// A context on a window's buffer tells the composer what it drew, rectangle by
+// rectangle, when it goes away: a tick that draws the pet area presents only that.
+#include <span>
 #include <string_view>
+#include <vector>
 
+#include "platform/core/Fonts.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Region.h"
 #include "platform/core/Surface.h"
@@ -13,13 +18,20 @@ namespace platform {
 class DrawingContext {
  public:
   DrawingContext(Surface& surface, Region clip);
+  // On a window's own buffer: what it draws counts as changed in that window.
+  DrawingContext(WindowHandle window, Surface& surface, Region clip);
+  ~DrawingContext();
+  DrawingContext(DrawingContext&& other) noexcept;
+  DrawingContext& operator=(DrawingContext&& other) noexcept;
+  DrawingContext(const DrawingContext&) = delete;
+  DrawingContext& operator=(const DrawingContext&) = delete;
   // A context over the whole bitmap; one over a stale handle draws nothing.
   static DrawingContext ForBitmap(BitmapHandle bitmap);
 
   bool IsValid() const { return surface_ != nullptr; }
   Surface* Target() const { return surface_; }
   const Region& Clip() const { return clip_; }
-  void SetClip(const Region& clip) { clip_ = clip; }
+  void SetClip(const Region& clip);
 
   // Each returns the previous value.
   FontHandle SelectFont(FontHandle font);
@@ -39,10 +51,21 @@ class DrawingContext {
   // Text in the text colour with no background; (x, y) is the top-left of
   // the first character cell. Nothing is drawn without a font.
   void TextOut(int x, int y, std::string_view sjis);
+  // The text first in `shadow` shadowDx pixels to the right, then over it in
+  // the text colour: one glyph lookup for both.
+  void TextOutOverShadow(int x, int y, std::string_view sjis, Colour shadow, int shadowDx);
 
  private:
   DrawingContext() = default;
+  // Remembers r (clipped) as drawn; nothing for a bitmap's context.
+  void Touched(Rect r);
+  // Draws the glyphs at (x, y) and returns their box.
+  Rect DrawGlyphs(std::span<const PlacedGlyph> glyphs, Point origin, Colour colour);
+  void MarkTouched();
 
+  WindowHandle window_ = 0;
+  std::vector<Rect> touched_;  // window coordinates, not yet marked changed
+  Rect reach_;                 // the clip's bounds inside the surface
   Surface* surface_ = nullptr;
   Region clip_;
   FontHandle font_ = 0;

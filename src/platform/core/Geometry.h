@@ -34,6 +34,19 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The smallest rectangle holding both; an empty one counts as nothing.
+inline Rect UnionRect(Rect a, Rect b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return Rect{a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+              a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+}
+inline Rect IntersectRect(Rect a, Rect b) {
+  const Rect r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+               a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+  return r.IsEmpty() ? Rect{} : r;
+}
+
 // Handles name objects that live in the platform's tables. 0 names nothing, and a
 // handle of a destroyed object is never reused, so a stale one is simply not found.
 using WindowHandle = std::uint32_t;

@@ -26,6 +26,7 @@ void MaskRuns::Find(const std::uint32_t* pixels, int width, int height, int stri
     }
     rowStarts_.push_back(runs_.size());
   }
+  runs_.shrink_to_fit();
   found_ = true;
 }
 

@@ -12,21 +12,11 @@ bool TakeDueTimer(Message& message);
 
 namespace {
 
-// The caption strips' timers and the game's fall within a few milliseconds of
-// each other: holding the picture back for a timer this close gives them one
-// composition and one present instead of two. A picture is never held back
-// longer than that, however fast the timers run.
-constexpr std::int64_t kShareAPresentMs = 16;
-std::int64_t heldUntilMs = -1;  // -1: no picture is held back
-
-void ComposeUnlessATimerIsClose() {
-  const std::int64_t now = TheBackend().NowMs();
-  const std::int64_t next = NextTimerDueMs();
-  if (heldUntilMs < 0 && next >= 0 && next - now <= kShareAPresentMs)
-    heldUntilMs = now + kShareAPresentMs;
-  if (heldUntilMs >= 0 && now < heldUntilMs && next >= 0 && next <= heldUntilMs) return;
-  heldUntilMs = -1;
+// Timers close together are due together when the loop wakes (NextWakeUpMs),
+// so everything they draw is composed and presented once, before the next wait.
+void ComposeAndWait() {
   ComposeBeforeWaiting();
+  TheBackend().WaitForEvents(NextWakeUpMs());
 }
 
 bool TakePosted(Message& message) {
@@ -91,8 +81,7 @@ bool PeekMessage(Message& message) {
 bool GetMessage(Message& message) {
   for (;;) {
     if (PeekMessage(message)) return message.kind != MessageKind::Quit;
-    ComposeUnlessATimerIsClose();
-    TheBackend().WaitForEvents(NextTimerDueMs());
+    ComposeAndWait();
   }
 }
 
@@ -108,8 +97,7 @@ std::intptr_t DispatchMessage(const Message& message) {
 bool RunLoopTurn() {
   Message message;
   if (!PeekMessage(message)) {
-    ComposeUnlessATimerIsClose();
-    TheBackend().WaitForEvents(NextTimerDueMs());
+    ComposeAndWait();
     return true;
   }
   if (message.kind == MessageKind::Quit) {

@@ -19,7 +19,8 @@ struct MonoGlyph {
   int offsetX = 0;  // of the glyph's top-left from the pen's cell top-left
   int offsetY = 0;
   std::vector<std::uint8_t> coverage;  // width * height bytes, top row first; 1 = ink
-  // The coverage as runs, top row first, once FindInkRuns has filled them:
+  // The coverage as runs, top row first, each row's maximal runs left to
+  // right, once FindInkRuns has filled them:
   // drawing runs skips the blank bytes that make up most of a glyph.
   std::vector<InkRun> inkRuns;
   bool inkRunsFound = false;

@@ -12,8 +12,7 @@ DrawingContext ContextOver(WindowRecord& record, Rect area) {
   area = IntersectRect(area, bounds);
   Region clip = Region::FromRect(area);
   if (record.region) clip.Intersect(*record.region);
-  MarkChanged(record, area);
-  return DrawingContext(record.surface, clip);
+  return DrawingContext(record.handle, record.surface, clip);
 }
 
 }  // namespace
@@ -44,6 +43,11 @@ DrawingContext GetWindowContext(WindowHandle window, Rect area) {
   WindowRecord* record = FindWindow(window);
   if (record == nullptr) return NoContext();
   return ContextOver(*record, area);
+}
+
+const Surface* WindowBuffer(WindowHandle window) {
+  WindowRecord* record = FindWindow(window);
+  return record != nullptr ? &record->surface : nullptr;
 }
 
 }  // namespace platform

@@ -16,8 +16,12 @@ DrawingContext BeginPaint(WindowHandle window);
 void EndPaint(WindowHandle window);
 
 // Drawing outside Paint (a timer tick). With `area` (client coordinates) the
-// context is clipped to it and only it counts as changed.
+// context is clipped to it. Whatever the context, only what is drawn counts
+// as changed.
 DrawingContext GetWindowContext(WindowHandle window);
 DrawingContext GetWindowContext(WindowHandle window, Rect area);
+
+// The window's own buffer as drawn so far, for reading; null for a stale handle.
+const Surface* WindowBuffer(WindowHandle window);
 
 }  // namespace platform

@@ -54,6 +54,15 @@ void ForEachClipPart(const Region& clip, Rect box, Visit visit) {
   }
 }
 
+// Whether the clip is a single rectangle holding all of box.
+bool IsOneRectEnclosing(const Region& clip, Rect box) {
+  auto* native =
+      const_cast<pixman_region32_t*>(static_cast<const pixman_region32_t*>(clip.Native()));
+  if (pixman_region32_n_rects(native) != 1) return false;
+  const pixman_box32_t* e = pixman_region32_extents(native);
+  return e->x1 <= box.left && e->y1 <= box.top && e->x2 >= box.right && e->y2 >= box.bottom;
+}
+
 // One-pixel line pixels from `from` towards `to`, `to` excluded, as boxes
 // where consecutive pixels share a row or column.
 std::vector<pixman_box32_t> LineBoxes(Point from, Point to) {
@@ -96,22 +105,50 @@ std::vector<pixman_box32_t> LineBoxes(Point from, Point to) {
 
 }  // namespace
 
+std::uint64_t Surface::NextVersion() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 Surface::Surface(int w, int h) { Resize(w, h); }
+
+bool Surface::Shows(const Surface& src, Rect srcRect, Point dst) const {
+  const Rect here{dst.x, dst.y, dst.x + srcRect.Width(), dst.y + srcRect.Height()};
+  if (Intersection(srcRect, src.Bounds()) != srcRect || Intersection(here, Bounds()) != here)
+    return false;
+  for (int row = 0; row < srcRect.Height(); ++row) {
+    const std::uint32_t* mine = data_ + static_cast<std::size_t>(dst.y + row) * Stride() + dst.x;
+    const std::uint32_t* theirs =
+        src.data_ + static_cast<std::size_t>(srcRect.top + row) * src.Stride() + srcRect.left;
+    if (!std::equal(mine, mine + srcRect.Width(), theirs)) return false;
+  }
+  return true;
+}
 
 Surface::~Surface() {
   if (image_) pixman_image_unref(image_);
 }
 
-Surface::Surface(const Surface& other)
-    : width_(other.width_), height_(other.height_), pixels_(other.pixels_) {
+Surface::Surface(std::uint32_t* pixels, int w, int h, int stride)
+    : width_(pixels != nullptr ? std::max(w, 0) : 0),
+      height_(pixels != nullptr ? std::max(h, 0) : 0),
+      stride_(std::max(stride, width_)),
+      data_(width_ > 0 && height_ > 0 ? pixels : nullptr) {
+  if (data_ == nullptr) width_ = height_ = stride_ = 0;
   RebuildImage();
 }
 
-// A moved vector keeps its buffer, so the image moves with it.
+// A copy owns its pixels, whatever the original's.
+Surface::Surface(const Surface& other) { *this = other; }
+
+// A moved vector keeps its buffer, and borrowed pixels stay where they are,
+// so the image moves with them.
 Surface::Surface(Surface&& other) noexcept
     : width_(std::exchange(other.width_, 0)),
       height_(std::exchange(other.height_, 0)),
+      stride_(std::exchange(other.stride_, 0)),
       pixels_(std::move(other.pixels_)),
+      data_(std::exchange(other.data_, nullptr)),
       image_(std::exchange(other.image_, nullptr)) {
   other.pixels_.clear();
   other.Changed();
@@ -122,7 +159,13 @@ Surface& Surface::operator=(const Surface& other) {
     Changed();
     width_ = other.width_;
     height_ = other.height_;
-    pixels_ = other.pixels_;
+    stride_ = other.width_;
+    pixels_.resize(static_cast<std::size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y) {
+      const std::uint32_t* row = other.data_ + static_cast<std::size_t>(y) * other.stride_;
+      std::copy(row, row + width_, pixels_.data() + static_cast<std::size_t>(y) * width_);
+    }
+    data_ = pixels_.empty() ? nullptr : pixels_.data();
     RebuildImage();
   }
   return *this;
@@ -135,8 +178,10 @@ Surface& Surface::operator=(Surface&& other) noexcept {
     if (image_) pixman_image_unref(image_);
     width_ = std::exchange(other.width_, 0);
     height_ = std::exchange(other.height_, 0);
+    stride_ = std::exchange(other.stride_, 0);
     pixels_ = std::move(other.pixels_);
     other.pixels_.clear();
+    data_ = std::exchange(other.data_, nullptr);
     image_ = std::exchange(other.image_, nullptr);
   }
   return *this;
@@ -145,8 +190,8 @@ Surface& Surface::operator=(Surface&& other) noexcept {
 void Surface::RebuildImage() {
   if (image_) pixman_image_unref(image_);
   image_ = nullptr;
-  if (pixels_.empty()) return;
-  image_ = pixman_image_create_bits(PIXMAN_x8r8g8b8, width_, height_, pixels_.data(), Stride() * 4);
+  if (data_ == nullptr) return;
+  image_ = pixman_image_create_bits(PIXMAN_x8r8g8b8, width_, height_, data_, Stride() * 4);
 }
 
 pixman_image_t* Surface::TargetImage(const Region& clip) {
@@ -161,20 +206,22 @@ pixman_image_t* Surface::TargetImage(const Region& clip) {
 
 Colour Surface::PixelAt(int x, int y) const {
   if (!Bounds().Contains(Point{x, y})) return 0;
-  return PixelToColour(pixels_[static_cast<std::size_t>(y) * Stride() + x]);
+  return PixelToColour(data_[static_cast<std::size_t>(y) * Stride() + x]);
 }
 
 void Surface::SetPixel(int x, int y, Colour c) {
   if (!Bounds().Contains(Point{x, y})) return;
   Changed();
-  pixels_[static_cast<std::size_t>(y) * Stride() + x] = ColourToPixel(c);
+  data_[static_cast<std::size_t>(y) * Stride() + x] = ColourToPixel(c);
 }
 
 void Surface::Resize(int w, int h) {
   width_ = std::max(w, 0);
   height_ = std::max(h, 0);
+  stride_ = width_;
   Changed();
   pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+  data_ = pixels_.empty() ? nullptr : pixels_.data();
   RebuildImage();
 }
 
@@ -204,7 +251,7 @@ void Surface::Copy(const Surface& src, Rect srcRect, Point dst, const Region& cl
       const std::uint32_t* from =
           src.Data() + static_cast<std::size_t>(y + at.dy) * src.Stride() + part.left + at.dx;
       std::copy(from, from + part.Width(),
-                pixels_.data() + static_cast<std::size_t>(y) * Stride() + part.left);
+                data_ + static_cast<std::size_t>(y) * Stride() + part.left);
     }
   });
 }
@@ -216,17 +263,26 @@ void Surface::MaskedCopy(const Surface& src, const Surface& mask, Rect srcRect, 
     MaskedCopy(&src == this ? snapshot : src, &mask == this ? snapshot : mask, srcRect, dst, clip);
     return;
   }
-  if (!ClipSource(srcRect, dst, Intersection(src.Bounds(), mask.Bounds()))) return;
   // The mask is a picture, not an alpha channel: its non-white runs, found
   // once, are block copies, where testing every mask pixel on every pet
   // frame cost several times as much.
-  const MaskRuns& runs = mask.AsMask();
+  MaskedCopy(src, mask.AsMask(), mask.Bounds(), srcRect, dst, clip);
+}
+
+void Surface::MaskedCopy(const Surface& src, const MaskRuns& runs, Rect maskBounds, Rect srcRect,
+                         Point dst, const Region& clip) {
+  if (&src == this) {
+    const Surface snapshot = *this;
+    MaskedCopy(snapshot, runs, maskBounds, srcRect, dst, clip);
+    return;
+  }
+  if (!ClipSource(srcRect, dst, Intersection(src.Bounds(), maskBounds))) return;
   const CopyPlacement at = PlaceCopy(srcRect, dst, Bounds());
   Changed();
   ForEachClipPart(clip, at.box, [&](Rect part) {
     for (int y = part.top; y < part.bottom; ++y) {
       const std::uint32_t* from = src.Data() + static_cast<std::size_t>(y + at.dy) * src.Stride();
-      std::uint32_t* to = pixels_.data() + static_cast<std::size_t>(y) * Stride();
+      std::uint32_t* to = data_ + static_cast<std::size_t>(y) * Stride();
       for (const MaskRun& run : runs.Row(y + at.dy)) {
         const int x0 = std::max(run.x0 - at.dx, part.left);
         const int x1 = std::min(run.x1 - at.dx, part.right);
@@ -237,13 +293,13 @@ void Surface::MaskedCopy(const Surface& src, const Surface& mask, Rect srcRect, 
 }
 
 const MaskRuns& Surface::AsMask() const {
-  if (!maskRuns_.IsFound()) maskRuns_.Find(pixels_.data(), width_, height_, Stride());
+  if (!maskRuns_.IsFound()) maskRuns_.Find(data_, width_, height_, Stride());
   return maskRuns_;
 }
 
 void Surface::Line(Point from, Point to, Colour c, const Region& clip) {
   const std::vector<pixman_box32_t> boxes = LineBoxes(from, to);
-  if (boxes.empty() || pixels_.empty()) return;
+  if (boxes.empty() || data_ == nullptr) return;
   pixman_image_t* target = TargetImage(clip);
   if (!target) return;
   const pixman_color_t colour = ToPixmanColour(c);
@@ -261,7 +317,7 @@ void Surface::DrawGlyph(const MonoGlyph& glyph, Point cellTopLeft, Colour c, con
     DrawGlyph(withRuns, cellTopLeft, c, clip);
     return;
   }
-  if (glyph.inkRuns.empty() || pixels_.empty()) return;
+  if (glyph.inkRuns.empty() || data_ == nullptr) return;
   const Point origin{cellTopLeft.x + glyph.offsetX, cellTopLeft.y + glyph.offsetY};
   const Rect glyphBox =
       Intersection(Rect{origin.x, origin.y, origin.x + glyph.width, origin.y + glyph.height},
@@ -269,7 +325,18 @@ void Surface::DrawGlyph(const MonoGlyph& glyph, Point cellTopLeft, Colour c, con
   if (glyphBox.IsEmpty()) return;
   const std::uint32_t pixel = ColourToPixel(c);
   Changed();
-  std::uint32_t* const pixels = pixels_.data();
+  std::uint32_t* const pixels = data_;
+  const Rect whole{origin.x, origin.y, origin.x + glyph.width, origin.y + glyph.height};
+  if (IsOneRectEnclosing(clip, whole) && whole == glyphBox) {
+    // Inside a one-rectangle clip, as a caption strip's text mostly is: every
+    // run is drawn whole, with no clamping.
+    for (const InkRun& run : glyph.inkRuns) {
+      std::uint32_t* row =
+          pixels + static_cast<std::size_t>(origin.y + run.row) * Stride() + origin.x;
+      for (int x = run.x0; x < run.x1; ++x) row[x] = pixel;
+    }
+    return;
+  }
   ForEachClipPart(clip, glyphBox, [&](Rect part) {
     for (const InkRun& run : glyph.inkRuns) {
       const int y = origin.y + run.row;
@@ -281,6 +348,29 @@ void Surface::DrawGlyph(const MonoGlyph& glyph, Point cellTopLeft, Colour c, con
                   pixels + static_cast<std::size_t>(y) * Stride() + x1, pixel);
     }
   });
+}
+
+// A glyph's runs are maximal and left to right on each row, so the shadow of
+// a run, drawn under the ink, shows only in the column right of it: one pass
+// writes both, where the caption strips drew every glyph twice.
+void Surface::DrawGlyphOverShadow(const MonoGlyph& glyph, Point cellTopLeft, Colour ink,
+                                  Colour shadow, const Region& clip) {
+  const Point origin{cellTopLeft.x + glyph.offsetX, cellTopLeft.y + glyph.offsetY};
+  const Rect reach{origin.x, origin.y, origin.x + glyph.width + 1, origin.y + glyph.height};
+  if (!glyph.inkRunsFound || data_ == nullptr || Intersection(reach, Bounds()) != reach ||
+      !IsOneRectEnclosing(clip, reach)) {
+    DrawGlyph(glyph, Point{cellTopLeft.x + 1, cellTopLeft.y}, shadow, clip);
+    DrawGlyph(glyph, cellTopLeft, ink, clip);
+    return;
+  }
+  const std::uint32_t inkPixel = ColourToPixel(ink);
+  const std::uint32_t shadowPixel = ColourToPixel(shadow);
+  Changed();
+  for (const InkRun& run : glyph.inkRuns) {
+    std::uint32_t* row = data_ + static_cast<std::size_t>(origin.y + run.row) * Stride() + origin.x;
+    for (int x = run.x0; x < run.x1; ++x) row[x] = inkPixel;
+    row[run.x1] = shadowPixel;
+  }
 }
 
 }  // namespace platform

@@ -29,6 +29,9 @@ class Surface {
  public:
   Surface() = default;    // 0 x 0
   Surface(int w, int h);  // black; negative sizes count as 0
+  // Over pixels it does not own (a backend's shared-memory image), rows
+  // stride pixels apart; they must outlive it. Resize gives it its own.
+  Surface(std::uint32_t* pixels, int w, int h, int stride);
   ~Surface();
   Surface(const Surface& other);
   Surface(Surface&& other) noexcept;
@@ -37,14 +40,22 @@ class Surface {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  int Stride() const { return width_; }  // pixels per row
-  const std::uint32_t* Data() const { return pixels_.data(); }
+  int Stride() const { return stride_; }  // pixels per row
+  const std::uint32_t* Data() const { return data_; }
   // Writing through the pointer is a change like any other: take it anew for it.
   std::uint32_t* Data() {
     Changed();
-    return pixels_.data();
+    return data_;
   }
   Rect Bounds() const { return Rect{0, 0, width_, height_}; }
+  // Changes whenever a pixel may have changed; no two changes in the process
+  // share a value, so an equal version means equal pixels.
+  std::uint64_t Version() const { return version_; }
+  // A version no surface has had, for pictures kept in another form.
+  static std::uint64_t NextVersion();
+  // Whether srcRect of src, placed at dst, shows exactly the pixels here; false
+  // when either part reaches outside its surface.
+  bool Shows(const Surface& src, Rect srcRect, Point dst) const;
 
   // Outside the surface PixelAt gives black and SetPixel does nothing.
   Colour PixelAt(int x, int y) const;
@@ -60,15 +71,25 @@ class Surface {
   // the destination is kept, everywhere else the source pixel is copied.
   void MaskedCopy(const Surface& src, const Surface& mask, Rect srcRect, Point dst,
                   const Region& clip);
+  // The same through a mask given as its non-white runs, maskBounds its size.
+  void MaskedCopy(const Surface& src, const MaskRuns& mask, Rect maskBounds, Rect srcRect,
+                  Point dst, const Region& clip);
   // A one-pixel line from `from` up to but not including `to`.
   void Line(Point from, Point to, Colour c, const Region& clip);
   // The glyph's ink in colour c; cellTopLeft is the pen's cell top-left.
   void DrawGlyph(const MonoGlyph& glyph, Point cellTopLeft, Colour c, const Region& clip);
+  // The glyph in `shadow` one pixel to the right, then over it in `ink`: the
+  // same pixels as two DrawGlyph calls.
+  void DrawGlyphOverShadow(const MonoGlyph& glyph, Point cellTopLeft, Colour ink, Colour shadow,
+                           const Region& clip);
 
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint32_t> pixels_;
+  int stride_ = 0;
+  std::vector<std::uint32_t> pixels_;  // empty while borrowing
+  std::uint32_t* data_ = nullptr;      // pixels_ or the borrowed pixels; null while empty
+  std::uint64_t version_ = NextVersion();
   // A pixman image over pixels_ for the surface's whole life (null while
   // empty): setting one up for every call cost more than most small copies.
   pixman_image* image_ = nullptr;
@@ -76,7 +97,10 @@ class Surface {
   mutable MaskRuns maskRuns_;
 
   void RebuildImage();
-  void Changed() { maskRuns_.Forget(); }
+  void Changed() {
+    version_ = NextVersion();
+    maskRuns_.Forget();
+  }
   const MaskRuns& AsMask() const;
   // image_ clipped to clip for the next operation; null while empty.
   pixman_image* TargetImage(const Region& clip);

@@ -7,6 +7,37 @@
 #include "platform/core/WindowSystem.h"
 
 namespace platform {
+namespace {
+
+// Timers due this close to the first one fire in the same wake-up.
+constexpr std::int64_t kShareAWakeUpMs = 4;
+
+bool PeriodsShareAGrid(std::int64_t a, std::int64_t b) { return a % b == 0 || b % a == 0; }
+
+// The oldest other running timer whose period divides the new one's or is a
+// multiple of it.
+const TimerRecord* GridTimerFor(const TimerRecord* self, std::int64_t period) {
+  const TimerRecord* grid = nullptr;
+  for (const TimerRecord& timer : System().timers) {
+    if (&timer == self || !PeriodsShareAGrid(timer.periodMs, period)) continue;
+    if (grid == nullptr || timer.order < grid->order) grid = &timer;
+  }
+  return grid;
+}
+
+// A new timer takes the phase of a running one on a shared grid: its first due
+// time moves back to the last grid point before it, by less than the shorter
+// period. So the game tick set a few milliseconds after the caption's redraw
+// timer falls on the same moments, and an idle window wakes once per redraw.
+std::int64_t AlignedDue(const TimerRecord* self, std::int64_t due, std::int64_t period) {
+  const TimerRecord* grid = GridTimerFor(self, period);
+  if (grid == nullptr) return due;
+  const std::int64_t step = std::min(grid->periodMs, period);
+  const std::int64_t off = ((due - grid->dueMs) % step + step) % step;
+  return due - off;
+}
+
+}  // namespace
 
 int SetTimer(WindowHandle window, std::uintptr_t id, int periodMs) {
   if (!IsWindowAlive(window)) return 0;
@@ -16,10 +47,11 @@ int SetTimer(WindowHandle window, std::uintptr_t id, int periodMs) {
   for (TimerRecord& timer : system.timers) {
     if (timer.window == window && timer.id == id) {
       timer.periodMs = period;
-      timer.dueMs = due;
+      timer.dueMs = AlignedDue(&timer, due, period);
       return 1;
     }
   }
+  due = AlignedDue(nullptr, due, period);
   system.timers.push_back(TimerRecord{window, id, period, due, system.nextTimerOrder++});
   return 1;
 }
@@ -51,15 +83,26 @@ std::int64_t NextTimerDueMs() {
   return earliest != nullptr ? earliest->dueMs : -1;
 }
 
+std::int64_t NextWakeUpMs() {
+  const std::int64_t first = NextTimerDueMs();
+  if (first < 0) return -1;
+  std::int64_t last = first;
+  for (const TimerRecord& timer : System().timers) {
+    if (timer.dueMs <= first + kShareAWakeUpMs) last = std::max(last, timer.dueMs);
+  }
+  return last;
+}
+
 bool TakeDueTimer(Message& message) {
   TimerRecord* timer = EarliestTimer();
   std::int64_t now = TheBackend().NowMs();
   if (timer == nullptr || timer->dueMs > now) return false;
   message = Message{timer->window, MessageKind::Timer, timer->id, 0};
   // A timer that fell behind (a long handler on the real clock) fires once and
-  // takes up its period from now, as a user would expect of a clock.
+  // skips the periods it missed, keeping its phase on the timers beside it.
   timer->dueMs += timer->periodMs;
-  if (timer->dueMs <= now) timer->dueMs = now + timer->periodMs;
+  if (timer->dueMs <= now)
+    timer->dueMs += (now - timer->dueMs) / timer->periodMs * timer->periodMs + timer->periodMs;
   return true;
 }
 

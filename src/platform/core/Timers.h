@@ -1,7 +1,8 @@
 #pragma once
 // Window timers: each sends Timer (wParam: its id) to its window every period.
 // Timers of different periods interleave in true time order; timers due at
-// the same moment fire in the order they were set.
+// the same moment fire in the order they were set. A timer whose period is a
+// multiple or a divisor of a running timer's keeps that timer's phase.
 #include <cstdint>
 
 #include "platform/core/Geometry.h"
@@ -15,6 +16,10 @@ int KillTimer(WindowHandle window, std::uintptr_t id);
 
 // When the next timer is due, in backend milliseconds; -1 when none runs.
 std::int64_t NextTimerDueMs();
+// When the loop should wake for the next timers: the due time of the last one
+// due within a few milliseconds of the next, so they share one wake-up and one
+// present. -1 when none runs.
+std::int64_t NextWakeUpMs();
 
 // Milliseconds on the backend's clock, wrapping at 2^32.
 std::uint32_t TickCount();

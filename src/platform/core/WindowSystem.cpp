@@ -59,19 +59,6 @@ Point ScreenOrigin(const WindowRecord& record) {
   return origin;
 }
 
-Rect UnionRect(Rect a, Rect b) {
-  if (a.IsEmpty()) return b;
-  if (b.IsEmpty()) return a;
-  return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-              std::max(a.bottom, b.bottom)};
-}
-
-Rect IntersectRect(Rect a, Rect b) {
-  Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-         std::min(a.bottom, b.bottom)};
-  return r.IsEmpty() ? Rect{} : r;
-}
-
 void MarkChanged(WindowRecord& record, Rect area) {
   WindowRecord* top = TopLevelOf(&record);
   Point origin = ScreenOrigin(record);

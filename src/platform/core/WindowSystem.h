@@ -51,8 +51,10 @@ struct WindowRecord {
   std::unique_ptr<DialogState> dialog;
 
   // Top-level windows: the composed picture and what changed in it since the
-  // last composition, in window coordinates.
+  // last composition, in window coordinates. The picture is the backend's
+  // when it offers one (composedInto), else the core's own.
   Surface composed;
+  Surface* composedInto = nullptr;
   Region changed;
   bool needsCompose = false;
 
@@ -124,9 +126,6 @@ TopLevelState TopLevelStateOf(const WindowRecord& record);
 void NotifyTopLevelChanged(const WindowRecord& record);
 // Visible, with every ancestor visible, and its top-level window not minimised.
 bool IsShowing(const WindowRecord& record);
-// The smallest rectangle holding both; an empty one counts as nothing.
-Rect UnionRect(Rect a, Rect b);
-Rect IntersectRect(Rect a, Rect b);
 // Makes the window's top-level window inactive if it is the active one.
 void Deactivate(WindowHandle window);
 // Releases the capture if the window or one of its descendants holds it.

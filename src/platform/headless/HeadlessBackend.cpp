@@ -8,6 +8,7 @@
 #include "platform/core/DescriptorWatch.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/PngFile.h"
+#include "platform/core/Region.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Window.h"
 
@@ -171,6 +172,15 @@ void HeadlessBackend::TopLevelChanged(WindowHandle window, const TopLevelState& 
 void HeadlessBackend::TopLevelDestroyed(WindowHandle window) {
   desktop_.erase(window);
   icons_.erase(window);
+  pictures_.erase(window);
+}
+
+Surface* HeadlessBackend::CompositionTarget(WindowHandle window, int width, int height,
+                                            bool& fresh) {
+  Surface& picture = pictures_[window];
+  fresh = picture.Width() != width || picture.Height() != height;
+  if (fresh) picture.Resize(width, height);
+  return &picture;
 }
 
 void HeadlessBackend::SetTopLevelIcon(WindowHandle window, const Surface& icon) {
@@ -183,13 +193,19 @@ int HeadlessBackend::PresentCount() {
 }
 
 Rect HeadlessBackend::LastPresentedChange() {
+  Region changed;
+  for (const Rect& r : LastPresentedRects()) changed.Union(Region::FromRect(r));
+  return changed.Bounds();
+}
+
+std::vector<Rect> HeadlessBackend::LastPresentedRects() {
   ComposeChangedWindows();
   return lastChange_;
 }
 
-void HeadlessBackend::Present(WindowHandle, const Surface&, Rect changed, const Region*) {
+void HeadlessBackend::Present(WindowHandle, const Surface&, const Region& changed, const Region*) {
   ++presentCount_;
-  lastChange_ = changed;
+  lastChange_ = changed.Rects();
 }
 
 int HeadlessBackend::OpenMessageBox(MessageBoxKind kind, std::string_view titleSjis,

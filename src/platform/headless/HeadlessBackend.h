@@ -79,7 +79,9 @@ class HeadlessBackend final : public Backend {
   // Nothing looks at the pictures between ticks, so windows are composed
   // only when these or the pixel calls ask.
   int PresentCount();
+  // The bounds of the last present's changed rectangles, and the rectangles.
   Rect LastPresentedChange();
+  std::vector<Rect> LastPresentedRects();
 
   // Backend
   std::int64_t NowMs() override { return now_; }
@@ -90,7 +92,9 @@ class HeadlessBackend final : public Backend {
   void TopLevelChanged(WindowHandle window, const TopLevelState& state) override;
   void TopLevelRaised(WindowHandle) override {}
   void TopLevelDestroyed(WindowHandle window) override;
-  void Present(WindowHandle window, const Surface& picture, Rect changed,
+  // The desktop's copy of each window is the one the core composes into.
+  Surface* CompositionTarget(WindowHandle window, int width, int height, bool& fresh) override;
+  void Present(WindowHandle window, const Surface& picture, const Region& changed,
                const Region* shape) override;
   void SetTopLevelIcon(WindowHandle window, const Surface& icon) override;
   Point CursorPosition() override { return cursor_; }
@@ -111,8 +115,9 @@ class HeadlessBackend final : public Backend {
   std::vector<RecordedMessageBox> messageBoxes_;
   std::map<WindowHandle, TopLevelState> desktop_;
   std::map<WindowHandle, Surface> icons_;
+  std::map<WindowHandle, Surface> pictures_;
   int presentCount_ = 0;
-  Rect lastChange_{};
+  std::vector<Rect> lastChange_;
 };
 
 }  // namespace platform

@@ -154,13 +154,21 @@ Point DesktopBackend::OnScreen(const DesktopWindow& window, int x, int y) const 
   return Point{window.State().rect.left + local.x, window.State().rect.top + local.y};
 }
 
+// Asked every game tick (has the pointer left the window?): a query is a
+// round trip, a wake-up of its own. The server reports every entry into our
+// windows and every move inside them, so between those reports the pointer is
+// where the last one, or the last query, put it, or somewhere outside all our
+// windows, which is the same answer to that question. While the mouse is
+// captured (a drag moves the window under it) the server is asked.
 Point DesktopBackend::CursorPosition() {
+  if (pointer_ && !captureOn_) return *pointer_;
   xcb_query_pointer_reply_t* reply =
       xcb_query_pointer_reply(x_->Raw(), xcb_query_pointer(x_->Raw(), x_->Root()), nullptr);
   if (reply == nullptr) return Point{};
   Point root{reply->root_x, reply->root_y};
   std::free(reply);
-  return scale_.ToGame(root);
+  pointer_ = scale_.ToGame(root);
+  return *pointer_;
 }
 
 DesktopWindow* DesktopBackend::Find(WindowHandle window) {
@@ -259,7 +267,13 @@ void DesktopBackend::SetTopLevelIcon(WindowHandle window, const Surface& icon) {
   if (DesktopWindow* desktop = Find(window)) desktop->SetIcon(icon);
 }
 
-void DesktopBackend::Present(WindowHandle window, const Surface& picture, Rect changed,
+Surface* DesktopBackend::CompositionTarget(WindowHandle window, int width, int height,
+                                           bool& fresh) {
+  DesktopWindow* desktop = Find(window);
+  return desktop != nullptr ? desktop->CompositionTarget(width, height, fresh) : nullptr;
+}
+
+void DesktopBackend::Present(WindowHandle window, const Surface& picture, const Region& changed,
                              const Region* shape) {
   DesktopWindow* desktop = Find(window);
   if (desktop == nullptr) return;
@@ -476,6 +490,7 @@ void DesktopBackend::HandleWindowEvent(DesktopWindow& window, const xcb_generic_
 void DesktopBackend::HandleMotion(const DesktopWindow& window, Point root, Point local,
                                   std::uint16_t state) {
   motionPending_ = true;
+  pointer_ = scale_.ToGame(root);
   pendingModifiers_ = ModifierFlags(state);
   bool fromRoot = captureOn_ || (state & kButtonsHeld) != 0;
   pendingMotion_ = fromRoot ? scale_.ToGame(root) : OnScreen(window, local.x, local.y);

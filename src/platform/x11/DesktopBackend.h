@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Backend.h"
@@ -42,7 +43,8 @@ class DesktopBackend final : public Backend {
   void TopLevelChanged(WindowHandle window, const TopLevelState& state) override;
   void TopLevelRaised(WindowHandle window) override;
   void TopLevelDestroyed(WindowHandle window) override;
-  void Present(WindowHandle window, const Surface& picture, Rect changed,
+  Surface* CompositionTarget(WindowHandle window, int width, int height, bool& fresh) override;
+  void Present(WindowHandle window, const Surface& picture, const Region& changed,
                const Region* shape) override;
   void SetTopLevelIcon(WindowHandle window, const Surface& icon) override;
   Point CursorPosition() override;
@@ -82,6 +84,7 @@ class DesktopBackend final : public Backend {
 
   std::unique_ptr<X11Connection> x_;
   DisplayScale scale_;
+  std::optional<Point> pointer_;  // where the server last said the pointer was
   PresentCounter presents_ = PresentCounter::FromEnvironment(stderr);
   std::map<WindowHandle, std::unique_ptr<DesktopWindow>> windows_;
   std::map<int, std::unique_ptr<MessageBoxWindow>> boxes_;

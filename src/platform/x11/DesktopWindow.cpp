@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "platform/x11/WindowProperties.h"
 #include "platform/x11/WindowShape.h"
@@ -151,18 +153,35 @@ void DesktopWindow::UpdateShape(const Region* shape) {
   SetWindowShape(x_, window_, shape, scale_);
 }
 
-void DesktopWindow::Present(const Surface& picture, Rect changed, const Region* shape) {
+Surface* DesktopWindow::CompositionTarget(int width, int height, bool& fresh) {
+  fresh = picture_.Width() != width || picture_.Height() != height;
+  if (fresh) {
+    picture_.Resize(width, height);
+    wholeNeeded_ = true;
+  }
+  return &picture_;
+}
+
+void DesktopWindow::Present(const Surface& picture, const Region& changed, const Region* shape) {
   bool reshaped = !SameShape(shape_, shape);
   UpdateShape(shape);
-  bool resized = picture.Width() != picture_.Width() || picture.Height() != picture_.Height();
-  if (resized) {
-    picture_ = picture;
-  } else {
-    CopyArea(picture, changed, picture_);
+  const std::vector<Rect> rects = changed.Rects();
+  // Composed elsewhere (not into picture_): keep a copy for exposures.
+  if (&picture != &picture_) {
+    bool resized = picture.Width() != picture_.Width() || picture.Height() != picture_.Height();
+    if (resized) {
+      picture_ = picture;
+      wholeNeeded_ = true;
+    } else {
+      for (const Rect& r : rects) CopyArea(picture, r, picture_);
+    }
   }
   // On a 32-bit visual the shape decides every pixel's opacity.
-  bool whole = resized || (reshaped && visual_.layout.alpha);
-  presenter_->Put(picture_, whole ? picture_.Bounds() : changed, shape);
+  if (std::exchange(wholeNeeded_, false) || (reshaped && visual_.layout.alpha)) {
+    presenter_->Put(picture_, picture_.Bounds(), shape);
+    return;
+  }
+  for (const Rect& r : rects) presenter_->Put(picture_, r, shape);
 }
 
 void DesktopWindow::Exposed(Rect screen) {

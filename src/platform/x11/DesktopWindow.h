@@ -34,7 +34,11 @@ class DesktopWindow {
 
   // Brings the X window in line with the core's state.
   void Apply(const TopLevelState& state, xcb_window_t owner);
-  void Present(const Surface& picture, Rect changed, const Region* shape);
+  // The picture the composer composes into, so it is held once; made anew
+  // (fresh) at a new size.
+  Surface* CompositionTarget(int width, int height, bool& fresh);
+  // Puts each changed rectangle of the picture (normally the one above).
+  void Present(const Surface& picture, const Region& changed, const Region* shape);
   // 0xAARRGGBB pixels; the property stays through hiding and showing.
   void SetIcon(const Surface& icon);
   const Surface* Icon() const { return icon_ ? &*icon_ : nullptr; }
@@ -77,8 +81,9 @@ class DesktopWindow {
   std::optional<Region> shape_;
   std::optional<Surface> icon_;
   xcb_window_t transientFor_ = XCB_NONE;
-  Surface picture_;       // the last one presented, for exposures
-  bool managed_ = false;  // mapped by us and not withdrawn since
+  Surface picture_;           // the last one presented, for exposures
+  bool wholeNeeded_ = false;  // picture_ was made anew: the next present puts all of it
+  bool managed_ = false;      // mapped by us and not withdrawn since
   std::uint32_t lastConfigureSequence_ = 0;
 };
 

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::size_t kPixelBytes = 4;
 constexpr std::size_t kPutImageHeaderBytes = 24;
+// Areas up to this size go in the request even when memory is shared.
+constexpr std::size_t kSmallPutBytes = 64 * 1024;
 
 std::uint32_t ScreenPixel(std::uint32_t rgb, const PixelLayout& layout) {
   std::uint32_t pixel = (((rgb >> 16) & 0xFF) << layout.redShift) |
@@ -144,7 +146,12 @@ void ImagePresenter::Convert(const Surface& picture, Rect area, const Region* sh
 void ImagePresenter::Put(const Surface& picture, Rect area, const Region* shape) {
   area = Clipped(area, picture);
   if (area.IsEmpty()) return;
-  if (sharedMemory_) {
+  // A shared put costs a completion event, a wake-up of its own; a small area
+  // (a caption strip's redraw, ten a second) costs less sent in the request.
+  const Rect screen = scale_.ToScreen(area);
+  const std::size_t areaBytes =
+      static_cast<std::size_t>(screen.Width()) * screen.Height() * kPixelBytes;
+  if (sharedMemory_ && areaBytes > kSmallPutBytes) {
     std::size_t bytes = static_cast<std::size_t>(scale_.ToScreen(picture.Width())) *
                         scale_.ToScreen(picture.Height()) * kPixelBytes;
     if (Segment* segment = FreeSegment(bytes)) {
