@@ -214,9 +214,9 @@ TEST_F(CaptionStripTest, MainStripShowsNothingButGradientRightOfColumn138) {
 // wobbled and scrolled for a while must leave no ink behind it.
 TEST_F(CaptionStripTest, EarlierTextLeavesNothingBehind) {
   CaptionStrip strip;
-  Make(strip, kMainRect, Repeat("■", 12), 1, 1, &kMainTextArea);
+  Make(strip, kMainRect, Repeat("■", 12), TextMotion::WobblingAndScrolling, &kMainTextArea);
   for (int redraw = 0; redraw < 30; ++redraw) strip.Redraw();
-  ASSERT_EQ(strip.ShowHint("AB", 0, 0), 1);  // one cell, centred at x 63
+  ASSERT_EQ(strip.ShowHint("AB", TextMotion::Still), 1);  // one cell, centred at x 63
   strip.Redraw();
   const platform::Surface picture = desktop.WindowPixels(parent);
   int stray = 0;
