@@ -322,10 +322,8 @@ void DesktopBackend::ForgetClosedBoxes() {
 void DesktopBackend::WaitForEvents(std::int64_t deadlineMs) {
   FollowActiveWindow();
   x_->Flush();
-  if (!HandleQueuedEvents(false)) {
-    SleepUntil(deadlineMs);
-    HandleQueuedEvents(true);
-  }
+  // A wait that ended by its timeout leaves nothing to read: no read is tried.
+  if (!HandleQueuedEvents(false) && SleepUntil(deadlineMs)) HandleQueuedEvents(true);
   DeliverPendingMotion();
   ForgetClosedBoxes();
   x_->Flush();
@@ -348,7 +346,8 @@ bool DesktopBackend::HandleQueuedEvents(bool read) {
   return any;
 }
 
-void DesktopBackend::SleepUntil(std::int64_t deadlineMs) {
+// True when the server's socket has something to read.
+bool DesktopBackend::SleepUntil(std::int64_t deadlineMs) {
   int timeout = -1;
   if (deadlineMs >= 0) {
     timeout = static_cast<int>(std::clamp<std::int64_t>(deadlineMs - NowMs(), 0, INT_MAX));
@@ -357,9 +356,9 @@ void DesktopBackend::SleepUntil(std::int64_t deadlineMs) {
   if (lost_) {
     PollWithWatchedDescriptors(
         -1, timeout < 0 ? kLostDisplayNapMs : std::min(timeout, kLostDisplayNapMs));
-    return;
+    return false;
   }
-  PollWithWatchedDescriptors(x_->FileDescriptor(), timeout);
+  return PollWithWatchedDescriptors(x_->FileDescriptor(), timeout);
 }
 
 // The desktop session is over (a logout, the server gone): the game is

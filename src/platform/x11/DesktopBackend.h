@@ -69,7 +69,7 @@ class DesktopBackend final : public Backend {
   void ForgetClosedBoxes();
 
   bool HandleQueuedEvents(bool read);
-  void SleepUntil(std::int64_t deadlineMs);
+  bool SleepUntil(std::int64_t deadlineMs);
   void ConnectionLost();
   void HandleEvent(const xcb_generic_event_t& event);
   void HandleBoxEvent(MessageBoxWindow& box, const xcb_generic_event_t& event);

@@ -186,7 +186,9 @@ void ImagePresenter::PutShared(Segment& segment, const Surface& picture, Rect ar
 void ImagePresenter::PutPlain(const Surface& picture, Rect area, const Region* shape) {
   Rect screen = scale_.ToScreen(area);
   const std::size_t stride = static_cast<std::size_t>(screen.Width()) * kPixelBytes;
-  plain_.resize(stride * static_cast<std::size_t>(screen.Height()));
+  // Grown only: a resize back up from a smaller area would zero it again.
+  const std::size_t bytes = stride * static_cast<std::size_t>(screen.Height());
+  if (plain_.size() < bytes) plain_.resize(bytes);
   Convert(picture, area, shape, plain_.data(), stride);
   const std::size_t room = x_.MaximumRequestBytes() - kPutImageHeaderBytes;
   const int bandRows = std::max<int>(1, static_cast<int>(room / stride));
