@@ -112,6 +112,39 @@ TEST_F(CompositionTest, OnlyWhatIsDrawnIsPresented) {
   EXPECT_EQ(desktop.ScreenPixels().PixelAt(11, 11), kBlue);
 }
 
+// A picture copied onto a window marks only the pixels it changes: a strip
+// redrawn each tick with mostly the same pixels sends only the ones that moved.
+TEST_F(CompositionTest, ACopyOntoAWindowPresentsOnlyThePixelsItChanges) {
+  struct Case {
+    std::vector<Point> differing;
+    Rect expected;  // empty: nothing presented
+    const char* what;
+  };
+  for (const Case& c :
+       {Case{{}, Rect{}, "the same picture again"}, Case{{{3, 4}}, Rect{3, 4, 4, 5}, "one pixel"},
+        Case{{{30, 2}, {5, 7}}, Rect{5, 2, 31, 8}, "two pixels, both ends of a box"},
+        Case{{{39, 39}}, Rect{39, 39, 40, 40}, "the last pixel"}}) {
+    desktop.RunUntilIdle();
+    const int presents = desktop.PresentCount();
+    Surface picture(40, 40);
+    picture.FillSolid(picture.Bounds(), kRed, Region::FromRect(picture.Bounds()));
+    for (Point p : c.differing) picture.SetPixel(p.x, p.y, kGreen);
+    {
+      DrawingContext dc = GetWindowContext(parent);
+      dc.Copy({0, 0, 40, 40}, picture, Point{0, 0});
+    }
+    desktop.RunUntilIdle();
+    if (c.expected.IsEmpty()) {
+      EXPECT_EQ(desktop.PresentCount(), presents) << c.what;
+    } else {
+      EXPECT_EQ(desktop.PresentCount(), presents + 1) << c.what;
+      EXPECT_EQ(desktop.LastPresentedChange(), c.expected) << c.what;
+    }
+    Fill(parent, kRed);  // back to all red for the next case
+  }
+  EXPECT_EQ(desktop.ScreenPixels().PixelAt(13, 14), kRed) << "the last copy left it red again";
+}
+
 TEST_F(CompositionTest, PaintingClipsToTheWindowRegionAndAMoveRecomposes) {
   {
     DrawingContext dc = BeginPaint(child);

@@ -119,10 +119,15 @@ void DrawingContext::FillRect(Rect r, Colour c) {
   Touched(r);
 }
 
+// On a window only what the copy changes is marked: a strip redrawn with the
+// same gradient, or a frame that repeats, then composes and sends less.
 void DrawingContext::Copy(Rect dst, const Surface& src, Point srcPos) {
   if (surface_ && !dst.IsEmpty()) {
-    surface_->Copy(src, SourceRect(dst, srcPos), Point{dst.left, dst.top}, clip_);
-    Touched(dst);
+    const Rect from = SourceRect(dst, srcPos);
+    const Point to{dst.left, dst.top};
+    const Rect changed = window_ != 0 ? surface_->CopyWouldChange(src, from, to) : dst;
+    surface_->Copy(src, from, to, clip_);
+    Touched(changed);
   }
 }
 

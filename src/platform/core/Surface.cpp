@@ -125,6 +125,23 @@ bool Surface::Shows(const Surface& src, Rect srcRect, Point dst) const {
   return true;
 }
 
+Rect Surface::CopyWouldChange(const Surface& src, Rect srcRect, Point dst) const {
+  if (!ClipSource(srcRect, dst, src.Bounds())) return Rect{};
+  const CopyPlacement at = PlaceCopy(srcRect, dst, Bounds());
+  Rect box{at.box.right, at.box.bottom, at.box.left, at.box.top};
+  for (int y = at.box.top; y < at.box.bottom; ++y) {
+    const std::uint32_t* mine = data_ + static_cast<std::size_t>(y) * Stride();
+    const std::uint32_t* theirs = src.data_ + static_cast<std::size_t>(y + at.dy) * src.Stride();
+    int x = at.box.left;
+    while (x < at.box.right && mine[x] == theirs[x + at.dx]) ++x;
+    if (x == at.box.right) continue;
+    int last = at.box.right - 1;
+    while (mine[last] == theirs[last + at.dx]) --last;
+    box = Rect{std::min(box.left, x), std::min(box.top, y), std::max(box.right, last + 1), y + 1};
+  }
+  return box.IsEmpty() ? Rect{} : box;
+}
+
 Surface::~Surface() {
   if (image_) pixman_image_unref(image_);
 }

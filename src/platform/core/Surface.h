@@ -56,6 +56,9 @@ class Surface {
   // Whether srcRect of src, placed at dst, shows exactly the pixels here; false
   // when either part reaches outside its surface.
   bool Shows(const Surface& src, Rect srcRect, Point dst) const;
+  // The smallest rectangle holding every pixel here that a copy of srcRect of
+  // src to dst would change; empty when the copy would change nothing.
+  Rect CopyWouldChange(const Surface& src, Rect srcRect, Point dst) const;
 
   // Outside the surface PixelAt gives black and SetPixel does nothing.
   Colour PixelAt(int x, int y) const;
