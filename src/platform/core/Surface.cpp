@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -128,13 +129,16 @@ bool Surface::Shows(const Surface& src, Rect srcRect, Point dst) const {
 Rect Surface::CopyWouldChange(const Surface& src, Rect srcRect, Point dst) const {
   if (!ClipSource(srcRect, dst, src.Bounds())) return Rect{};
   const CopyPlacement at = PlaceCopy(srcRect, dst, Bounds());
+  if (at.box.IsEmpty()) return Rect{};
   Rect box{at.box.right, at.box.bottom, at.box.left, at.box.top};
   for (int y = at.box.top; y < at.box.bottom; ++y) {
     const std::uint32_t* mine = data_ + static_cast<std::size_t>(y) * Stride();
     const std::uint32_t* theirs = src.data_ + static_cast<std::size_t>(y + at.dy) * src.Stride();
+    const std::size_t rowBytes = static_cast<std::size_t>(at.box.Width()) * sizeof(*mine);
+    // Most rows are the same: one block compare each, the ends only of the rest.
+    if (std::memcmp(mine + at.box.left, theirs + at.box.left + at.dx, rowBytes) == 0) continue;
     int x = at.box.left;
     while (x < at.box.right && mine[x] == theirs[x + at.dx]) ++x;
-    if (x == at.box.right) continue;
     int last = at.box.right - 1;
     while (mine[last] == theirs[last + at.dx]) --last;
     box = Rect{std::min(box.left, x), std::min(box.top, y), std::max(box.right, last + 1), y + 1};
