@@ -229,8 +229,6 @@ TEST_F(ShapedWindowTest, SystemBoxesShowTheProgramsIcon) {
   EXPECT_TRUE(RunUntil([&] { return display_.WindowIcon("Pomuru") == expected; }));
 }
 
-// The session ends under the program: the loop is told to end with status 1,
-// and waiting on the dead connection afterwards is harmless.
 // A lost display ends the session: the windows hear of it, so the program
 // can keep its state, and the loop then quits as after any ordinary end.
 TEST_F(ShapedWindowTest, LosingTheDisplayEndsTheSession) {
