@@ -8,8 +8,8 @@
 
 #include "DesktopFixture.h"
 #include "platform/core/Painting.h"
-#include "platform/core/SessionEnd.h"
 #include "platform/core/Region.h"
+#include "platform/core/SessionEnd.h"
 #include "platform/core/Surface.h"
 
 // Last: Xlib's macros would clash with the names above.
@@ -221,8 +221,14 @@ TEST_F(ShapedWindowTest, IconBecomesTheXWindowsNetWmIcon) {
   EXPECT_TRUE(RunUntil([&] { return display_.WindowIcon("later") == expected; }));
 }
 
-// The session ends under the program: the loop is told to end with status 1,
-// and waiting on the dead connection afterwards is harmless.
+// A system box has no owner to take an icon from; it shows the program's.
+TEST_F(ShapedWindowTest, SystemBoxesShowTheProgramsIcon) {
+  ASSERT_EQ(SetWindowIcon(parent_, TwoByOneIcon()), 1);
+  ASSERT_NE(backend_->OpenMessageBox(MessageBoxKind::Error, "Pomuru", "box"), 0);
+  const std::vector<unsigned long> expected = {2, 1, 0x00112233, 0xFF445566};
+  EXPECT_TRUE(RunUntil([&] { return display_.WindowIcon("Pomuru") == expected; }));
+}
+
 // A lost display ends the session: the windows hear of it, so the program
 // can keep its state, and the loop then quits as after any ordinary end.
 TEST_F(ShapedWindowTest, LosingTheDisplayEndsTheSession) {

@@ -19,6 +19,7 @@
 #include "platform/x11/KeyCodes.h"
 #include "platform/x11/MonitorList.h"
 #include "platform/x11/ScaleChoice.h"
+#include "platform/x11/WindowProperties.h"
 
 namespace platform {
 namespace {
@@ -265,6 +266,7 @@ void DesktopBackend::TopLevelDestroyed(WindowHandle window) {
 
 void DesktopBackend::SetTopLevelIcon(WindowHandle window, const Surface& icon) {
   if (DesktopWindow* desktop = Find(window)) desktop->SetIcon(icon);
+  if (!programIcon_) programIcon_ = icon;
 }
 
 Surface* DesktopBackend::CompositionTarget(WindowHandle window, int width, int height,
@@ -304,6 +306,7 @@ int DesktopBackend::OpenMessageBox(MessageBoxKind kind, std::string_view titleSj
                                    std::string_view textSjis) {
   auto box =
       std::make_unique<MessageBoxWindow>(*x_, kind, titleSjis, textSjis, ScreenBounds(), scale_);
+  if (programIcon_) SetIcon(*x_, box->XWindow(), *programIcon_);
   int id = nextBoxId_++;
   boxes_[id] = std::move(box);
   x_->Flush();

@@ -88,6 +88,8 @@ class DesktopBackend final : public Backend {
   PresentCounter presents_ = PresentCounter::FromEnvironment(stderr);
   std::map<WindowHandle, std::unique_ptr<DesktopWindow>> windows_;
   std::map<int, std::unique_ptr<MessageBoxWindow>> boxes_;
+  // The pet's icon, as its windows were given it; the system boxes show it too.
+  std::optional<Surface> programIcon_;
   int nextBoxId_ = 1;
   bool captureOn_ = false;
   bool lost_ = false;

@@ -31,6 +31,7 @@ class MessageBoxWindow {
 
   bool IsOpen() const { return window_ != XCB_NONE; }
   bool Owns(xcb_window_t window) const { return IsOpen() && window == window_; }
+  xcb_window_t XWindow() const { return window_; }
   ImagePresenter* Presenter() { return presenter_.get(); }
 
   // Its events: exposed screen pixels, a key, a left button at a point of
