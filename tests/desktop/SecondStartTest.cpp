@@ -14,6 +14,8 @@ TEST_F(SecondStartTest, ASecondStartRestoresAMinimisedPetAndLeaves) {
   PetProcess& first = StartRestoredPet({48, 32});
   std::optional<ClientFacts> main = WaitForMainWindow();
   ASSERT_TRUE(main);
+  // The window manager hears an iconify request only for a window it manages.
+  ASSERT_TRUE(WaitFor([&] { return View().WmState(main->window) == kNormal; }, kTimeoutMs));
   View().RequestIconify(main->window);
   ASSERT_TRUE(WaitFor([&] { return View().WmState(main->window) == kIconic; }, kTimeoutMs));
 
