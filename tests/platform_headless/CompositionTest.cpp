@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "HeadlessFixture.h"
+#include "platform/core/Composer.h"
 #include "platform/core/Painting.h"
 #include "platform/core/PngFile.h"
 
@@ -115,6 +116,11 @@ TEST_F(CompositionTest, OnlyWhatIsDrawnIsPresented) {
 // A picture copied onto a window marks only the pixels it changes: a strip
 // redrawn each tick with mostly the same pixels sends only the ones that moved.
 TEST_F(CompositionTest, ACopyOntoAWindowPresentsOnlyThePixelsItChanges) {
+  // The finer mark is made where composition runs at once, as on the desktop.
+  struct EagerComposition {
+    EagerComposition() { SetLazyComposition(false); }
+    ~EagerComposition() { SetLazyComposition(true); }
+  } eager;
   struct Case {
     std::vector<Point> differing;
     Rect expected;  // empty: nothing presented

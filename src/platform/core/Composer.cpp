@@ -91,6 +91,7 @@ void ComposeBeforeWaiting() {
 }
 
 void SetLazyComposition(bool lazy) { lazyComposition = lazy; }
+bool IsCompositionLazy() { return lazyComposition; }
 
 std::vector<WindowHandle> TopLevelWindows() { return System().topLevels; }
 

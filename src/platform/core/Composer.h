@@ -18,6 +18,7 @@ void ComposeChangedWindows();
 // until the driver reads pixels, and the pixel calls compose first).
 void ComposeBeforeWaiting();
 void SetLazyComposition(bool lazy);
+bool IsCompositionLazy();
 
 // For backends and tests: the top-level windows bottom to top, a window's
 // composed picture (null for a child or unknown window) and its region (null

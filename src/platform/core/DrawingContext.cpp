@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/Bitmaps.h"
+#include "platform/core/Composer.h"
 #include "platform/core/Fonts.h"
 #include "platform/core/WindowSystem.h"
 
@@ -120,12 +121,15 @@ void DrawingContext::FillRect(Rect r, Colour c) {
 }
 
 // On a window only what the copy changes is marked: a strip redrawn with the
-// same gradient, or a frame that repeats, then composes and sends less.
+// same gradient, or a frame that repeats, then composes and sends less. When
+// composition waits until pixels are read, the finer mark saves nothing and
+// the comparison would be all cost.
 void DrawingContext::Copy(Rect dst, const Surface& src, Point srcPos) {
   if (surface_ && !dst.IsEmpty()) {
     const Rect from = SourceRect(dst, srcPos);
     const Point to{dst.left, dst.top};
-    const Rect changed = window_ != 0 ? surface_->CopyWouldChange(src, from, to) : dst;
+    const Rect changed =
+        window_ != 0 && !IsCompositionLazy() ? surface_->CopyWouldChange(src, from, to) : dst;
     surface_->Copy(src, from, to, clip_);
     Touched(changed);
   }
