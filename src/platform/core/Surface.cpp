@@ -117,13 +117,7 @@ bool Surface::Shows(const Surface& src, Rect srcRect, Point dst) const {
   const Rect here{dst.x, dst.y, dst.x + srcRect.Width(), dst.y + srcRect.Height()};
   if (Intersection(srcRect, src.Bounds()) != srcRect || Intersection(here, Bounds()) != here)
     return false;
-  for (int row = 0; row < srcRect.Height(); ++row) {
-    const std::uint32_t* mine = data_ + static_cast<std::size_t>(dst.y + row) * Stride() + dst.x;
-    const std::uint32_t* theirs =
-        src.data_ + static_cast<std::size_t>(srcRect.top + row) * src.Stride() + srcRect.left;
-    if (!std::equal(mine, mine + srcRect.Width(), theirs)) return false;
-  }
-  return true;
+  return CopyWouldChange(src, srcRect, dst).IsEmpty();
 }
 
 Rect Surface::CopyWouldChange(const Surface& src, Rect srcRect, Point dst) const {
