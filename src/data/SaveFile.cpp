@@ -57,12 +57,17 @@ std::string SaveTarget() {
 // The new save is written beside the file it replaces and renamed over it.
 std::string TempPathFor(const std::string& target) { return target + ".new"; }
 
-// A save marked read-only must not be replaced: rename would do it regardless.
-bool SaveFileIsReadOnly(const char* path) {
+// The file a save replaces, as it stands now; none before the first save.
+std::optional<struct stat> StatusOf(const std::string& target) {
   struct stat info;
-  if (stat(path, &info) != 0) return false;  // none yet
+  if (stat(target.c_str(), &info) != 0) return std::nullopt;
+  return info;
+}
+
+// A save marked read-only must not be replaced: rename would do it regardless.
+bool SaveFileIsReadOnly(const std::string& target, const struct stat& info) {
   bool noWriteBits = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-  return noWriteBits || access(path, W_OK) != 0;
+  return noWriteBits || access(target.c_str(), W_OK) != 0;
 }
 
 SaveRecord CurrentRecord() {
@@ -95,13 +100,6 @@ int WriteWholeAndClose(int descriptor, std::span<const std::uint8_t> bytes) {
   return ok ? 1 : 0;
 }
 
-// The permissions a replacement keeps: the old file's, if there is one.
-std::optional<mode_t> ExistingMode(const std::string& target) {
-  struct stat info;
-  if (stat(target.c_str(), &info) != 0) return std::nullopt;
-  return info.st_mode & 07777;
-}
-
 // A folder that refuses new files may still hold a writable save: it is
 // rewritten where it is. Only a save that exists can be, and only when the
 // replacement could not even be created (a write that fails part way must
@@ -113,12 +111,15 @@ int RewriteInPlace(const std::string& target, std::span<const std::uint8_t> byte
 
 int ReplaceSaveFile(std::span<const std::uint8_t> bytes) {
   const std::string target = SaveTarget();
-  if (target.empty() || SaveFileIsReadOnly(target.c_str()) || !MakeSaveFolder()) return 0;
+  if (target.empty()) return 0;
+  const std::optional<struct stat> existing = StatusOf(target);
+  if ((existing && SaveFileIsReadOnly(target, *existing)) || !MakeSaveFolder()) return 0;
   const std::string temp = TempPathFor(target);
   const int descriptor =
       open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kNewFileMode);
   if (descriptor < 0) return RewriteInPlace(target, bytes);
-  if (const std::optional<mode_t> mode = ExistingMode(target)) fchmod(descriptor, *mode);
+  // The replacement keeps the old file's permissions.
+  if (existing) fchmod(descriptor, existing->st_mode & 07777);
   if (WriteWholeAndClose(descriptor, bytes) && std::rename(temp.c_str(), target.c_str()) == 0) {
     return 1;
   }

@@ -23,7 +23,9 @@ void WatchDescriptor(int descriptor, DescriptorHandler onReadable) {
 void UnwatchDescriptor(int descriptor) { Watched().erase(descriptor); }
 
 bool PollWithWatchedDescriptors(int own, int timeoutMs) {
-  std::vector<pollfd> descriptors{pollfd{own, POLLIN, 0}};
+  // Kept from one wake-up to the next: the loop polls ten times a second.
+  static std::vector<pollfd> descriptors;
+  descriptors.assign(1, pollfd{own, POLLIN, 0});
   for (const auto& [descriptor, handler] : Watched()) {
     descriptors.push_back(pollfd{descriptor, POLLIN, 0});
   }
