@@ -95,6 +95,35 @@ TEST_P(DragTest, ADragThatLeavesTheWindowKeepsMovingItAndEndsOnRelease) {
   EXPECT_TRUE(RunUntil([&] { return releases == 2 && GetCapture() == 0; }));
 }
 
+// A quick flick: the press, the moves and the release reach the program
+// together, the release far outside the window's old place. The release must
+// still end the drag, so a move afterwards leaves the window where it is.
+TEST_P(DragTest, ADragArrivingAllAtOnceEndsOnItsRelease) {
+  releases = 0;
+  ASSERT_EQ(RegisterWindowClass("DragTestWnd", 0, DraggingProc), 1);
+  WindowHandle window = CreateWindow("DragTestWnd", "drag", 0, kStart.left, kStart.top,
+                                     kStart.Width(), kStart.Height(), 0, nullptr);
+  ShowWindow(window, ShowCommand::Show);
+  UpdateWindow(window);
+  ASSERT_TRUE(RunUntil([&] { return GamePixelShows(Centre(kStart), kGreen); }));
+
+  display_.MoveTo(OnScreen(kGrip));
+  display_.PressLeft(true);
+  for (int step = 1; step <= kSteps; ++step) {
+    display_.MoveTo(OnScreen(Point{kGrip.x + step * kStep.x, kGrip.y + step * kStep.y}));
+  }
+  display_.PressLeft(false);
+  const Rect expected{kStart.left + kSteps * kStep.x, kStart.top + kSteps * kStep.y,
+                      kStart.right + kSteps * kStep.x, kStart.bottom + kSteps * kStep.y};
+  EXPECT_TRUE(RunUntil([&] { return releases == 1 && GetCapture() == 0; }));
+  EXPECT_TRUE(RunUntil([&] { return GetWindowRect(window) == expected; }))
+      << "window at " << GetWindowRect(window).left << "," << GetWindowRect(window).top;
+
+  display_.MoveTo(OnScreen(kGrip));
+  RunUntil([] { return false; }, 200);
+  EXPECT_EQ(GetWindowRect(window), expected) << "the drag went on after its release";
+}
+
 using ScreenTest = ScaledDesktopTest;
 INSTANTIATE_TEST_SUITE_P(Scales, ScreenTest, ::testing::ValuesIn(kScales), ScaleName);
 

@@ -334,16 +334,21 @@ void DesktopBackend::WaitForEvents(std::int64_t deadlineMs) {
 }
 
 // read: also take what the socket holds; otherwise only what xcb has
-// already read (no system call when there is nothing).
+// already read (no system call when there is nothing). A button hands over
+// what came before it and the rest waits for the next call: the core routes
+// input when it arrives, so the press must take the capture before the moves
+// and the release behind it are routed.
 bool DesktopBackend::HandleQueuedEvents(bool read) {
   if (lost_) return false;
   xcb_generic_event_t* event =
       read ? xcb_poll_for_event(x_->Raw()) : xcb_poll_for_queued_event(x_->Raw());
   bool any = false;
   while (event != nullptr) {
+    const std::uint8_t type = event->response_type & 0x7F;
     HandleEvent(*event);
     std::free(event);
     any = true;
+    if (type == XCB_BUTTON_PRESS || type == XCB_BUTTON_RELEASE) break;
     event = xcb_poll_for_queued_event(x_->Raw());
   }
   return any;
