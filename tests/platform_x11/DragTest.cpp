@@ -50,17 +50,23 @@ std::intptr_t DraggingProc(WindowHandle window, MessageKind kind, std::uintptr_t
 
 Point Centre(Rect r) { return Point{r.left + r.Width() / 2, r.top + r.Height() / 2}; }
 
-using DragTest = ScaledDesktopTest;
+class DragTest : public ScaledDesktopTest {
+ protected:
+  void ShowDraggableWindow(WindowHandle& window) {
+    releases = 0;
+    ASSERT_EQ(RegisterWindowClass("DragTestWnd", 0, DraggingProc), 1);
+    window = CreateWindow("DragTestWnd", "drag", 0, kStart.left, kStart.top, kStart.Width(),
+                          kStart.Height(), 0, nullptr);
+    ShowWindow(window, ShowCommand::Show);
+    UpdateWindow(window);
+    ASSERT_TRUE(RunUntil([&] { return GamePixelShows(Centre(kStart), kGreen); }));
+  }
+};
 INSTANTIATE_TEST_SUITE_P(Scales, DragTest, ::testing::ValuesIn(kScales), ScaleName);
 
 TEST_P(DragTest, ADragThatLeavesTheWindowKeepsMovingItAndEndsOnRelease) {
-  releases = 0;
-  ASSERT_EQ(RegisterWindowClass("DragTestWnd", 0, DraggingProc), 1);
-  WindowHandle window = CreateWindow("DragTestWnd", "drag", 0, kStart.left, kStart.top,
-                                     kStart.Width(), kStart.Height(), 0, nullptr);
-  ShowWindow(window, ShowCommand::Show);
-  UpdateWindow(window);
-  ASSERT_TRUE(RunUntil([&] { return GamePixelShows(Centre(kStart), kGreen); }));
+  WindowHandle window = 0;
+  ASSERT_NO_FATAL_FAILURE(ShowDraggableWindow(window));
 
   display_.MoveTo(OnScreen(kGrip));
   display_.PressLeft(true);
@@ -99,13 +105,8 @@ TEST_P(DragTest, ADragThatLeavesTheWindowKeepsMovingItAndEndsOnRelease) {
 // together, the release far outside the window's old place. The release must
 // still end the drag, so a move afterwards leaves the window where it is.
 TEST_P(DragTest, ADragArrivingAllAtOnceEndsOnItsRelease) {
-  releases = 0;
-  ASSERT_EQ(RegisterWindowClass("DragTestWnd", 0, DraggingProc), 1);
-  WindowHandle window = CreateWindow("DragTestWnd", "drag", 0, kStart.left, kStart.top,
-                                     kStart.Width(), kStart.Height(), 0, nullptr);
-  ShowWindow(window, ShowCommand::Show);
-  UpdateWindow(window);
-  ASSERT_TRUE(RunUntil([&] { return GamePixelShows(Centre(kStart), kGreen); }));
+  WindowHandle window = 0;
+  ASSERT_NO_FATAL_FAILURE(ShowDraggableWindow(window));
 
   display_.MoveTo(OnScreen(kGrip));
   display_.PressLeft(true);
