@@ -1,6 +1,7 @@
 #include "PetDesktopTest.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "Waiting.h"
 
@@ -18,23 +19,46 @@ constexpr const char* kDialog = "_NET_WM_WINDOW_TYPE_DIALOG";
 constexpr int kBoxButtonCentreFromBottom = 6 + 16;
 constexpr int kNoButtonCentreRightOfMiddle = 12 + 24;
 const platform::Point kSaveButton{26, 175};
+// How the X backend starts the line it writes for an X error it did not
+// expect.
+constexpr const char* kUnexpectedXErrorLine = "pomuru: unexpected X error";
 
 }  // namespace
 
 void PetDesktopTest::SetUp() {
-  if (!OpenboxDesktop::IsInstalled()) GTEST_SKIP() << "needs Xvfb and openbox";
+  if (!Manager().IsInstalled()) GTEST_SKIP() << "needs " << Manager().command.front();
+  desktop_ = std::make_unique<ManagedDesktop>(Manager());
   std::string error;
-  ASSERT_TRUE(desktop_.Start(&error)) << error;
+  ASSERT_TRUE(desktop_->Start(&error)) << error;
   // The desktop's picture of the program, which its dialogs show too.
   std::filesystem::copy_file(std::filesystem::path(POMURU_DATA_DIR) / "WindowIcon.png",
                              std::filesystem::path(folder_.Path()) / "WindowIcon.png");
 }
 
+void PetDesktopTest::TearDown() {
+  pet_.reset();
+  for (const std::string& line : UnexpectedXErrors()) ADD_FAILURE() << line;
+}
+
+std::vector<std::string> PetDesktopTest::UnexpectedXErrors() const {
+  std::vector<std::string> found;
+  std::ifstream log(ErrorLog());
+  for (std::string line; std::getline(log, line);) {
+    if (line.find(kUnexpectedXErrorLine) != std::string::npos) found.push_back(line);
+  }
+  return found;
+}
+
 PetProcess& PetDesktopTest::StartPet(const std::vector<std::string>& environment) {
   pet_.reset();
-  pet_ =
-      std::make_unique<PetProcess>(folder_.Path(), X().DisplayName(), runtime_.Path(), environment);
+  pet_ = std::make_unique<PetProcess>(folder_.Path(), X().DisplayName(), runtime_.Path(),
+                                      environment, ErrorLog());
   return *pet_;
+}
+
+std::unique_ptr<PetProcess> PetDesktopTest::StartSecondCopy() {
+  return std::make_unique<PetProcess>(folder_.Path(), X().DisplayName(), runtime_.Path(),
+                                      std::vector<std::string>{}, ErrorLog());
 }
 
 PetProcess& PetDesktopTest::StartRestoredPet(platform::Point place,

@@ -1,6 +1,9 @@
 #pragma once
-// One test's desktop: Xvfb and openbox of its own, a data folder and a
-// runtime folder for the real pomuru, and the steps a user takes with it.
+// One test's desktop: Xvfb and a window manager of its own (openbox unless
+// the test picks another), a data folder and a runtime folder for the real
+// pomuru, and the steps a user takes with it. Every copy of the pet started
+// here writes its stderr to one log; an X error the pet did not expect,
+// which it reports there, fails the test.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "OpenboxDesktop.h"
+#include "ManagedDesktop.h"
 #include "PetProcess.h"
 #include "WindowManagerView.h"
 #include "app/DataFolder.h"
@@ -22,15 +25,20 @@ class PetDesktopTest : public ::testing::Test {
   static constexpr int kTimeoutMs = 5000;
 
   void SetUp() override;
+  void TearDown() override;
+  virtual const WindowManager& Manager() const { return Openbox(); }
 
-  platform::testing::XvfbServer& X() { return desktop_.X(); }
-  WindowManagerView View() { return WindowManagerView(desktop_.X().Connection()); }
+  platform::testing::XvfbServer& X() { return desktop_->X(); }
+  WindowManagerView View() { return WindowManagerView(desktop_->X().Connection()); }
 
   // Starts a new pomuru; an earlier one is killed first.
   PetProcess& StartPet(const std::vector<std::string>& environment = {});
   // A restored game at this place, so that no greeting comes first.
   PetProcess& StartRestoredPet(platform::Point place,
                                const std::vector<std::string>& environment = {});
+  // Another copy on the same save and display, as a second start from the
+  // menu; the test waits for it to end.
+  std::unique_ptr<PetProcess> StartSecondCopy();
 
   // The pet's shown window of this type ("_NET_WM_WINDOW_TYPE_NORMAL" or
   // "..._DIALOG"), once the window manager manages it and it is viewable.
@@ -54,10 +62,14 @@ class PetDesktopTest : public ::testing::Test {
   bool SaveWithTheButton(const ClientFacts& main);
 
   std::optional<SavedGame> Save() const { return folder_.ReadSave(); }
+  std::string ErrorLog() const { return logs_.Path() + "/stderr"; }
+  // The lines of the pet's stderr that report an X error it did not expect.
+  std::vector<std::string> UnexpectedXErrors() const;
 
-  OpenboxDesktop desktop_;
+  std::unique_ptr<ManagedDesktop> desktop_;
   DataFolder folder_;
   PrivateFolder runtime_;
+  PrivateFolder logs_;
   std::unique_ptr<PetProcess> pet_;
 };
 

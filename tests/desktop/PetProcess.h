@@ -14,8 +14,10 @@ class PetProcess {
  public:
   // environment: extra NAME=VALUE settings. runtimeFolder: the user's
   // runtime folder; two processes given the same one meet as two copies.
+  // errorLog: a file its stderr is appended to; empty leaves the test's.
   PetProcess(const std::string& dataFolder, const std::string& display,
-             const std::string& runtimeFolder, const std::vector<std::string>& environment = {});
+             const std::string& runtimeFolder, const std::vector<std::string>& environment = {},
+             const std::string& errorLog = "");
   ~PetProcess();
   PetProcess(const PetProcess&) = delete;
   PetProcess& operator=(const PetProcess&) = delete;

@@ -19,8 +19,8 @@ TEST_F(SecondStartTest, ASecondStartRestoresAMinimisedPetAndLeaves) {
   View().RequestIconify(main->window);
   ASSERT_TRUE(WaitFor([&] { return View().WmState(main->window) == kIconic; }, kTimeoutMs));
 
-  PetProcess second(folder_.Path(), X().DisplayName(), runtime_.Path());
-  EXPECT_EQ(second.WaitForExit(kTimeoutMs), std::optional<int>(0));
+  std::unique_ptr<PetProcess> second = StartSecondCopy();
+  EXPECT_EQ(second->WaitForExit(kTimeoutMs), std::optional<int>(0));
   EXPECT_TRUE(WaitFor([&] { return View().WmState(main->window) == kNormal; }, kTimeoutMs));
   EXPECT_TRUE(WaitFor([&] { return Current(*main)->viewable; }, kTimeoutMs));
   EXPECT_TRUE(WaitFor([&] { return View().ActiveWindow() == main->window; }, kTimeoutMs));

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "TestTimeout.h"
 #include "WindowProperty.h"
 
 namespace platform::testing {
@@ -21,13 +22,16 @@ namespace {
 
 constexpr const char* kXvfb = "/usr/bin/Xvfb";
 constexpr int kStartTimeoutMs = 10000;
+// Display numbers the tests try: clear of the ones a desktop session uses.
+constexpr int kFirstDisplay = 100;
+constexpr int kDisplaySpread = 800;
 
 // The display number Xvfb writes once it accepts connections, or "".
 std::string ReadDisplayNumber(int fd) {
   std::string number;
   pollfd waiting{fd, POLLIN, 0};
   char c = 0;
-  while (poll(&waiting, 1, kStartTimeoutMs) == 1 && read(fd, &c, 1) == 1 && c != '\n') {
+  while (poll(&waiting, 1, ScaledTimeoutMs(kStartTimeoutMs)) == 1 && read(fd, &c, 1) == 1 && c != '\n') {
     number.push_back(c);
   }
   return number;
@@ -36,6 +40,19 @@ std::string ReadDisplayNumber(int fd) {
 // The program's windows come and go while the test reads them; a request
 // about one that has just gone fails, and that is no reason to end the test.
 int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+// A display number whose lock file and socket are both absent. Xvfb's own
+// choice (-displayfd) looks at the lock only, and takes over a socket that a
+// server without a lock file still listens on.
+bool DisplayIsFree(int number) {
+  const std::string n = std::to_string(number);
+  return access(("/tmp/.X" + n + "-lock").c_str(), F_OK) != 0 &&
+         access(("/tmp/.X11-unix/X" + n).c_str(), F_OK) != 0;
+}
+
+// Where a test starts looking: spread by process, so that tests started
+// side by side seldom try the same number.
+int FirstCandidate() { return kFirstDisplay + static_cast<int>(getpid() % kDisplaySpread); }
 
 }  // namespace
 
@@ -53,23 +70,32 @@ void XvfbServer::Stop() {
   server_ = 0;
 }
 
-// Xvfb picks a free display number itself and writes it to the pipe, so
-// tests running side by side never race for one.
+// A free number is tried until a server takes it: two tests that picked the
+// same one meet at its lock file, and the loser moves on.
 bool XvfbServer::Start(std::string* error, XvfbOptions options) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) {
-    *error = "no pipe";
-    return false;
+  const int first = FirstCandidate();
+  for (int number = first; number < first + kDisplaySpread; ++number) {
+    if (!DisplayIsFree(number)) continue;
+    if (StartOn(number, options)) return Connect(":" + std::to_string(number), error);
   }
+  *error = "Xvfb did not come up on any free display number";
+  return false;
+}
+
+bool XvfbServer::StartOn(int number, const XvfbOptions& options) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return false;
   server_ = fork();
   if (server_ == 0) {
     // The server goes with the test, even when a time-out kills the test.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     close(pipeEnds[0]);
-    std::string fd = std::to_string(pipeEnds[1]);
-    std::vector<const char*> arguments = {"Xvfb", "-displayfd",  fd.c_str(),  "-screen",
-                                          "0",    "1024x768x24", "-nolisten", "tcp",
-                                          "-wr",  "-noreset"};
+    const std::string display = ":" + std::to_string(number);
+    const std::string fd = std::to_string(pipeEnds[1]);
+    const std::string screen = "1024x768x" + std::to_string(options.depth);
+    std::vector<const char*> arguments = {"Xvfb",     display.c_str(), "-displayfd", fd.c_str(),
+                                          "-screen",  "0",             screen.c_str(),
+                                          "-nolisten", "tcp",          "-wr",        "-noreset"};
     std::string density = std::to_string(options.dpi);
     if (options.dpi > 0) arguments.insert(arguments.end(), {"-dpi", density.c_str()});
     if (!options.sharedMemory) arguments.insert(arguments.end(), {"-extension", "MIT-SHM"});
@@ -78,13 +104,24 @@ bool XvfbServer::Start(std::string* error, XvfbOptions options) {
     _exit(127);
   }
   close(pipeEnds[1]);
-  std::string number = ReadDisplayNumber(pipeEnds[0]);
+  // Xvfb writes the number once it accepts connections.
+  const std::string reported = ReadDisplayNumber(pipeEnds[0]);
   close(pipeEnds[0]);
-  if (server_ < 0 || number.empty()) {
-    *error = "Xvfb did not report a display";
-    return false;
+  if (server_ > 0 && reported == std::to_string(number)) return true;
+  if (server_ > 0) {
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
   }
-  name_ = ":" + number;
+  server_ = 0;
+  return false;
+}
+
+bool XvfbServer::Attach(const std::string& display, std::string* error) {
+  return Connect(display, error);
+}
+
+bool XvfbServer::Connect(const std::string& display, std::string* error) {
+  name_ = display;
   XSetErrorHandler(IgnoreXErrors);
   connection_ = XOpenDisplay(name_.c_str());
   if (connection_ == nullptr) {

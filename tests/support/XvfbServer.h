@@ -1,6 +1,8 @@
 #pragma once
-// A private X server for one test: Xvfb on a display number of its choice, 1024 x 768
-// at 24 bits with a white desktop, DISPLAY pointing at it while it lives.
+// A private X server for one test: Xvfb on a free display number, 1024 x 768
+// at 24 bits unless asked otherwise, with a white desktop, DISPLAY pointing
+// at it while it lives; or the test's connection to a server another program
+// runs (the Xwayland of a Wayland compositor).
 // Reads the screen and the windows' properties back and drives the pointer
 // and the keyboard through XTest.
 #include <sys/types.h>
@@ -30,6 +32,8 @@ struct XvfbOptions {
   int dpi = 0;
   // Off: the server lacks MIT-SHM, as a remote display does for us.
   bool sharedMemory = true;
+  // Bits per pixel of the screen: 16 as many remote desktops have.
+  int depth = 24;
 };
 
 class XvfbServer {
@@ -43,6 +47,8 @@ class XvfbServer {
 
   // False (and why in error) when no server came up within a few seconds.
   bool Start(std::string* error, XvfbOptions options = {});
+  // The same calls on a server that another program started and ends.
+  bool Attach(const std::string& display, std::string* error);
   // ":N" once started.
   const std::string& DisplayName() const { return name_; }
   // Ends the server now, as when the desktop session goes away.
@@ -85,6 +91,8 @@ class XvfbServer {
   void OwnSelection(const std::string& name);
 
  private:
+  bool StartOn(int number, const XvfbOptions& options);
+  bool Connect(const std::string& display, std::string* error);
   std::vector<unsigned long> TopLevelWindows();
 
   pid_t server_ = 0;
