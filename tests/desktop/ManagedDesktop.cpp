@@ -31,13 +31,15 @@ std::string Replaced(std::string word, const std::string& name, const std::strin
 }  // namespace
 
 ManagedDesktop::~ManagedDesktop() {
+  // The connection first: Xlib ends the process when a server it still
+  // talks to goes away.
+  x_.Stop();
   if (group_ > 0) {
     kill(-group_, SIGTERM);
     waitpid(group_, nullptr, 0);
     // What the manager started (its bus, its Xwayland) may outlive it.
     kill(-group_, SIGKILL);
   }
-  x_.Stop();
 }
 
 bool ManagedDesktop::Start(std::string* error, platform::testing::XvfbOptions options) {
@@ -96,16 +98,19 @@ void ManagedDesktop::StartManager() {
 bool ManagedDesktop::WaitForXwayland(std::string* error) {
   const fs::path file = fs::path(home_.Path()) / "display";
   std::string display;
+  std::string authority;
   const bool told = WaitFor(
       [&] {
         std::ifstream in(file);
-        return static_cast<bool>(std::getline(in, display)) && !display.empty();
+        return std::getline(in, display) && std::getline(in, authority) && !display.empty();
       },
       kStartTimeoutMs);
   if (!told) {
     *error = manager_.name + " started no Xwayland";
     return false;
   }
+  // The test's connection and the pet's both need the key.
+  setenv("XAUTHORITY", authority.c_str(), 1);
   return x_.Attach(display, error);
 }
 

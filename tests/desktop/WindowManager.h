@@ -7,6 +7,8 @@
 
 namespace desktop_testing {
 
+inline constexpr const char kEveryCase[] = "*";
+
 struct WindowManager {
   // The test name's part: letters and digits only.
   std::string name;
@@ -24,7 +26,8 @@ struct WindowManager {
   // Whether the root window's pixels are what the user sees; on a rootless
   // Xwayland they are not, and the manager's state is all there is.
   bool rootShowsWindows = true;
-  // Cases that still fail here, by case name, with the reason.
+  // Cases that still fail here, by case name (kEveryCase for all), with the
+  // reason.
   std::map<std::string, std::string> knownFailures;
 
   // Every program the command needs is installed.

@@ -145,8 +145,12 @@ std::uint32_t XvfbServer::ScreenPixel(Point p) {
 }
 
 std::vector<std::uint32_t> XvfbServer::Pixels(Rect area) {
+  return WindowPixels(DefaultRootWindow(connection_), area);
+}
+
+std::vector<std::uint32_t> XvfbServer::WindowPixels(unsigned long window, Rect area) {
   std::vector<std::uint32_t> pixels;
-  XImage* image = XGetImage(connection_, DefaultRootWindow(connection_), area.left, area.top,
+  XImage* image = XGetImage(connection_, window, area.left, area.top,
                             static_cast<unsigned>(area.Width()),
                             static_cast<unsigned>(area.Height()), AllPlanes, ZPixmap);
   if (image == nullptr) return pixels;

@@ -64,6 +64,9 @@ class XvfbServer {
   std::uint32_t ScreenPixel(Point p);
   // 0xRRGGBB pixels of a screen rectangle, row by row.
   std::vector<std::uint32_t> Pixels(Rect area);
+  // The same of a window's own contents (area in its coordinates), as it
+  // drew them, whatever covers it; empty when the server cannot tell.
+  std::vector<std::uint32_t> WindowPixels(unsigned long window, Rect area);
   void Click(Point p);
   void MoveTo(Point p);
   void MoveBy(Point distance);
