@@ -17,6 +17,7 @@
 #include <optional>
 #include <thread>
 
+#include "TestTimeout.h"
 #include "XvfbServer.h"
 #include "data/FrameSkinArchive.h"
 
@@ -35,7 +36,8 @@ constexpr int kBoxButtonCentreFromBottom = 6 + 16;
 constexpr int kNoButtonCentreRightOfMiddle = 12 + 24;
 
 bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  const auto end = std::chrono::steady_clock::now() +
+                   std::chrono::milliseconds(platform::testing::ScaledTimeoutMs(milliseconds));
   while (std::chrono::steady_clock::now() < end) {
     if (condition()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

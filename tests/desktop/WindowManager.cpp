@@ -44,6 +44,9 @@ constexpr const char* kIdleConnections =
 constexpr const char* kMutterMinimised =
     "mutter keeps a minimised window mapped: the second start maps it again, which does "
     "nothing, and sends no _NET_ACTIVE_WINDOW";
+constexpr const char* kLeftUnder =
+    "now and then the second start makes the pet active again but leaves it under the other "
+    "window";
 constexpr const char* kFullscreen =
     "the manager keeps the pinned pet above the active fullscreen window, and the pet does "
     "not step below it";
@@ -84,6 +87,8 @@ std::vector<WindowManager> Table() {
   icewm.name = "IceWM";
   icewm.command = {"/usr/bin/icewm"};
   icewm.knownFailures = {
+      {"ACoveredGreetingComesForwardOnASecondStart", kLeftUnder},
+      {"ASecondStartBringsBackAMinimisedPet", kLeftUnder},
       {"ASecondStartBringsACoveredPetForward", kRefusedActivation},
       {"ASecondStartGetsThroughIdleConnections", kIdleConnections},
   };
@@ -141,6 +146,8 @@ std::vector<WindowManager> Table() {
   wayland.rootShowsWindows = false;
   wayland.knownFailures = {
       {"ACoveredGreetingComesForwardOnASecondStart", kRefusedActivation},
+      {"ASecondStartBringsACoveredPetForward", kRefusedActivation},
+      {"ASecondStartBringsACoveredBoxForward", kRefusedActivation},
       {"ASecondStartBringsBackAMinimisedPet", kMutterMinimised},
       {"ASecondStartGetsThroughIdleConnections", kIdleConnections},
       // Not the pet's: the test's own limit.

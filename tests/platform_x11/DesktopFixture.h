@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "TestTimeout.h"
 #include "XvfbServer.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Composer.h"
@@ -47,8 +48,9 @@ class DesktopTest : public ::testing::Test {
   }
 
   // Dispatches, composes and waits in short steps; true once done() holds.
+  // The time stretches with POMURU_TEST_TIMEOUT_SCALE.
   bool RunUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
-    std::int64_t deadline = backend_->NowMs() + timeoutMs;
+    std::int64_t deadline = backend_->NowMs() + ScaledTimeoutMs(timeoutMs);
     for (;;) {
       Message message;
       while (PeekMessage(message)) DispatchMessage(message);

@@ -145,13 +145,21 @@ TEST_P(ScaledShapedWindowTest, ClicksReachTheWindowUnderThePointInItsOwnCoordina
       {{12, 0}, true, false, {12, 0}},
       {{11, 0}, false, false, {}},  // a cut corner belongs to the desktop
   };
+  // A click that does not reach us is followed by one that does: had the
+  // first arrived, it would have come before it.
+  constexpr Point kMarker{150, 150};
   for (const Case& c : cases) {
     for (Point within : {Point{0, 0}, Point{scale_ - 1, scale_ - 1}}) {
       Presses().clear();
       display_.Click(OnScreen(InWindow(c.local), within));
-      bool arrived = RunUntil([] { return !Presses().empty(); }, c.reachesUs ? 10000 : 500);
-      ASSERT_EQ(arrived, c.reachesUs) << "click at " << c.local.x << "," << c.local.y;
-      if (!c.reachesUs) continue;
+      if (!c.reachesUs) display_.Click(OnScreen(InWindow(kMarker)));
+      ASSERT_TRUE(RunUntil([] { return !Presses().empty(); }))
+          << "click at " << c.local.x << "," << c.local.y;
+      if (!c.reachesUs) {
+        EXPECT_EQ(Presses()[0].local, kMarker)
+            << "click at " << c.local.x << "," << c.local.y << " reached the window";
+        continue;
+      }
       EXPECT_EQ(Presses()[0].window, c.onChild ? child_ : parent_);
       EXPECT_EQ(Presses()[0].local, c.expected) << "click at " << c.local.x << "," << c.local.y;
     }
