@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ActivationRequest.h"
 #include "platform/core/Geometry.h"
 
 namespace platform {
@@ -43,6 +44,10 @@ class Backend {
   virtual int ScreenWidth() = 0;
   virtual int ScreenHeight() = 0;
 
+  // The display this desktop is on, as DISPLAY names it; empty when it has
+  // no name (a headless desktop).
+  virtual std::string DisplayName() { return ""; }
+
   // The monitors' rectangles in screen coordinates, the primary one first.
   // A desktop that knows of none has one: the primary screen.
   virtual std::vector<Rect> Monitors() { return {Rect{0, 0, ScreenWidth(), ScreenHeight()}}; }
@@ -53,6 +58,10 @@ class Backend {
   virtual void TopLevelChanged(WindowHandle window, const TopLevelState& state) = 0;
   virtual void TopLevelRaised(WindowHandle window) = 0;
   virtual void TopLevelDestroyed(WindowHandle window) = 0;
+  // A top-level window is about to be restored and activated for a start
+  // from outside; `request` says who asked (a startup id, the launch time),
+  // which a desktop with focus-stealing prevention wants to hear.
+  virtual void ActivationRequested(WindowHandle /*window*/, const ActivationRequest& /*request*/) {}
 
   // Where to compose a top-level window of width x height, for a backend that
   // presents from memory of its own (a shared-memory image): a surface of

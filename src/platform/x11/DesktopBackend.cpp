@@ -113,13 +113,18 @@ std::unique_ptr<Backend> CreateDesktopBackend(std::string* error) {
 }
 
 DesktopBackend::DesktopBackend(std::unique_ptr<X11Connection> x, DisplayScale scale)
-    : x_(std::move(x)), scale_(scale) {}
+    : x_(std::move(x)), scale_(scale) {
+  const char* display = std::getenv("DISPLAY");
+  if (display != nullptr) displayName_ = display;
+}
 
 DesktopBackend::~DesktopBackend() {
   boxes_.clear();
   windows_.clear();
   x_->Flush();
 }
+
+std::string DesktopBackend::DisplayName() { return displayName_; }
 
 std::int64_t DesktopBackend::NowMs() {
   static const std::int64_t start = MonotonicMs();
