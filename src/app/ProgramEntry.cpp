@@ -44,9 +44,14 @@ std::string LockedFolder() {
   return folder.empty() && !unknown ? working.string() : folder;
 }
 
+// Where this start was made and when: the launcher's click time when its
+// startup id carries one, else the desktop's clock now.
 platform::ActivationRequest ThisStart() {
-  return platform::RequestForStart(platform::TheBackend().DisplayName(),
-                                   std::getenv("DESKTOP_STARTUP_ID"));
+  platform::Backend& desktop = platform::TheBackend();
+  platform::ActivationRequest request =
+      platform::RequestForStart(desktop.DisplayName(), std::getenv("DESKTOP_STARTUP_ID"));
+  if (!request.userTime) request.userTime = desktop.ServerTimeNow();
+  return request;
 }
 
 // The exit code when this copy must not run. A second start hands over to the

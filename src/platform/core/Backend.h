@@ -4,6 +4,7 @@
 // one Backend; the backend calls back up through the Deliver* functions of
 // Input.h when input arrives. Everything runs on the one user-interface thread.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,10 @@ class Backend {
   // The display this desktop is on, as DISPLAY names it; empty when it has
   // no name (a headless desktop).
   virtual std::string DisplayName() { return ""; }
+
+  // The desktop's own clock now (an X server time), which a start hands to
+  // the running copy as its launch time; nothing when the desktop has none.
+  virtual std::optional<std::uint32_t> ServerTimeNow() { return std::nullopt; }
 
   // The monitors' rectangles in screen coordinates, the primary one first.
   // A desktop that knows of none has one: the primary screen.

@@ -19,6 +19,7 @@
 #include "platform/x11/KeyCodes.h"
 #include "platform/x11/MonitorList.h"
 #include "platform/x11/ScaleChoice.h"
+#include "platform/x11/ServerTime.h"
 #include "platform/x11/WindowProperties.h"
 
 namespace platform {
@@ -125,6 +126,10 @@ DesktopBackend::~DesktopBackend() {
 }
 
 std::string DesktopBackend::DisplayName() { return displayName_; }
+
+std::optional<std::uint32_t> DesktopBackend::ServerTimeNow() {
+  return AskServerTime(*x_, [this](const xcb_generic_event_t& event) { HandleEvent(event); });
+}
 
 std::int64_t DesktopBackend::NowMs() {
   static const std::int64_t start = MonotonicMs();

@@ -39,6 +39,7 @@ class DesktopBackend final : public Backend {
   int ScreenWidth() override;
   int ScreenHeight() override;
   std::string DisplayName() override;
+  std::optional<std::uint32_t> ServerTimeNow() override;
   std::vector<Rect> Monitors() override;
   void TopLevelCreated(WindowHandle window, const TopLevelState& state) override;
   void TopLevelChanged(WindowHandle window, const TopLevelState& state) override;
