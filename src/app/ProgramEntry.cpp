@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr const char* kInstanceLockName = "PomuRikaInst";
 constexpr int kClientSide = 200;
 constexpr const char* kWindowIconFile = "WindowIcon.png";
 constexpr int kLockFailedExitCode = 1;
@@ -124,10 +123,10 @@ int RunProgram(Game& /*running*/, const ProgramOptions& options) {
   if (const std::optional<int> refused = RefusedByInstanceLock()) return *refused;
   // A shutdown, a logout or an interrupt saves rather than loses the game.
   platform::CatchSessionEndSignals();
-  const int exitCode = platform::RegisterWindowClass(
-                           kMainWindowClass, platform::classStyle::kDoubleClicks, MainWindowProc) == 0
-                           ? 0
-                           : RunGame(options);
+  const bool registered =
+      platform::RegisterWindowClass(kMainWindowClass, platform::classStyle::kDoubleClicks,
+                                    MainWindowProc) != 0;
+  const int exitCode = registered ? RunGame(options) : 0;
   platform::StopListeningForSecondCopies();
   return exitCode;
 }

@@ -39,9 +39,9 @@ int HandOverToRunningCopy(const std::string& folder, const platform::ActivationR
   const platform::KnockResult knock = platform::KnockOnFirstCopy(folder, request);
   switch (knock.outcome) {
     case platform::KnockOutcome::BroughtForward:
-      std::fprintf(notices, "pomuru: already running; brought it forward on %s\n",
-                   Shown(knock.displayName.empty() ? request.displayName : knock.displayName)
-                       .c_str());
+      std::fprintf(
+          notices, "pomuru: already running; brought it forward on %s\n",
+          Shown(knock.displayName.empty() ? request.displayName : knock.displayName).c_str());
       return 0;
     case platform::KnockOutcome::RunsElsewhere:
       std::fprintf(notices, "pomuru: already running on %s, not on this one\n",

@@ -15,8 +15,7 @@ namespace desktop_testing {
 
 PetProcess::PetProcess(const std::string& dataFolder, const std::string& display,
                        const std::string& runtimeFolder,
-                       const std::vector<std::string>& environment,
-                       const std::string& errorFile) {
+                       const std::vector<std::string>& environment, const std::string& errorFile) {
   pid_ = fork();
   if (pid_ != 0) return;
   prctl(PR_SET_PDEATHSIG, SIGKILL);

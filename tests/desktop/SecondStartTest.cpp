@@ -76,7 +76,8 @@ TEST_F(SecondStartTest, ASecondStartRestoresAMinimisedPetWhateverBecameOfTheWayT
   const Case cases[] = {
       {"as it was", [] {}, {}},
       {"another runtime folder", [] {}, {"XDG_RUNTIME_DIR=" + otherRuntime.Path()}},
-      {"no runtime folder, another state folder", [] {},
+      {"no runtime folder, another state folder",
+       [] {},
        {"XDG_RUNTIME_DIR=", "XDG_STATE_HOME=" + otherRuntime.Path()}},
       {"eight silent connections held open",
        [this] {
@@ -124,8 +125,8 @@ TEST_F(SecondStartTest, AStartOnAnotherDisplaySaysInABoxThereWhereThePetRuns) {
   ASSERT_TRUE(WaitFor([&] { return other.FindWindow(kTitle, &boxCorner); }, kTimeoutMs))
       << SecondStartSaid();
   EXPECT_FALSE(second.WaitForExit(0).has_value()) << "the box waits for its OK";
-  EXPECT_EQ(SecondStartSaid(), "pomuru: already running on display " + X().DisplayName() +
-                                   ", not on this one\n");
+  EXPECT_EQ(SecondStartSaid(),
+            "pomuru: already running on display " + X().DisplayName() + ", not on this one\n");
   other.TypeKey(XK_Return);
   EXPECT_EQ(second.WaitForExit(kTimeoutMs), std::optional<int>(0));
   EXPECT_EQ(View().WmState(main->window), kIconic) << "nobody looks at the other display";

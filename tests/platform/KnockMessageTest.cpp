@@ -1,13 +1,12 @@
 // What a second start and the running copy say to each other, and how a
 // start names its display and its launch.
-#include "platform/core/KnockMessage.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "platform/core/ActivationRequest.h"
+#include "platform/core/KnockMessage.h"
 
 namespace platform {
 namespace {
@@ -71,8 +70,8 @@ TEST(KnockMessageTest, OnlyAKnockIsTakenForOneAndUnknownLinesAreSkipped) {
 }
 
 TEST(KnockMessageTest, TheAnswerSaysWhetherItCameForwardAndWhere) {
-  for (const KnockAnswer& answer : {KnockAnswer{true, ":0"}, KnockAnswer{false, ":1"},
-                                    KnockAnswer{true, ""}}) {
+  for (const KnockAnswer& answer :
+       {KnockAnswer{true, ":0"}, KnockAnswer{false, ":1"}, KnockAnswer{true, ""}}) {
     const std::optional<KnockAnswer> parsed = ParseAnswer(FormatAnswer(answer));
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->broughtForward, answer.broughtForward);
@@ -112,10 +111,14 @@ TEST(KnockMessageTest, DisplaysAreTheSameServerWhateverTheScreenOrLocalHostName)
     bool same;
   };
   const Case cases[] = {
-      {":0", ":0", true},          {":0", ":0.1", true},
-      {"unix:1", ":1", true},      {"localhost:1.0", ":1", true},
-      {":0", ":1", false},         {":1", ":10", false},
-      {"other:0", ":0", false},    {"", ":5", true},  // unknown: an older copy's knock
+      {":0", ":0", true},
+      {":0", ":0.1", true},
+      {"unix:1", ":1", true},
+      {"localhost:1.0", ":1", true},
+      {":0", ":1", false},
+      {":1", ":10", false},
+      {"other:0", ":0", false},
+      {"", ":5", true},  // unknown: an older copy's knock
       {"[::1]:2", "[::1]:2.0", true},
   };
   for (const Case& c : cases) {

@@ -34,8 +34,8 @@ class InstanceLockTest : public ::testing::Test {
 
   // Runs in a child process: runs `before`, tries the lock on `folder` and
   // exits with its outcome.
-  static LockOutcome TryInChild(const std::string& folder,
-                                const std::function<void()>& before = [] {}) {
+  static LockOutcome TryInChild(
+      const std::string& folder, const std::function<void()>& before = [] {}) {
     pid_t child = ::fork();
     if (child == 0) {
       before();
@@ -77,8 +77,7 @@ TEST_F(InstanceLockTest, TheLockHoldsHoweverTheFolderIsReachedAndWhateverItsFile
       {"through a link", (folder_ / "link").string(), [] {}},
       {"with a trailing dot", Save() + "/.", [] {}},
       {"as the working folder", "", [this] { fs::current_path(folder_ / "save"); }},
-      {"its files removed and made anew",
-       Save(),
+      {"its files removed and made anew", Save(),
        [this] {
          for (const auto& entry : fs::directory_iterator(folder_ / "save")) fs::remove(entry);
          std::ofstream(folder_ / "save" / "SaveData.dat") << "new";

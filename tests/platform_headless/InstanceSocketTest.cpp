@@ -161,8 +161,8 @@ TEST_F(InstanceSocketTest, NobodyListeningIsUnreachableAndTheSocketFileGoesWithI
 
 TEST_F(InstanceSocketTest, WhatIsNotAKnockIsIgnoredAndAnOlderCopysByteStillCounts) {
   ASSERT_EQ(Listen(), 1);
-  for (const std::string& bytes : {std::string("x"), std::string(), std::string("\0F", 2),
-                                   std::string(5000, 'F')}) {
+  for (const std::string& bytes :
+       {std::string("x"), std::string(), std::string("\0F", 2), std::string(5000, 'F')}) {
     const int peer = Peer(bytes);
     ASSERT_GE(peer, 0);
     shutdown(peer, SHUT_WR);

@@ -9,11 +9,11 @@ std::optional<std::uint32_t> AskServerTime(
   xcb_connection_t* connection = x.Raw();
   const xcb_window_t window = xcb_generate_id(connection);
   const std::uint32_t events[] = {XCB_EVENT_MASK_PROPERTY_CHANGE};
-  xcb_create_window(connection, 0, window, x.Root(), -1, -1, 1, 1, 0,
-                    XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, events);
+  xcb_create_window(connection, 0, window, x.Root(), -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                    XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, events);
   // Appending nothing changes nothing but still stamps a PropertyNotify.
-  xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME,
-                      XCB_ATOM_STRING, 8, 0, nullptr);
+  xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING,
+                      8, 0, nullptr);
   xcb_flush(connection);
   std::optional<std::uint32_t> time;
   while (!time) {
