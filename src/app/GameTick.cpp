@@ -8,6 +8,7 @@
 #include "pet/PetState.h"
 #include "ui/CaptionClock.h"
 #include "ui/Scene.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 

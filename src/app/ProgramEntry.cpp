@@ -19,6 +19,7 @@
 #include "platform/core/Surface.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Window.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ int RunGame(const ProgramOptions& options) {
 }  // namespace
 
 int RunProgram(Game& /*running*/, const ProgramOptions& options) {
-  if (options.clockStartMinute) UseVirtualTimeOfDay(*options.clockStartMinute);
+  if (options.clockStartMinute) game->virtualStartMinute = *options.clockStartMinute;
   if (const std::optional<int> refused = RefusedByInstanceLock()) return *refused;
   // A shutdown, a logout or an interrupt saves rather than loses the game.
   platform::CatchSessionEndSignals();

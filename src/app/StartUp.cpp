@@ -24,6 +24,7 @@
 #include "ui/SkinButton.h"
 #include "ui/SpeechBalloon.h"
 #include "ui/SpeechLines.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
@@ -39,10 +40,12 @@ void SetStartValues() {
 
 int LoadDataAndControls() {
   if (ShapeMainWindow() == 0) return 0;
-  if (LoadFrameSkin() == 0) return 0;
-  if (LoadCharacterArchive() == 0) return 0;
+  if (LoadFrameSkin(*loaded, game->mainWindow) == 0) return 0;
+  if (LoadCharacterArchive(loaded->dataFolders, loaded->characterData) == 0) return 0;
   game->petState.Init();
-  LoadGame();  // a missing or foreign save leaves the fresh state
+  // A missing or foreign save leaves the fresh state.
+  if (const std::optional<SaveRecord> saved = LoadGame(loaded->dataFolders))
+    ApplyRecord(*saved, loaded->characterData.characterId, *game);
   if (LoadButtonSkin() == 0) return 0;
   return InitSceneAndTimer();
 }
@@ -112,7 +115,7 @@ int InitSceneAndTimer() {
     ShowWarning("%s", platform::Sjis("描画デバイスの設定に\n失敗しました。"));
     return 0;
   }
-  LoadPetAreaBackground();  // without it the scene draws no background
+  LoadPetAreaBackground(*loaded, game->mainWindow);  // without it the scene draws no background
   ShowFirstScene();
   platform::SetTimer(game->mainWindow, kGameTimerId, kGameTickPeriodMs);
   return 1;
@@ -120,7 +123,7 @@ int InitSceneAndTimer() {
 
 void Shutdown() {
   platform::KillTimer(game->mainWindow, kGameTimerId);
-  ReleaseFrameSkin();
-  ReleaseCharacterData();
+  ReleaseFrameSkin(*loaded);
+  ReleaseCharacterData(loaded->characterData);
   platform::PostQuitMessage(0);
 }

@@ -12,6 +12,7 @@
 #include "ui/MainControls.h"
 #include "ui/SpeechBalloon.h"
 #include "ui/SpeechLines.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
@@ -106,7 +107,11 @@ void StartAnimation(std::uint32_t id) {
   if (id < static_cast<std::uint32_t>(kAnimationCount)) {
     game->currentAnimation = static_cast<std::int32_t>(id);
     game->animationCountdown = loaded->characterData.animations[id].sequenceLength;
-    LoadAnimationFrames();
+    if (const std::optional<std::int32_t> length = LoadAnimationFrames(
+            *loaded, game->mainWindow, game->petState.form, game->currentAnimation)) {
+      game->animationLength = *length;
+      game->frameIndex = 0;
+    }
   }
   SayStartLine(DrawPercent());
 }

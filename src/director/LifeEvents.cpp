@@ -15,6 +15,7 @@
 #include "ui/MainControls.h"
 #include "ui/SpeechBalloon.h"
 #include "ui/SpeechLines.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void AnnounceEvolution() {
   if (game->petState.form < kRanAwayForm)
     game->collection[game->petState.form] = collectionMarks[game->petState.form];
   game->petState.announcedForm = game->petState.form;
-  Tell(Format(platform::Sjis("%s に\nなりました。"), FormNameText(game->petState.form)));
+  Tell(Format(platform::Sjis("%s に\nなりました。"), FormNameText(loaded->characterData, game->petState.form)));
 }
 
 void RunAwayEvent() {
@@ -72,7 +73,7 @@ void RunAwayEvent() {
   ClearBalloon();
   game->petState.RunAway();
   Tell(Format(platform::Sjis("%s は\n逃げていきました。"),
-              FormNameText(game->petState.announcedForm)));
+              FormNameText(loaded->characterData, game->petState.announcedForm)));
 }
 
 void FarewellSequence() {
@@ -81,8 +82,8 @@ void FarewellSequence() {
   game->petState.form = kWentHomeForm;
   Tell(Format(platform::Sjis("そして…\n\n%u日という時間は\nあっという間に過ぎ、\n%sは\n"
                              "帰っていきました。"),
-              kLifeDays, FormNameText(0)));
-  Tell(Format(platform::Sjis("おや？\n\nこんなところに\n%sからの手紙が…"), FormNameText(0)));
+              kLifeDays, FormNameText(loaded->characterData, 0)));
+  Tell(Format(platform::Sjis("おや？\n\nこんなところに\n%sからの手紙が…"), FormNameText(loaded->characterData, 0)));
   ShowLetter();
   ShowCredits();
   if (game->petState.affection >= kNewLifeAffection) {

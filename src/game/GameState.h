@@ -42,7 +42,7 @@ extern const char* const appTitle;
 
 // The pet and the game-flow records shared by the tick driver, the director,
 // the life events, the scene, the screens and the save file. One lives in the
-// Game, which points `game` at it.
+// Game.
 struct GameState {
   PetState petState;
   std::int32_t currentAnimation = kAnimationIdle;
@@ -65,6 +65,3 @@ struct GameState {
   // backend's clock instead of the local time.
   std::optional<int> virtualStartMinute;
 };
-
-// The game state of the running Game; null between games.
-extern GameState* game;

@@ -8,6 +8,7 @@
 #include "ui/AnimationIcon.h"
 #include "ui/SpeechBalloon.h"
 #include "ui/UiRecords.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ bool Loaded(const Sprite& sprite) { return sprite.colour != 0; }
 
 int PresentPetArea() {
   if (Loaded(loaded->petAreaBackground)) ui->petCanvas.QueueSprite(loaded->petAreaBackground, 0);
-  const Sprite* frame = CurrentFrameSprite();
+  const Sprite* frame = FrameSprite(loaded->characterData, game->currentAnimation, game->frameIndex);
   if (PetShown() && frame != nullptr) ui->petCanvas.QueueSprite(*frame, 1);
   QueueAnimationIcon(kOnPetCanvas);
   QueueBalloon(kOnPetCanvas);
@@ -86,7 +87,7 @@ int RepaintScene() {
   if (Loaded(loaded->petAreaBackground)) {
     ui->sceneCanvas.QueueSpriteAt(loaded->petAreaBackground, kPetAreaX, kPetAreaY, 0);
   }
-  const Sprite* frame = CurrentFrameSprite();
+  const Sprite* frame = FrameSprite(loaded->characterData, game->currentAnimation, game->frameIndex);
   if (PetShown() && frame != nullptr) {
     ui->sceneCanvas.QueueSpriteAt(*frame, kPetAreaX + frame->x, kPetAreaY + frame->y, 1);
   }

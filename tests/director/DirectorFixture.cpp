@@ -23,6 +23,7 @@
 #include "ui/Scene.h"
 #include "ui/SpeechBalloon.h"
 #include "ui/UiRecords.h"
+#include "ui/SharedRecords.h"
 
 namespace director_testing {
 namespace {
@@ -60,12 +61,12 @@ DirectorTest::DirectorTest() {
   platform::RegisterWindowClass("DirectorTestMainWnd", 0, MainProc);
   game->mainWindow = platform::CreateWindow("DirectorTestMainWnd", "main", platform::style::kPopup,
                                             48, 32, 200, 200, 0, nullptr);
-  EXPECT_EQ(LoadFrameSkin(), 1);
-  EXPECT_EQ(LoadCharacterArchive(), 1);
+  EXPECT_EQ(LoadFrameSkin(*loaded, game->mainWindow), 1);
+  EXPECT_EQ(LoadCharacterArchive(loaded->dataFolders, loaded->characterData), 1);
   game->petState.Init();
   EXPECT_EQ(LoadButtonSkin(), 1);
   EXPECT_EQ(CreateSceneCanvases(), 1);
-  LoadPetAreaBackground();
+  LoadPetAreaBackground(*loaded, game->mainWindow);
   platform::SeedRandom(1);
   StartAnimation(kAnimationIdle);
   platform::ShowWindow(game->mainWindow, platform::ShowCommand::Show);
@@ -74,8 +75,8 @@ DirectorTest::DirectorTest() {
 
 DirectorTest::~DirectorTest() {
   ReleaseButtonSkin();
-  ReleaseFrameSkin();
-  ReleaseCharacterData();
+  ReleaseFrameSkin(*loaded);
+  ReleaseCharacterData(loaded->characterData);
   platform::ResetWindowSystem();
   std::filesystem::current_path(previousFolder);
   std::filesystem::remove_all(folder);
