@@ -14,7 +14,6 @@
 #include "pet/CommandIds.h"
 #include "pet/PetState.h"
 #include "platform/core/MessageLoop.h"
-#include "platform/core/Random.h"
 #include "platform/core/Region.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Timers.h"
@@ -89,7 +88,7 @@ bool WhollyOnAMonitor(const platform::Rect& window, const std::vector<platform::
 }
 
 int StartUp(std::uint32_t randomSeed) {
-  platform::SeedRandom(randomSeed);
+  game->random.Seed(randomSeed);
   SetStartValues();
   int result = LoadDataAndControls();
   if (result == 0) ShowError(platform::Sjis("%sの起動を\n中止します。"), appTitle);

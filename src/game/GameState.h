@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/Random.h"
 #include "pet/PetForm.h"
 #include "pet/PetState.h"
 #include "platform/core/Geometry.h"
@@ -64,4 +65,6 @@ struct GameState {
   // Set: the caption clock runs from this minute after midnight on the
   // backend's clock instead of the local time.
   std::optional<int> virtualStartMinute;
+  // Seeded once at start-up.
+  Random random;
 };

@@ -16,7 +16,6 @@
 #include "pet/PetState.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/Painting.h"
-#include "platform/core/Random.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"
 #include "ui/MainControls.h"
@@ -67,7 +66,7 @@ DirectorTest::DirectorTest() {
   EXPECT_EQ(LoadButtonSkin(), 1);
   EXPECT_EQ(CreateSceneCanvases(), 1);
   LoadPetAreaBackground(*loaded, game->mainWindow);
-  platform::SeedRandom(1);
+  game->random.Seed(1);
   StartAnimation(kAnimationIdle);
   platform::ShowWindow(game->mainWindow, platform::ShowCommand::Show);
   desktop.RunUntilIdle();
@@ -84,9 +83,9 @@ DirectorTest::~DirectorTest() {
 
 void DirectorTest::SeedForPercent(int percent) {
   for (std::uint32_t seed = 1;; ++seed) {
-    platform::SeedRandom(seed);
-    if (platform::NextRandom() % 100 == percent) {
-      platform::SeedRandom(seed);
+    game->random.Seed(seed);
+    if (game->random.Next() % 100 == percent) {
+      game->random.Seed(seed);
       return;
     }
   }
