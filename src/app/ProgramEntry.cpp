@@ -25,7 +25,6 @@
 namespace {
 
 constexpr const char* kInstanceLockName = "PomuRikaInst";
-constexpr int kClientSide = 200;
 constexpr const char* kWindowIconFile = "WindowIcon.png";
 constexpr int kLockFailedExitCode = 1;
 constexpr const char* kLockFailedText =
@@ -53,7 +52,7 @@ std::optional<int> RefusedByInstanceLock() {
 int CreateMainWindow(GameState& state) {
   state.mainWindow = platform::CreateWindow(kMainWindowClass, appTitle, platform::style::kPopup,
                                             platform::kDefaultPosition, platform::kDefaultPosition,
-                                            kClientSide, kClientSide, 0, nullptr);
+                                            kMainClientSide, kMainClientSide, 0, nullptr);
   return state.mainWindow != 0 ? 1 : 0;
 }
 

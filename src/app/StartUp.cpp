@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kClientSide = 200;
 constexpr int kCornerEllipse = 32;
 
 void SetStartValues() {
@@ -99,7 +98,7 @@ int StartUp(std::uint32_t randomSeed) {
 int ShapeMainWindow() {
   const platform::Rect client = platform::GetClientRect(game->mainWindow);
   const platform::Region region = platform::Region::RoundRect(
-      {client.left, client.top, client.left + kClientSide + 1, client.top + kClientSide + 1},
+      {client.left, client.top, client.left + kMainClientSide + 1, client.top + kMainClientSide + 1},
       kCornerEllipse, kCornerEllipse);
   if (platform::SetWindowRegion(game->mainWindow, region, true) == 0) {
     ShowWarning("%s", platform::Sjis("ウィンドウ領域の設定に\n失敗しました。"));

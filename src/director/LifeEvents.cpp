@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kNewLifeAffection = 90;
-constexpr unsigned kLifeDays = 20;
 
 // printf-style formatting into a Shift-JIS string; the formats come from Sjis.
 template <typename... Args>
@@ -80,7 +79,7 @@ void FarewellSequence() {
   ClearBalloon();
   game->petState.announcedForm = game->petState.form;
   game->petState.form = kWentHomeForm;
-  Tell(Format(platform::Sjis("そして…\n\n%u日という時間は\nあっという間に過ぎ、\n%sは\n"
+  Tell(Format(platform::Sjis("そして…\n\n%d日という時間は\nあっという間に過ぎ、\n%sは\n"
                              "帰っていきました。"),
               kLifeDays, FormNameText(loaded->characterData, 0)));
   Tell(Format(platform::Sjis("おや？\n\nこんなところに\n%sからの手紙が…"), FormNameText(loaded->characterData, 0)));

@@ -30,6 +30,9 @@ constexpr bool IsStandingAnimation(std::int32_t id) {
   return id == kAnimationExhausted || id == kAnimationAsleep || id == kAnimationIdle;
 }
 
+// The main window's client area is a square of this many pixels a side.
+inline constexpr std::int32_t kMainClientSide = 200;
+
 // Where the window opens when no saved position is usable.
 inline constexpr std::int32_t kDefaultWindowX = 48;
 inline constexpr std::int32_t kDefaultWindowY = 32;

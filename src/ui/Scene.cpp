@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kClientSize = 200;
 constexpr int kGaugeWidth = 48;
 constexpr int kGaugeHeight = 11;
 constexpr int kStaminaGaugeX = 16;
@@ -72,7 +71,7 @@ int PresentFullnessGauge() {
 }  // namespace
 
 int CreateSceneCanvases() {
-  return ui->sceneCanvas.Create(game->mainWindow, 0, 0, kClientSize, kClientSize,
+  return ui->sceneCanvas.Create(game->mainWindow, 0, 0, kMainClientSide, kMainClientSide,
                                 kBalloonFontHeight, kFontWeight) &&
          ui->petCanvas.Create(game->mainWindow, kPetAreaX, kPetAreaY, kPetAreaSize, kPetAreaSize,
                               kBalloonFontHeight, kFontWeight) &&
