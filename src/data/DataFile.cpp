@@ -47,7 +47,7 @@ std::FILE* OpenDataFile(const DataFolders& folders, const char* name, const char
   const std::string path = folders.DataPath(name);
   std::FILE* file = mode[0] == 'r'
                         ? OpenRegularStream(path.c_str(), std::strchr(mode, '+') != nullptr)
-                        : std::fopen(path.c_str(), mode);
+                        : std::fopen(path.c_str(), (std::string(mode) + "e").c_str());
   if (file == nullptr && missing == WhenMissing::Warn) ReportMissing(name);
   return file;
 }

@@ -129,7 +129,7 @@ TEST_F(BitmapLoaderTest, BrokenArchiveImageLeavesTheSpriteEmpty) {
 TEST_F(BitmapLoaderTest, ImageReadFromAnOpenArchiveStream) {
   std::uint32_t offset = 0;
   WriteBytesOrFail("Frame.pm", ArchiveHolding(SolidImage(7, 3), offset));
-  std::FILE* file = std::fopen("Frame.pm", "rb");
+  std::FILE* file = std::fopen("Frame.pm", "rbe");
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(loader.LoadArchiveImage(0, sprite, file, offset, ImageParts::ColourOnly), 1);
   EXPECT_EQ(sprite.width, 7);

@@ -139,7 +139,7 @@ class UiTest : public ::testing::Test {
 
   std::vector<std::uint8_t> ReadBack(const char* name) {
     std::vector<std::uint8_t> bytes;
-    std::FILE* file = std::fopen(name, "rb");
+    std::FILE* file = std::fopen(name, "rbe");
     if (file == nullptr) return bytes;
     int c;
     while ((c = std::fgetc(file)) != EOF) bytes.push_back(static_cast<std::uint8_t>(c));
