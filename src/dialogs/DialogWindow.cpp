@@ -187,7 +187,7 @@ int DialogWindow::Run() {
   return static_cast<int>(platform::RunDialog(templateId, owner, &DialogWindow::DialogProc, this));
 }
 
-int DialogWindow::Release() {
+void DialogWindow::Release() {
   canvas.Release();
   platform::DeleteFont(boxFont);
   platform::DeleteFont(itemFont);
@@ -209,7 +209,6 @@ int DialogWindow::Release() {
     BitmapLoader::FreeSprite(&image.sprite);
     image = DialogImage{};
   }
-  return 1;
 }
 
 void DialogWindow::CloseArchives() {

@@ -55,7 +55,7 @@ class DialogWindow {
   int AddImage(std::FILE* archive, int offset, int x, int y);
   int Run();
   // Frees everything the dialog owns, closes archives it still holds; harmless twice.
-  int Release();
+  void Release();
 
   // The one procedure of every dialog window.
   static std::intptr_t DialogProc(platform::WindowHandle window, platform::MessageKind kind,

@@ -113,19 +113,17 @@ int SkinButton::PaintPlainFace() {
   return 1;
 }
 
-int SkinButton::Enable() {
+void SkinButton::Enable() {
   enabled = 1;
   Redraw();
-  return 1;
 }
 
-int SkinButton::Disable() {
+void SkinButton::Disable() {
   enabled = 0;
   Redraw();
-  return 1;
 }
 
-int SkinButton::ResetHover() {
+void SkinButton::ResetHover() {
   if (pressed != 0) {
     pressed = 0;
     Redraw();
@@ -134,10 +132,9 @@ int SkinButton::ResetHover() {
     hover = 0;
     Redraw();
   }
-  return 1;
 }
 
-int SkinButton::Release() {
+void SkinButton::Release() {
   if (imagesLoaded != 0) {
     BitmapLoader::FreeSprite(&normalImage);
     BitmapLoader::FreeSprite(&pressedImage);
@@ -149,7 +146,6 @@ int SkinButton::Release() {
   platform::DeleteFont(labelFont);
   labelFont = 0;
   region = platform::Region();
-  return 1;
 }
 
 std::intptr_t SkinButton::HandleMessage(platform::WindowHandle receiver, MessageKind kind,

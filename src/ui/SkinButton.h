@@ -41,12 +41,12 @@ class SkinButton {
               const ButtonLooks& looks, ButtonKind kind);
   // Presents the current look; the canvas's result.
   int Redraw();
-  int Enable();
-  int Disable();
+  void Enable();
+  void Disable();
   // Drops the pressed look, then the hover look, redrawing for each.
-  int ResetHover();
+  void ResetHover();
   // Frees the pictures and the canvas; the window is left to its parent.
-  int Release();
+  void Release();
 
   // The picture the flags select: pressed, then disabled, then hover (not
   // over a toggle that is on), then a toggle that is on, then normal.
