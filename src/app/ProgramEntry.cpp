@@ -25,19 +25,19 @@
 #include "platform/core/Surface.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Window.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
-constexpr int kClientSide = 200;
 constexpr const char* kWindowIconFile = "WindowIcon.png";
 constexpr int kLockFailedExitCode = 1;
-constexpr const char* kLockFailedText =
+constexpr char kLockFailedText[] =
     "二重起動を防ぐロックを\nセーブフォルダにかけられません。\n\n%s\n(%s)\n\n%sを起動できません。";
 
 // The folder whose lock makes this copy the one: the save's, whatever the
 // environment says. Named in full, as messages show it.
-std::string LockedFolder() {
-  const std::string& folder = loaded->dataFolders.saveFolder;
+std::string LockedFolder(const DataFolders& folders) {
+  const std::string& folder = folders.saveFolder;
   std::error_code unknown;
   const std::filesystem::path working = std::filesystem::current_path(unknown);
   return folder.empty() && !unknown ? working.string() : folder;
@@ -56,10 +56,10 @@ platform::ActivationRequest ThisStart() {
 // The exit code when this copy must not run. A second start hands over to the
 // copy that runs and tells its user what became of it; a lock that cannot be
 // had at all is reported, so that it does not pass for a second copy.
-std::optional<int> RefusedByInstanceLock() {
+std::optional<int> RefusedByInstanceLock(const DataFolders& folders) {
   // The folder must be there to be locked; a save needs it anyway.
-  MakeSaveFolder();
-  const platform::InstanceLockResult lock = platform::AcquireInstanceLock(LockedFolder());
+  MakeSaveFolder(folders);
+  const platform::InstanceLockResult lock = platform::AcquireInstanceLock(LockedFolder(folders));
   if (lock.outcome == platform::LockOutcome::Taken) {
     const std::string ownDisplay = platform::TheBackend().DisplayName();
     platform::ListenForSecondCopies(lock.path, [ownDisplay](const auto& request) {
@@ -70,33 +70,34 @@ std::optional<int> RefusedByInstanceLock() {
   if (lock.outcome == platform::LockOutcome::HeldElsewhere) {
     return HandOverToRunningCopy(lock.path, ThisStart(), stderr);
   }
-  ShowError(platform::Sjis(kLockFailedText), lock.path.c_str(), lock.reason.c_str(), appTitle);
+  ShowError(kLockFailedText, lock.path.c_str(), lock.reason.c_str(), kAppTitleText);
   return kLockFailedExitCode;
 }
 
-int CreateMainWindow() {
-  game->mainWindow = platform::CreateWindow(kMainWindowClass, appTitle, platform::style::kPopup,
+int CreateMainWindow(GameState& state) {
+  state.mainWindow = platform::CreateWindow(kMainWindowClass, appTitle, platform::style::kPopup,
                                             platform::kDefaultPosition, platform::kDefaultPosition,
-                                            kClientSide, kClientSide, 0, nullptr);
-  return game->mainWindow != 0 ? 1 : 0;
+                                            kMainClientSide, kMainClientSide, 0, nullptr);
+  return state.mainWindow != 0 ? 1 : 0;
 }
 
 // The desktop's picture of the program. Without the file (a data folder from
 // elsewhere) the desktop keeps its own picture: nothing to report.
-void SetMainWindowIcon() {
+void SetMainWindowIcon(const Game& running) {
   platform::Surface icon;
-  if (platform::ReadPngWithAlpha(loaded->dataFolders.DataPath(kWindowIconFile), &icon) == 1) {
-    platform::SetWindowIcon(game->mainWindow, icon);
+  const std::string path = running.loadedData.dataFolders.DataPath(kWindowIconFile);
+  if (platform::ReadPngWithAlpha(path, &icon) == 1) {
+    platform::SetWindowIcon(running.gameState.mainWindow, icon);
   }
 }
 
-void PlaceAndShowMainWindow() {
+void PlaceAndShowMainWindow(const GameState& state) {
   const platform::ZPlace z =
-      game->stayOnTop == 1 ? platform::ZPlace::TopMost : platform::ZPlace::Top;
-  platform::PlaceWindow(game->mainWindow, z, game->windowX, game->windowY, 0, 0,
+      state.stayOnTop == 1 ? platform::ZPlace::TopMost : platform::ZPlace::Top;
+  platform::PlaceWindow(state.mainWindow, z, state.windowX, state.windowY, 0, 0,
                         platform::place::kNoSize);
-  platform::ShowWindow(game->mainWindow, platform::ShowCommand::Show);
-  platform::UpdateWindow(game->mainWindow);
+  platform::ShowWindow(state.mainWindow, platform::ShowCommand::Show);
+  platform::UpdateWindow(state.mainWindow);
 }
 
 int RunMessageLoop() {
@@ -105,28 +106,32 @@ int RunMessageLoop() {
   return static_cast<int>(message.wParam);
 }
 
-int RunGame(const ProgramOptions& options) {
-  if (CreateMainWindow() == 0) return 0;
-  SetMainWindowIcon();
+int RunGame(Game& running, const ProgramOptions& options) {
+  if (CreateMainWindow(running.gameState) == 0) return 0;
+  SetMainWindowIcon(running);
+  // Start-up and the window procedures reach the running Game's records
+  // through the shared pointers, which the Game points at itself.
   if (StartUp(options.randomSeed.value_or(platform::TickCount())) == 0) {
     Shutdown();
     return 0;
   }
-  PlaceAndShowMainWindow();
+  PlaceAndShowMainWindow(running.gameState);
   return RunMessageLoop();
 }
 
 }  // namespace
 
-int RunProgram(Game& /*running*/, const ProgramOptions& options) {
-  if (options.clockStartMinute) UseVirtualTimeOfDay(*options.clockStartMinute);
-  if (const std::optional<int> refused = RefusedByInstanceLock()) return *refused;
+int RunProgram(Game& running, const ProgramOptions& options) {
+  running.gameState.virtualStartMinute = options.clockStartMinute;
+  if (const std::optional<int> refused = RefusedByInstanceLock(running.loadedData.dataFolders)) {
+    return *refused;
+  }
   // A shutdown, a logout or an interrupt saves rather than loses the game.
   platform::CatchSessionEndSignals();
   const bool registered =
       platform::RegisterWindowClass(kMainWindowClass, platform::classStyle::kDoubleClicks,
                                     MainWindowProc) != 0;
-  const int exitCode = registered ? RunGame(options) : 0;
+  const int exitCode = registered ? RunGame(running, options) : 0;
   platform::StopListeningForSecondCopies();
   return exitCode;
 }

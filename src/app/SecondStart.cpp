@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kUnreachableExitCode = 1;
-constexpr const char* kElsewhereText = "リカはいま、別の画面（%s）で\n動いています。";
+constexpr char kElsewhereText[] = "リカはいま、別の画面（%s）で\n動いています。";
 
 std::string Shown(const std::string& displayName) {
   return displayName.empty() ? "an unnamed display" : "display " + displayName;
@@ -19,9 +19,8 @@ std::string Shown(const std::string& displayName) {
 
 void TellElsewhere(const std::string& displayName) {
   char text[512];
-  std::snprintf(text, sizeof text, platform::Sjis(kElsewhereText),
-                displayName.empty() ? "?" : displayName.c_str());
-  ShowAppMessageBox(0, text);
+  std::snprintf(text, sizeof text, kElsewhereText, displayName.empty() ? "?" : displayName.c_str());
+  ShowAppMessageBox(0, platform::ToShiftJis(text).c_str());
 }
 
 }  // namespace
