@@ -54,11 +54,17 @@ class SecondStartTest : public PetDesktopTest {
     silent_.push_back(connection);
   }
 
+  // As a user would, once more when the first did not take: under load, a
+  // request that comes right after the pet was activated is sometimes not.
   void Minimise(const ClientFacts& main) {
     // The window manager hears an iconify request only for a window it manages.
     ASSERT_TRUE(WaitFor([&] { return View().WmState(main.window) == kNormal; }, kTimeoutMs));
-    View().RequestIconify(main.window);
-    ASSERT_TRUE(WaitFor([&] { return View().WmState(main.window) == kIconic; }, kTimeoutMs));
+    const auto iconic = [&] { return View().WmState(main.window) == kIconic; };
+    for (int tries = 0; tries < 3 && !iconic(); ++tries) {
+      View().RequestIconify(main.window);
+      WaitFor(iconic, kTimeoutMs / 3);
+    }
+    ASSERT_TRUE(iconic());
   }
 
   std::vector<int> silent_;

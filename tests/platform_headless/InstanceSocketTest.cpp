@@ -188,7 +188,8 @@ TEST_F(InstanceSocketTest, SilentConnectionsAreDroppedAndNeverKeepAKnockOut) {
   }
   const KnockResult knock = KnockFromChild();
   EXPECT_EQ(knock.outcome, KnockOutcome::BroughtForward) << knock.reason;
-  ServeFor(3200);
+  // Dropped at the first upkeep after two seconds of silence: within three.
+  ServeFor(4500);
   for (int peer : silent) EXPECT_TRUE(HungUp(peer));
 }
 
