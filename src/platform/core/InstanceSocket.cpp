@@ -104,8 +104,8 @@ void CloseKnock(int connection) {
   close(connection);
 }
 
-// The knock leaves the table before the handler runs: activation may run
-// the loop.
+// The knock leaves the table before the handler runs, since activation may
+// run the loop; what it received is a copy for that reason.
 void Answer(int connection, std::string received) {
   UnwatchDescriptor(connection);
   listener.knocks.erase(connection);
