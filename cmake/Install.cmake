@@ -115,9 +115,9 @@ pomuru_package_description(TOOLS "tools for the Pomuru desktop pet's characters 
 
 # The faces are looked up by name at run time, so no library scan can find them.
 set(POMURU_FONT_PACKAGES "fonts-ipafont-gothic, fonts-misaki")
-# The 12-dot faces sharpen small text; without them IPAGothic draws it. An X
-# font package may only be recommended.
-set(CPACK_DEBIAN_POMURU_PACKAGE_RECOMMENDS "xfonts-shinonome")
+# The 10- and 12-dot faces sharpen small text; without them IPAGothic draws it.
+# An X font package may only be recommended.
+set(CPACK_DEBIAN_POMURU_PACKAGE_RECOMMENDS "xfonts-shinonome, xfonts-mplus")
 find_program(POMURU_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(POMURU_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
