@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -437,6 +442,46 @@ TEST_F(FontOverride, AFamilyOrAFileCanReplaceTheFace) {
   EXPECT_TRUE(platform::CheckFonts(&message)) << message;
   ScopedFont small(8, platform::kFontWeightNormal);
   EXPECT_NE(small.get(), 0u);
+}
+
+// A compressed face is inflated whole when opened: one cut short, or whose
+// inflated bytes are not a font, is refused with its path, and the faces
+// before it keep working.
+TEST_F(FontOverride, ADamagedCompressedFaceIsRefused) {
+  const std::string prefix = ::testing::TempDir() + "pomuru-fonts-" + std::to_string(getpid());
+  std::ifstream original("/usr/share/fonts/X11/misc/shnm6x12r.pcf.gz", std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(original)), {});
+  if (whole.empty()) GTEST_SKIP() << "xfonts-shinonome is not installed";
+  const std::string textPath = prefix + "-text.gz";
+  gzFile text = gzopen(textPath.c_str(), "wb");
+  gzputs(text, "not a font");
+  gzclose(text);
+  std::ifstream textFile(textPath, std::ios::binary);
+  const std::string compressedText((std::istreambuf_iterator<char>(textFile)), {});
+  std::remove(textPath.c_str());
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {{"-cut-short.pcf.gz", whole.substr(0, whole.size() / 2)},
+                        {"-no-trailer.pcf.gz", whole.substr(0, whole.size() - 8)},
+                        {"-not-a-font.pcf.gz", compressedText}};
+  for (const Case& c : cases) {
+    const std::string path = prefix + c.name;
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    std::string error;
+    EXPECT_EQ(platform::FontFace::Open(path, &error), nullptr) << c.name;
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    setenv("POMURU_FONT", path.c_str(), 1);
+    std::string message;
+    EXPECT_FALSE(platform::CheckFonts(&message)) << c.name;
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    ScopedFont small(8, platform::kFontWeightNormal);
+    EXPECT_NE(small.get(), 0u) << c.name;
+    std::remove(path.c_str());
+  }
+  EXPECT_NE(platform::FontFace::Open("/usr/share/fonts/X11/misc/shnm6x12r.pcf.gz", nullptr),
+            nullptr);
 }
 
 }  // namespace
