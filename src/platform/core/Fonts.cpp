@@ -18,9 +18,10 @@ namespace platform {
 namespace {
 
 constexpr int kMaxCellHeight = 256;
-constexpr int kSmallFaceDotSize = 8;    // Misaki's own size
-constexpr int kSmallFaceMaxHeight = 9;  // IPAGothic is unreadable here and below; the
-                                        // 10-dot face's kanji need ten rows
+constexpr int kSmallFaceDotSize = 8;  // Misaki's own size
+// Misaki draws up to here: IPAGothic is unreadable at these sizes, and the
+// 10-dot faces' kanji need ten rows.
+constexpr int kSmallFaceMaxHeight = 9;
 
 // Where an outline face comes from and what to install when it is missing.
 struct FaceSource {
