@@ -124,7 +124,7 @@ if(POMURU_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_POMURU_PACKAGE_DEPENDS "${POMURU_FONT_PACKAGES}")
   set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "")
 else()
-  set(POMURU_LIBRARY_PACKAGES "libpixman-1-0, libfreetype6, libfontconfig1, libpng16-16")
+  set(POMURU_LIBRARY_PACKAGES "libpixman-1-0, libfreetype6, libfontconfig1, libpng16-16, zlib1g")
   set(CPACK_DEBIAN_POMURU_PACKAGE_DEPENDS
     "libxcb1, libxcb-shm0, libxcb-shape0, libxcb-randr0, libxcb-icccm4, libxcb-ewmh2, libxcb-keysyms1, ${POMURU_LIBRARY_PACKAGES}, ${POMURU_FONT_PACKAGES}")
   set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "${POMURU_LIBRARY_PACKAGES}")
