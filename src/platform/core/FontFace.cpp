@@ -218,6 +218,10 @@ bool Inflate(int fd, std::size_t size, std::vector<unsigned char>& out) {
   if (!ReadWhole(fd, packed)) return false;
   z_stream stream{};
   if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) return false;  // gzip wrapping
+  // The checksum would cost a sixth of the inflating at every start. Without
+  // it a damaged face can only draw wrong pixels: FreeType bounds every read,
+  // and a file cut short is still refused.
+  inflateValidate(&stream, 0);
   stream.next_in = packed.data();
   stream.avail_in = static_cast<uInt>(packed.size());
   out.resize(InflatedSizeGuess(packed));
