@@ -214,6 +214,7 @@ std::size_t InflatedSizeGuess(const std::vector<unsigned char>& packed) {
 // The gzip file at fd, of size bytes, inflated whole straight into out; false
 // when it is damaged, cut short or too large.
 bool Inflate(int fd, std::size_t size, std::vector<unsigned char>& out) {
+  if (size > kMaxInflatedBytes) return false;
   std::vector<unsigned char> packed(size);
   if (!ReadWhole(fd, packed)) return false;
   z_stream stream{};
