@@ -120,11 +120,13 @@ Picture Pip(Rgb colour) {
 }
 
 // Centred on x 30, where the balloon's rows are centred once it is placed at (2, 2).
+// Rows of 14 bytes run from x 2 to 57 of it: the corners stay small enough to
+// leave a pixel of white around their first and last letters.
 Picture Balloon() {
   Picture p(60, 32);
-  FillRoundRect(p, 0, 0, 60, 28, 9, kInk);
+  FillRoundRect(p, 0, 0, 60, 28, 5, kInk);
   FillTriangle(p, 40, 24, 52, 24, 54, 31.5, kInk);
-  FillRoundRect(p, 1, 1, 59, 27, 8, kWhite);
+  FillRoundRect(p, 1, 1, 59, 27, 4, kWhite);
   FillTriangle(p, 42, 25, 50.5, 25, 52.5, 29.5, kWhite);
   FillRect(p, 8, 25, 52, 26, Rgb{236, 232, 244});
   return p;
