@@ -233,9 +233,10 @@ void LabelKana(Picture& p, int cx, int cy, KanaWord word, Rgb shadow) {
 
 Picture StatusPanel() {
   Picture p(224, 256);
+  // A thin frame: the rights notice starts 4 pixels inside the panel.
   FillRoundRect(p, 0, 0, 224, 256, 10, kInk);
   FillRoundRect(p, 1, 1, 223, 255, 9, kPinkDeep);
-  FillRoundRect(p, 3, 3, 221, 253, 8, kCream);
+  FillRoundRect(p, 2, 2, 222, 254, 8, kCream);
   // Header: title and form name sit on a soft pink band.
   FillRoundRect(p, 5, 5, 219, 48, 6, Rgb{255, 226, 236});
   for (int x = 12; x < 212; x += 6) p.Set(x, 46, kPanel);
