@@ -60,11 +60,12 @@ Picture WindowBackground() {
     FillRoundRect(p, gx - 2, kGaugeY - 2, gx + kGaugeWidth + 2, kGaugeY + kGaugeHeight + 2, 3,
                   kPinkDeep);
   }
-  FillRect(p, 66, 9, 134, 12, kPinkDeep);
-  FillRect(p, 66, 10, 134, 11, kPinkLight);
-  DrawSmallHeartIcon(p, 100, 10);
-  DrawSparkle(p, 82, 10, 2, kWhite);
-  DrawSparkle(p, 118, 10, 2, kWhite);
+  // Between them a bow and sparkles: decoration, with nothing that reads as a bar.
+  StampGrid(p, 94, 6,
+            {"##.......##", "#p##...##p#", "#ppp#k#ppp#", "#ppkkkkkpp#", "#ppp#k#ppp#",
+             "#p##.#.##p#", "##..#.#..##"},
+            {{'#', kPinkDeep}, {'p', kPinkLight}, {'k', Rgb{240, 110, 150}}});
+  for (int x : {74, 86, 114, 126}) DrawSparkle(p, x, 10, x % 12 == 2 ? 2 : 1, kWhite);
   // Caption band seat.
   FillRoundRect(p, 3, 14, 197, 38, 3, kInk);
   FillRect(p, 5, 16, 195, 36, kTrough);
@@ -83,14 +84,6 @@ Picture WindowBackground() {
   return p;
 }
 
-// The fullness gauge's sign: a bowl of rice.
-void DrawRiceBowl(Picture& p, int cx, int cy) {
-  StampGrid(
-      p, cx - 5, cy - 4,
-      {"...###...", "..#www#..", ".#wwwww#.", "#########", "#rrrrrrr#", ".#rrrrr#.", "..#####.."},
-      {{'#', kInk}, {'w', kWhite}, {'r', Rgb{220, 90, 70}}});
-}
-
 Picture GaugeBackground(bool stamina) {
   Picture p(kGaugeWidth, kGaugeHeight);
   FillRoundRect(p, 0, 0, kGaugeWidth, kGaugeHeight, 3, kInk);
@@ -103,9 +96,9 @@ Picture GaugeBackground(bool stamina) {
     FillRect(p, x, 3, x + 3, 8, kSlot);
   }
   if (stamina) {
-    DrawSmallHeartIcon(p, 42, 5);
+    DrawBoltIcon(p, 42, 5);
   } else {
-    DrawRiceBowl(p, 5, 6);
+    DrawSmallMugIcon(p, 5, 5);
   }
   return p;
 }
@@ -175,8 +168,12 @@ void DrawSmallBook(Picture& p, int cx, int cy) {
   FillRect(p, cx + 2, cy, cx + 4, cy + 1, Rgb{150, 160, 200});
 }
 
-void DrawSmallHeart(Picture& p, int cx, int cy) {
-  DrawHeart(p, cx, cy, 9, Rgb{255, 80, 140}, kInk);
+void DrawSmallMirror(Picture& p, int cx, int cy) {
+  FillRect(p, cx - 1, cy + 2, cx + 1, cy + 6, Rgb{230, 90, 150});
+  FillEllipse(p, cx, cy - 1.5, 4, 4.5, Rgb{255, 120, 180});
+  FillEllipse(p, cx, cy - 1.5, 2.6, 3.1, Rgb{190, 225, 255});
+  p.Set(cx - 2, cy - 3, kWhite);
+  p.Set(cx - 1, cy - 4, kWhite);
 }
 
 void DrawSmallStar(Picture& p, int cx, int cy) {
@@ -311,7 +308,7 @@ FrameSkinArt DrawFrameSkin() {
   add(Balloon(), "balloon");
   add(BadgeIcon(DrawSmallDumbbell, Rgb{255, 170, 90}), "train icon");
   add(BadgeIcon(DrawSmallBook, Rgb{120, 180, 250}), "study icon");
-  add(BadgeIcon(DrawSmallHeart, Rgb{255, 150, 200}), "charm icon");
+  add(BadgeIcon(DrawSmallMirror, Rgb{255, 150, 200}), "charm icon");
   add(BadgeIcon(DrawSmallStar, Rgb{255, 220, 100}), "praise icon");
   Picture mark = Icon(DrawAngerIcon);
   mark.AddOutline(kWhite);

@@ -11,7 +11,6 @@
 #include "dialogs/StatusTables.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
-#include "platform/core/Fonts.h"
 #include "platform/core/ShiftJis.h"
 
 namespace {
@@ -40,19 +39,10 @@ int GaugeClass(std::uint8_t value) {
   return 5;
 }
 
-// The last column a bold 12-pixel text drawn at x inks, its shadow included.
+// The last column a 12-pixel text drawn at x may ink, its shadow included:
+// glyphs stay inside their 6-pixel byte cells.
 int LastInkX(const std::string& sjis, int x) {
-  platform::FontHandle font = platform::CreateFont(kFontHeight, platform::kFontWeightBold);
-  int last = x - 1;
-  platform::ForEachGlyph(font, sjis, [&](const platform::MonoGlyph& glyph, int cellX) {
-    for (std::size_t i = 0; i < glyph.coverage.size(); ++i) {
-      if (glyph.coverage[i] == 0) continue;
-      int column = static_cast<int>(i % static_cast<std::size_t>(glyph.width));
-      last = std::max(last, x + cellX + glyph.offsetX + column + kShadowOffset);
-    }
-  });
-  platform::DeleteFont(font);
-  return last;
+  return x + 2 * kHalfCell * static_cast<int>(sjis.size()) - 1 + kShadowOffset;
 }
 
 const char* PetName() { return loaded->characterData.formNames[0].data(); }
