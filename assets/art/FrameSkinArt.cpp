@@ -272,22 +272,25 @@ std::vector<Picture> SliceStatusPanel(const Picture& panel) {
   return pieces;
 }
 
-// Placed at (104, 24) and drawn masked. Rows of up to 16 bytes run from x 120 to
-// 248 of the dialog: the paper, from 115 to 253, leaves 4 pixels either side of
-// them, and its shadow falls to the lower left, away from the dialog's edge.
+// Placed at (104, 24) and drawn masked. The text block is the rows of up to 16
+// bytes at x 120 to 248 and y 40 to 76 and the signature ending at (236, 104):
+// the paper, from (115, 35) to (253, 109), leaves 4 pixels of it on every side,
+// and its shadow falls to the lower left, away from the dialog's edge.
 Picture LetterPaper() {
-  constexpr int kLeft = 11, kRight = 149, kBottom = 82;
+  constexpr int kLeft = 11, kTop = 11, kRight = 149, kBottom = 85;
   Picture p(kRight, kBottom + 2);
-  FillRect(p, kLeft - 2, 2, kRight - 2, kBottom + 2, Rgb{214, 190, 200});  // shadow
-  FillRect(p, kLeft, 0, kRight, kBottom, kInk);
-  FillRect(p, kLeft + 1, 1, kRight - 1, kBottom - 1, Rgb{255, 252, 240});
+  FillRect(p, kLeft - 2, kTop + 2, kRight - 2, kBottom + 2, Rgb{214, 190, 200});  // shadow
+  FillRect(p, kLeft, kTop, kRight, kBottom, kInk);
+  FillRect(p, kLeft + 1, kTop + 1, kRight - 1, kBottom - 1, Rgb{255, 252, 240});
+  // A ruled line under each row and under the signature.
   for (int y : {33, 53, kBottom - 4})
     FillRect(p, kLeft + 4, y, kRight - 4, y + 1, Rgb{190, 214, 246});
   // Folded corner and a flower where no text goes.
-  FillTriangle(p, kRight - 12, 1, kRight - 1, 1, kRight - 1, 12, Rgb{236, 226, 210});
-  DrawLine(p, kRight - 12, 1, kRight - 1, 12, Rgb{200, 184, 176});
-  DrawFlower(p, kLeft + 9, 70, 7, Rgb{255, 170, 200}, Rgb{255, 236, 120});
-  DrawFlower(p, kLeft + 19, 74, 5, Rgb{200, 190, 255}, Rgb{255, 250, 250});
+  FillTriangle(p, kRight - 12, kTop + 1, kRight - 1, kTop + 1, kRight - 1, kTop + 12,
+               Rgb{236, 226, 210});
+  DrawLine(p, kRight - 12, kTop + 1, kRight - 1, kTop + 12, Rgb{200, 184, 176});
+  DrawFlower(p, kLeft + 9, 72, 7, Rgb{255, 170, 200}, Rgb{255, 236, 120});
+  DrawFlower(p, kLeft + 19, 76, 5, Rgb{200, 190, 255}, Rgb{255, 250, 250});
   return p;
 }
 
