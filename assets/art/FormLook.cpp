@@ -174,7 +174,7 @@ std::array<FormLook, 24> BuildLooks() {
   looks[21].neckwear = N::Medal;
   looks[21].cape = true;
   looks[21].sleeves = 0;
-  looks[22] = Make(5, H::Bun, Rgb{96, 60, 170}, Rgb{96, 60, 170}, kGold, kGold, kBrainsTile);
+  looks[22] = Make(5, H::Short, Rgb{96, 60, 170}, Rgb{96, 60, 170}, kGold, kGold, kBrainsTile);
   looks[22].lower = Lower::Gown;
   looks[22].headwear = W::StarClip;
   looks[22].coat = true;
