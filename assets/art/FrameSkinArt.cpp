@@ -64,7 +64,7 @@ Picture WindowBackground() {
   StampGrid(p, 94, 6,
             {"##.......##", "#p##...##p#", "#ppp#k#ppp#", "#ppkkkkkpp#", "#ppp#k#ppp#",
              "#p##.#.##p#", "##..#.#..##"},
-            {{'#', kPinkDeep}, {'p', kPinkLight}, {'k', Rgb{240, 110, 150}}});
+            {{'#', kPinkDeep}, {'p', Rgb{255, 150, 190}}, {'k', Rgb{230, 80, 130}}});
   for (int x : {74, 86, 114, 126}) DrawSparkle(p, x, 10, x % 12 == 2 ? 2 : 1, kWhite);
   // Caption band seat.
   FillRoundRect(p, 3, 14, 197, 38, 3, kInk);
