@@ -42,9 +42,11 @@ void PetDesktopTest::TearDown() {
 
 std::vector<std::string> PetDesktopTest::UnexpectedXErrors() const {
   std::vector<std::string> found;
-  std::ifstream log(ErrorLog());
-  for (std::string line; std::getline(log, line);) {
-    if (line.find(kUnexpectedXErrorLine) != std::string::npos) found.push_back(line);
+  for (const auto& entry : std::filesystem::directory_iterator(logs_.Path())) {
+    std::ifstream log(entry.path());
+    for (std::string line; std::getline(log, line);) {
+      if (line.find(kUnexpectedXErrorLine) != std::string::npos) found.push_back(line);
+    }
   }
   return found;
 }
@@ -52,13 +54,13 @@ std::vector<std::string> PetDesktopTest::UnexpectedXErrors() const {
 PetProcess& PetDesktopTest::StartPet(const std::vector<std::string>& environment) {
   pet_.reset();
   pet_ = std::make_unique<PetProcess>(folder_.Path(), X().DisplayName(), runtime_.Path(),
-                                      environment, ErrorLog());
+                                      environment, NextErrorLog());
   return *pet_;
 }
 
 std::unique_ptr<PetProcess> PetDesktopTest::StartSecondCopy() {
   return std::make_unique<PetProcess>(folder_.Path(), X().DisplayName(), runtime_.Path(),
-                                      std::vector<std::string>{}, ErrorLog());
+                                      std::vector<std::string>{}, NextErrorLog());
 }
 
 PetProcess& PetDesktopTest::StartRestoredPet(platform::Point place,

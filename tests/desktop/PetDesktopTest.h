@@ -62,14 +62,16 @@ class PetDesktopTest : public ::testing::Test {
   bool SaveWithTheButton(const ClientFacts& main);
 
   std::optional<SavedGame> Save() const { return folder_.ReadSave(); }
-  std::string ErrorLog() const { return logs_.Path() + "/stderr"; }
-  // The lines of the pet's stderr that report an X error it did not expect.
+  // A file of its own in logs_ for the stderr of the next copy started.
+  std::string NextErrorLog() { return logs_.Path() + "/pet-" + std::to_string(++copies_) + ".err"; }
+  // The lines of the copies' stderr that report an X error they did not expect.
   std::vector<std::string> UnexpectedXErrors() const;
 
   std::unique_ptr<ManagedDesktop> desktop_;
   DataFolder folder_;
   PrivateFolder runtime_;
   PrivateFolder logs_;
+  int copies_ = 0;
   std::unique_ptr<PetProcess> pet_;
 };
 
