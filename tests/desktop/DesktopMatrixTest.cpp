@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 
@@ -153,7 +154,10 @@ class DesktopMatrixTest : public PetDesktopTest,
     const std::map<std::string, std::string>& failures = GetParam().knownFailures;
     auto known = failures.find(CaseName());
     if (known == failures.end()) known = failures.find(kEveryCase);
-    if (known != failures.end()) {
+    // POMURU_TEST_KNOWN_FAILURES=run tries them all the same, to see a mend.
+    const char* run = std::getenv("POMURU_TEST_KNOWN_FAILURES");
+    const bool tryKnown = run != nullptr && std::string(run) == "run";
+    if (known != failures.end() && !tryKnown) {
       GTEST_SKIP() << "known failure under " << GetParam().name << ": " << known->second;
     }
     if (access(kXterm, X_OK) != 0) GTEST_SKIP() << "needs xterm";

@@ -38,9 +38,6 @@ constexpr const char* kI3Configuration =
 constexpr const char* kRefusedActivation =
     "the pet's activation carries CurrentTime and it never sets _NET_WM_USER_TIME, so "
     "focus-stealing prevention refuses it now and then";
-constexpr const char* kIdleConnections =
-    "the second-start socket never drops an idle connection: eight held open leave the "
-    "second start unanswered";
 constexpr const char* kMutterMinimised =
     "mutter keeps a minimised window mapped: the second start maps it again, which does "
     "nothing, and sends no _NET_ACTIVE_WINDOW";
@@ -65,7 +62,6 @@ std::vector<WindowManager> Table() {
       {"ACoveredGreetingComesForwardOnASecondStart", kRefusedActivation},
       {"ASecondStartBringsACoveredPetForward", kRefusedActivation},
       {"ASecondStartBringsACoveredBoxForward", kRefusedActivation},
-      {"ASecondStartGetsThroughIdleConnections", kIdleConnections},
   };
 
   WindowManager openbox16 = OpenboxDescription();
@@ -80,7 +76,6 @@ std::vector<WindowManager> Table() {
   xfwm4.sessionBus = true;
   xfwm4.knownFailures = {
       {"APinnedPetDoesNotCoverAFullscreenWindow", kFullscreen},
-      {"ASecondStartGetsThroughIdleConnections", kIdleConnections},
   };
 
   WindowManager icewm;
@@ -90,7 +85,6 @@ std::vector<WindowManager> Table() {
       {"ACoveredGreetingComesForwardOnASecondStart", kLeftUnder},
       {"ASecondStartBringsBackAMinimisedPet", kLeftUnder},
       {"ASecondStartBringsACoveredPetForward", kRefusedActivation},
-      {"ASecondStartGetsThroughIdleConnections", kIdleConnections},
   };
 
   WindowManager i3;
@@ -118,7 +112,6 @@ std::vector<WindowManager> Table() {
       {"ASecondStartBringsACoveredPetForward", kRefusedActivation},
       {"ASecondStartBringsACoveredBoxForward", kRefusedActivation},
       {"ASecondStartBringsBackAMinimisedPet", kMutterMinimised},
-      {"ASecondStartGetsThroughIdleConnections", kIdleConnections},
       {"APinnedPetDoesNotCoverAFullscreenWindow", kFullscreen},
   };
 
@@ -130,7 +123,6 @@ std::vector<WindowManager> Table() {
       {"ACoveredGreetingComesForwardOnASecondStart", kRefusedActivation},
       {"ASecondStartBringsACoveredPetForward", kRefusedActivation},
       {"ASecondStartBringsACoveredBoxForward", kRefusedActivation},
-      {"ASecondStartGetsThroughIdleConnections", kIdleConnections},
       {"APinnedPetDoesNotCoverAFullscreenWindow", kFullscreen},
   };
 
@@ -149,7 +141,6 @@ std::vector<WindowManager> Table() {
       {"ASecondStartBringsACoveredPetForward", kRefusedActivation},
       {"ASecondStartBringsACoveredBoxForward", kRefusedActivation},
       {"ASecondStartBringsBackAMinimisedPet", kMutterMinimised},
-      {"ASecondStartGetsThroughIdleConnections", kIdleConnections},
       // Not the pet's: the test's own limit.
       {"AltF4AsksWhetherToSave",
        "the test's XTest keys reach Xwayland's clients only, never mutter's key bindings"},
