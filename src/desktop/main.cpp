@@ -1,4 +1,5 @@
 // pomuru: the program on the real desktop.
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
   options.folders = ChooseDataFolders(argc > 0 ? argv[0] : nullptr);
   // The one option is for desktop integration and needs no display.
   if (argc > 1) return RunAutostartOption(argc, argv, options.folders, stdout, stderr);
+  // A write to a display that has gone must fail, not end the program with
+  // SIGPIPE before the session's end has saved the game.
+  std::signal(SIGPIPE, SIG_IGN);
   std::string error;
   std::unique_ptr<platform::Backend> desktop = platform::CreateDesktopBackend(&error);
   if (!desktop) {

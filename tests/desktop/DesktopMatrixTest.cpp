@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <ostream>
 
@@ -207,8 +209,9 @@ class DesktopMatrixTest : public PetDesktopTest,
   }
 
   // What the screen shows of a window's area while nothing covers it, the
-  // pointer out of the way: once it is what the window drew (a compositor
-  // may still be fading it in).
+  // pointer out of the way: once the window has drawn there (the area is no
+  // longer one colour) and the screen shows what it drew (a compositor may
+  // still be fading it in).
   std::vector<std::uint32_t> Picture(const ClientFacts& window, const Rect& local) {
     X().MoveTo(kPointerAside);
     std::vector<std::uint32_t> picture;
@@ -217,7 +220,10 @@ class DesktopMatrixTest : public PetDesktopTest,
           std::optional<ClientFacts> now = Current(window);
           if (!now) return false;
           picture = X().Pixels(Within(*now, local));
-          return !picture.empty() && picture == X().WindowPixels(window.window, local);
+          return !picture.empty() &&
+                 std::adjacent_find(picture.begin(), picture.end(),
+                                    std::not_equal_to<>()) != picture.end() &&
+                 picture == X().WindowPixels(window.window, local);
         },
         kTimeoutMs);
     return picture;

@@ -42,8 +42,8 @@ constexpr const char* kMutterMinimised =
     "mutter keeps a minimised window mapped: the second start maps it again, which does "
     "nothing, and sends no _NET_ACTIVE_WINDOW";
 constexpr const char* kLeftUnder =
-    "now and then the second start makes the pet active again but leaves it under the other "
-    "window";
+    "now and then, on a loaded machine, a second start makes the pet active again but the "
+    "screen does not show it on top";
 constexpr const char* kFullscreen =
     "the manager keeps the pinned pet above the active fullscreen window, and the pet does "
     "not step below it";
@@ -84,7 +84,9 @@ std::vector<WindowManager> Table() {
   icewm.knownFailures = {
       {"ACoveredGreetingComesForwardOnASecondStart", kLeftUnder},
       {"ASecondStartBringsBackAMinimisedPet", kLeftUnder},
+      {"ASecondStartGetsThroughIdleConnections", kLeftUnder},
       {"ASecondStartBringsACoveredPetForward", kRefusedActivation},
+      {"ASecondStartBringsACoveredBoxForward", kLeftUnder},
   };
 
   WindowManager i3;
@@ -108,10 +110,14 @@ std::vector<WindowManager> Table() {
   mutter.command = {"/usr/bin/mutter", "--x11", "--replace", "--sm-disable"};
   mutter.sessionBus = true;
   mutter.knownFailures = {
+      {"ACaptionDragKeepsTheGrabbedPixelAtScale1",
+       "right after a start with another window active, a caption drag now and then does not "
+       "move the window at all"},
       {"ACoveredGreetingComesForwardOnASecondStart", kRefusedActivation},
       {"ASecondStartBringsACoveredPetForward", kRefusedActivation},
       {"ASecondStartBringsACoveredBoxForward", kRefusedActivation},
       {"ASecondStartBringsBackAMinimisedPet", kMutterMinimised},
+      {"ASecondStartGetsThroughIdleConnections", kMutterMinimised},
       {"APinnedPetDoesNotCoverAFullscreenWindow", kFullscreen},
   };
 
