@@ -86,8 +86,11 @@ int RunGame(const ProgramOptions& options) {
     Shutdown();
     return 0;
   }
+  currentGame->mainWindowState.gameBegun = 1;
   PlaceAndShowMainWindow();
-  return RunMessageLoop();
+  const int exitCode = RunMessageLoop();
+  return currentGame->mainWindowState.sessionSaveFailed == 1 ? kSessionSaveFailedExitCode
+                                                             : exitCode;
 }
 
 }  // namespace

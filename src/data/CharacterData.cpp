@@ -8,6 +8,7 @@
 #include "data/BitmapLoader.h"
 #include "data/DataFile.h"
 #include "data/LoadedData.h"
+#include "data/PictureBudget.h"
 #include "data/RegularFile.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
@@ -39,7 +40,7 @@ int LoadCharacterArchive() {
   // Checked through the open file: the pictures are read only when shown.
   CharacterArchive archive;
   if (!DecodeDataFile(kCharacterArchiveName, kCharacterArchiveMaxBytes, archive,
-                      DecodeCharacterArchive))
+                      DecodeShowableCharacter))
     return 0;
   static_cast<CharacterArchive&>(loaded->characterData) = std::move(archive);
   return 1;

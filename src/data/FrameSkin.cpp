@@ -6,8 +6,10 @@
 #include "data/BitmapLoader.h"
 #include "data/DataFile.h"
 #include "data/LoadedData.h"
+#include "data/PictureBudget.h"
 #include "data/RegularFile.h"
 #include "game/GameState.h"
+#include "platform/core/SessionEnd.h"
 
 namespace {
 
@@ -54,10 +56,11 @@ void KeepDialogOffsets(const std::vector<std::uint32_t>& table) {
 int LoadFrameSkin() {
   std::vector<std::uint8_t> bytes;
   FrameSkinArchive archive;
-  if (!ReadArchive(kFrameSkinName, kSkinArchiveMaxBytes, bytes, archive, DecodeFrameSkinArchive))
+  if (!ReadArchive(kFrameSkinName, kSkinArchiveMaxBytes, bytes, archive, DecodeShowableFrameSkin))
     return 0;
   loaded->skinColours = archive.skinColours;
   for (std::size_t entry = 0; entry < kStartUpPictures.size(); ++entry) {
+    if (platform::SessionEndPending()) return 0;  // the start-up stops without a word
     const StartUpPicture& picture = kStartUpPictures[entry];
     loaded->bitmapLoader.LoadArchiveImage(game->mainWindow, loaded->*picture.sprite, bytes,
                                           archive.imageOffsets[entry], picture.parts);

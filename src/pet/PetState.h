@@ -12,6 +12,9 @@
 inline constexpr std::size_t kPackedPetSize = 11;
 // What a care action returns when no grade rose.
 inline constexpr std::int32_t kNoGradeUp = -1;
+// The life ends when this day does; the hours of a day run 0 to kHoursPerDay - 1.
+inline constexpr std::uint8_t kLastDay = 20;
+inline constexpr std::uint8_t kHoursPerDay = 30;
 
 // The form can change when one of these days ends: every other day from 2 to 18.
 bool IsEvolutionDay(int day);
