@@ -50,7 +50,10 @@ void LoadAnimationFrames() {
   if (game->petState.form >= kRanAwayForm) return;
   if (!IsAnimationId(game->currentAnimation)) return;
   const AnimationEntry& animation = loaded->characterData.animations[game->currentAnimation];
-  std::FILE* archive = OpenDataFile(kCharacterArchiveName, "rb", WhenMissing::Warn);
+  CharacterData& character = loaded->characterData;
+  std::FILE* archive = OpenDataFile(kCharacterArchiveName, "rb",
+                                    character.missingWarned ? WhenMissing::Silent : WhenMissing::Warn);
+  character.missingWarned = archive == nullptr;
   if (archive == nullptr) {
     // The earlier frames stay; count the new sequence from its start so that
     // frameIndex keeps inside it.

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
   platform::SetInstanceLockFolder(std::filesystem::current_path().string());
 
   platform::HeadlessBackend backend;
+  backend.SetScreenSize(options->screenWidth, options->screenHeight);
   ScriptReader script(scriptFile.get());
   Simulator simulator(backend, script, startFolder);
   ProgramOptions program;
