@@ -114,6 +114,8 @@ void WriteDialogs(JsonWriter& json) {
   for (const OpenDialogView& dialog : ViewOpenDialogs()) {
     json.BeginObject();
     json.Key("caption").String(platform::FromShiftJis(dialog.caption));
+    const platform::Rect place = platform::GetWindowRect(dialog.window);
+    json.Key("x").Int(place.left).Key("y").Int(place.top);
     json.Key("texts").BeginArray();
     for (const std::string& text : dialog.texts) json.String(platform::FromShiftJis(text));
     json.EndArray();
