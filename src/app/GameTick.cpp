@@ -9,6 +9,7 @@
 #include "pet/PetState.h"
 #include "ui/CaptionClock.h"
 #include "ui/Scene.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void RunDirector() {
 void FireClockEvents(int endedDay) {
   if (IsEvolutionDay(endedDay)) {
     if (game->petState.announcedForm != game->petState.form) AnnounceEvolution();
-  } else if (endedDay == kLastDay) {
+  } else if (endedDay == kLifeDays) {
     FarewellSequence();
   }
 }

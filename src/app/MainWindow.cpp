@@ -6,7 +6,6 @@
 #include "app/Game.h"
 #include "app/GameTick.h"
 #include "app/StartUp.h"
-#include "data/SaveFile.h"
 #include "director/CommandHandler.h"
 #include "game/GameState.h"
 #include "pet/CommandIds.h"
@@ -19,6 +18,8 @@
 #include "ui/Scene.h"
 #include "ui/SkinButton.h"
 #include "ui/UiRecords.h"
+#include "ui/SharedRecords.h"
+#include "director/GameSaving.h"
 
 using platform::MessageKind;
 using platform::Point;
@@ -111,7 +112,7 @@ void OnKeyDown(WindowHandle window, std::uintptr_t key) {
 // game has begun, and the save there is kept.
 void SaveAtSessionEnd() {
   if (State().gameBegun == 0) return;
-  if (const std::optional<SaveFailure> failure = SaveGameSilently()) {
+  if (const std::optional<SaveFailure> failure = SaveRunningGameSilently()) {
     std::fprintf(stderr, "pomuru: the game was not saved: %s: %s\n", failure->path.c_str(),
                  failure->reason.c_str());
     State().sessionSaveFailed = 1;

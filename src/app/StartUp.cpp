@@ -15,7 +15,6 @@
 #include "pet/CommandIds.h"
 #include "pet/PetState.h"
 #include "platform/core/MessageLoop.h"
-#include "platform/core/Random.h"
 #include "platform/core/Region.h"
 #include "platform/core/SessionEnd.h"
 #include "platform/core/ShiftJis.h"
@@ -26,10 +25,10 @@
 #include "ui/SkinButton.h"
 #include "ui/SpeechBalloon.h"
 #include "ui/SpeechLines.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
-constexpr int kClientSide = 200;
 constexpr int kCornerEllipse = 32;
 
 void SetStartValues() {
@@ -39,17 +38,25 @@ void SetStartValues() {
   game->stayOnTop = 0;
 }
 
+int LoadFrameSkinStep() { return LoadFrameSkin(*loaded, game->mainWindow); }
+
+int LoadCharacterStep() {
+  return LoadCharacterArchive(loaded->dataFolders, loaded->characterData);
+}
+
 int LoadSaveIntoFreshPet() {
   game->petState.Init();
-  LoadGame();  // a missing or foreign save leaves the fresh state
+  // A missing or foreign save leaves the fresh state.
+  if (const std::optional<SaveRecord> saved = LoadGame(loaded->dataFolders))
+    ApplyRecord(*saved, loaded->characterData.characterId, *game);
   return 1;
 }
 
 // A session that ends meanwhile stops the start-up between steps (and the
 // picture loads within them): nothing is shown and nothing saved.
 int LoadDataAndControls() {
-  for (int (*step)() : {ShapeMainWindow, LoadFrameSkin, LoadCharacterArchive, LoadSaveIntoFreshPet,
-                        LoadButtonSkin, InitSceneAndTimer}) {
+  for (int (*step)() : {ShapeMainWindow, LoadFrameSkinStep, LoadCharacterStep,
+                        LoadSaveIntoFreshPet, LoadButtonSkin, InitSceneAndTimer}) {
     if (platform::SessionEndPending() || step() == 0) return 0;
   }
   return 1;
@@ -96,12 +103,12 @@ bool WhollyOnAMonitor(const platform::Rect& window, const std::vector<platform::
 }
 
 int StartUp(std::uint32_t randomSeed) {
-  platform::SeedRandom(randomSeed);
+  game->random.Seed(randomSeed);
   SetStartValues();
   int result = LoadDataAndControls();
   // Nobody is left to read the box when the session ended.
   if (result == 0 && !platform::SessionEndPending()) {
-    ShowError(platform::Sjis("%sの起動を\n中止します。"), appTitle);
+    ShowError("%sの起動を\n中止します。", kAppTitleText);
   }
   CheckPositionOnScreen();
   return result;
@@ -110,10 +117,10 @@ int StartUp(std::uint32_t randomSeed) {
 int ShapeMainWindow() {
   const platform::Rect client = platform::GetClientRect(game->mainWindow);
   const platform::Region region = platform::Region::RoundRect(
-      {client.left, client.top, client.left + kClientSide + 1, client.top + kClientSide + 1},
+      {client.left, client.top, client.left + kMainClientSide + 1, client.top + kMainClientSide + 1},
       kCornerEllipse, kCornerEllipse);
   if (platform::SetWindowRegion(game->mainWindow, region, true) == 0) {
-    ShowWarning("%s", platform::Sjis("ウィンドウ領域の設定に\n失敗しました。"));
+    ShowWarning("ウィンドウ領域の設定に\n失敗しました。");
     return 0;
   }
   return 1;
@@ -122,10 +129,10 @@ int ShapeMainWindow() {
 int InitSceneAndTimer() {
   EnterMemoryModeIfFinished();
   if (CreateSceneCanvases() == 0) {
-    ShowWarning("%s", platform::Sjis("描画デバイスの設定に\n失敗しました。"));
+    ShowWarning("描画デバイスの設定に\n失敗しました。");
     return 0;
   }
-  LoadPetAreaBackground();  // without it the scene draws no background
+  LoadPetAreaBackground(*loaded, game->mainWindow);  // without it the scene draws no background
   ShowFirstScene();
   platform::SetTimer(game->mainWindow, kGameTimerId, kGameTickPeriodMs);
   return 1;
@@ -133,7 +140,7 @@ int InitSceneAndTimer() {
 
 void Shutdown() {
   platform::KillTimer(game->mainWindow, kGameTimerId);
-  ReleaseFrameSkin();
-  ReleaseCharacterData();
+  ReleaseFrameSkin(*loaded);
+  ReleaseCharacterData(loaded->characterData);
   platform::PostQuitMessage(0);
 }

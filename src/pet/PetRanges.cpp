@@ -15,7 +15,7 @@ void CapGauges(PetState& pet) {
 }
 
 void CapClock(PetState& pet) {
-  pet.day = std::min(pet.day, kLastDay);
+  pet.day = std::min<std::uint8_t>(pet.day, kLifeDays);
   pet.hour = std::min<std::uint8_t>(pet.hour, kHoursPerDay - 1);
 }
 
@@ -24,7 +24,7 @@ void KeepFormPossible(PetState& pet) {
     pet.RunAway();  // the only way a pet ever has that form
   } else if (pet.form > kRanAwayForm) {
     pet.form = kStartingForm;
-    if (pet.finished == 0) pet.day = kLastDay;
+    if (pet.finished == 0) pet.day = kLifeDays;
   }
   pet.announcedForm = pet.form;
 }
@@ -40,5 +40,5 @@ PetState WithinGameRanges(PetState pet) {
 }
 
 bool FarewellIsDue(const PetState& pet) {
-  return pet.day == kLastDay && pet.finished == 0 && pet.form < kRanAwayForm;
+  return pet.day == kLifeDays && pet.finished == 0 && pet.form < kRanAwayForm;
 }

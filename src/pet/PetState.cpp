@@ -82,7 +82,7 @@ void PetState::HourlyDecay() {
 }
 
 int PetState::NextDay() {
-  if (day < kLastDay) ++day;
+  if (day < kLifeDays) ++day;
   if (IsEvolutionDay(day)) Evolve();
   return day;
 }

@@ -10,10 +10,11 @@
 
 // Size of the packed record inside the save file.
 inline constexpr std::size_t kPackedPetSize = 11;
+// A life lasts this many in-game days; the clock stops at the end of the last.
+inline constexpr std::int32_t kLifeDays = 20;
 // What a care action returns when no grade rose.
 inline constexpr std::int32_t kNoGradeUp = -1;
-// The life ends when this day does; the hours of a day run 0 to kHoursPerDay - 1.
-inline constexpr std::uint8_t kLastDay = 20;
+// The hours of a day run 0 to kHoursPerDay - 1.
 inline constexpr std::uint8_t kHoursPerDay = 30;
 
 // The form can change when one of these days ends: every other day from 2 to 18.

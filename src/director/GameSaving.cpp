@@ -1,0 +1,32 @@
+#include "director/GameSaving.h"
+
+#include "platform/core/Window.h"
+#include "ui/SharedRecords.h"
+
+namespace {
+
+SaveRecord RunningRecord() {
+  const platform::Rect window = platform::GetWindowRect(game->mainWindow);
+  return RecordOf(*game, loaded->characterData.characterId, {window.left, window.top});
+}
+
+void RememberPlace(const SaveRecord& record) {
+  game->windowX = record.windowX;
+  game->windowY = record.windowY;
+}
+
+}  // namespace
+
+int SaveRunningGame() {
+  const SaveRecord record = RunningRecord();
+  if (SaveGame(loaded->dataFolders, record) == 0) return 0;
+  RememberPlace(record);
+  return 1;
+}
+
+std::optional<SaveFailure> SaveRunningGameSilently() {
+  const SaveRecord record = RunningRecord();
+  std::optional<SaveFailure> failure = SaveGameSilently(loaded->dataFolders, record);
+  if (!failure) RememberPlace(record);
+  return failure;
+}
