@@ -54,7 +54,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                                std::filesystem::path(folder) / name);
   }
   std::filesystem::current_path(folder);
-  platform::SetInstanceLockFolder(folder);
   return 0;
 }
 

@@ -34,7 +34,6 @@ TEST(SignalDuringLoad, StopsTheStartUpWithoutABoxOrASave) {
   const std::string before = ReadBytes(save);
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(folder.Path());
-  platform::SetInstanceLockFolder(folder.Path());
 
   platform::HeadlessBackend desktop;
   desktop.WhenIdle([] { platform::PostQuitMessage(0); });
