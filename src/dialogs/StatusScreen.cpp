@@ -16,6 +16,7 @@
 
 namespace {
 
+using platform::FromShiftJis;
 using platform::Sjis;
 
 constexpr platform::Rect kStatusRect{0, 0, 256, 336};
@@ -86,7 +87,8 @@ void AddStatusTexts(DialogWindow& dialog) {
   StatusTexts texts(dialog);
   std::string title = StatusTitle();
   texts.Add(title, CentredX(title), 39, loaded->skinColours[6], kNoShadow);
-  std::string form = FormatText(Sjis("－ %s －"), FormNameText(loaded->characterData, game->petState.form));
+  std::string form = FormatText("－ %s －",
+                 FromShiftJis(FormNameText(loaded->characterData, game->petState.form)).c_str());
   texts.Add(form, CentredX(form), 62, loaded->skinColours[6], loaded->skinColours[7]);
 
   texts.AddGauge("たいりょく", 86, StaminaWords[StaminaClass()], GaugeColours[StaminaClass()]);
@@ -138,8 +140,8 @@ int MoodClass() {
 
 std::string StatusTitle() {
   if (game->petState.clockRunning)
-    return FormatText(Sjis("%s の きろく %2d日目"), PetName(), game->petState.day + 1);
-  return FormatText(Sjis("%s の 思い出"), PetName());
+    return FormatText("%s の きろく %2d日目", FromShiftJis(PetName()).c_str(), game->petState.day + 1);
+  return FormatText("%s の 思い出", FromShiftJis(PetName()).c_str());
 }
 
 int ShowStatusScreen() {
