@@ -383,6 +383,8 @@ TEST_P(DesktopMatrixTest, AltF4AsksWhetherToSave) {
   }
   ASSERT_TRUE(question) << "no question";
   EXPECT_FALSE(pet_->WaitForExit(0).has_value()) << "Alt+F4 ended it at once";
+  // Clicked where it shows once the manager has placed and activated it.
+  EXPECT_TRUE(WaitUntilActive(question->window)) << "the question is not active";
   ClickBoxNo(*Current(*question));
   EXPECT_EQ(pet_->WaitForExit(kTimeoutMs), std::optional<int>(0));
 }

@@ -147,6 +147,7 @@ std::vector<WindowManager> Table() {
       {"ASecondStartBringsACoveredPetForward", kRefusedActivation},
       {"ASecondStartBringsACoveredBoxForward", kRefusedActivation},
       {"ASecondStartBringsBackAMinimisedPet", kMutterMinimised},
+      {"ASecondStartGetsThroughIdleConnections", kMutterMinimised},
       // Not the pet's: the test's own limit.
       {"AltF4AsksWhetherToSave",
        "the test's XTest keys reach Xwayland's clients only, never mutter's key bindings"},
