@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "data/ArchiveFile.h"
 #include "data/ByteSource.h"
 #include "data/DataFolders.h"
 #include "data/DecodeStatus.h"
@@ -33,11 +34,11 @@ int ReportDecodeOutcome(const char* name, const FileSource& source, DecodeStatus
 template <typename Archive>
 int DecodeDataFile(const DataFolders& folders, const char* name, std::uint64_t maxBytes,
                    Archive& archive, DecodeStatus (*decode)(const ByteSource&, Archive&)) {
-  std::FILE* file = OpenDataFile(folders, name, "rb", WhenMissing::Warn);
-  if (file == nullptr) return 0;
+  const ArchiveFile file(OpenDataFile(folders, name, "rb", WhenMissing::Warn));
+  if (!file) return 0;
   int decoded = 0;
   try {
-    FileSource source(file);
+    FileSource source(file.Stream());
     if (source.Size() > maxBytes) {
       ShowDamagedFile(name);
     } else {
@@ -47,7 +48,6 @@ int DecodeDataFile(const DataFolders& folders, const char* name, std::uint64_t m
     // The tables do not fit in memory: a failed start, not a crash.
     ShowNoMemoryFor(name);
   }
-  std::fclose(file);
   return decoded;
 }
 

@@ -18,18 +18,15 @@ constexpr int kSlotSize = 48;
 constexpr int kGridX = 8;
 constexpr int kGridY = 20;
 
-int AddThumbnails(DialogWindow& dialog, std::FILE* character,
-                  const std::array<bool, kGrowthFormCount>& reached) {
-  int added = 0;
+void AddThumbnails(DialogWindow& dialog, const std::array<bool, kGrowthFormCount>& reached) {
   for (int form = 0; form < kGrowthFormCount; ++form) {
     if (!reached[form]) continue;
     std::size_t entry = loaded->characterData.CollectionEntry(form);
     if (entry >= loaded->characterData.imageOffsets.size()) continue;
-    added += dialog.AddImage(character, static_cast<int>(loaded->characterData.imageOffsets[entry]),
-                             kGridX + kSlotSize * (form % kColumns),
-                             kGridY + kSlotSize * (form / kColumns));
+    dialog.AddImage(DialogArchive::Character,
+                    static_cast<int>(loaded->characterData.imageOffsets[entry]),
+                    kGridX + kSlotSize * (form % kColumns), kGridY + kSlotSize * (form / kColumns));
   }
-  return added;
 }
 
 }  // namespace
@@ -50,12 +47,8 @@ int ShowCollectionScreen() {
                                  ? platform::Sjis("★　コレクション  パーフェクト！　★")
                                  : platform::Sjis("コレクション"));
 
-  ScreenArchives archives;
-  if (!OpenFrameAndCharacter(archives)) return -1;
-  std::FILE* frame = archives.frame;
-  std::FILE* character = archives.character;
-  // The dialog closes what its pictures use; an unused archive is closed here.
-  if (AddThumbnails(*dialog, character, reached) == 0) std::fclose(character);
-  AddOkButton(*dialog, frame);
+  if (!GiveFrameAndCharacter(*dialog)) return -1;
+  AddThumbnails(*dialog, reached);
+  AddOkButton(*dialog);
   return RunAndDestroy(std::move(dialog));
 }

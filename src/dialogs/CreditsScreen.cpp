@@ -24,8 +24,7 @@ int ShowCredits() {
   dialog->AddText("Produced by", 64, 96, loaded->skinColours[4], kNoShadow, 12, TextWeight::Bold);
   dialog->AddText(platform::Sjis(kMakerName), 76, 112, loaded->skinColours[4], kNoShadow, 12,
                   TextWeight::Bold);
-  std::FILE* frame = OpenDialogArchive(kFrameSkinName);
-  if (frame == nullptr) return -1;
-  AddOkButton(*dialog, frame);
+  if (!GiveFrameArchive(*dialog)) return -1;
+  AddOkButton(*dialog);
   return RunAndDestroy(std::move(dialog));
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <new>
-#include <set>
 
 #include "data/BitmapLoader.h"
 #include "dialogs/BoxMessageLayout.h"
@@ -159,22 +158,31 @@ int DialogWindow::SetCaptionColours(platform::Colour base, platform::Colour text
 }
 
 int DialogWindow::AddButton(int commandId, ButtonPlacement placement, const platform::Rect& rect,
-                            const char* className, std::FILE* archive, const ButtonLooks& looks) {
+                            const char* className, DialogArchive from, const ButtonLooks& looks) {
   int slot = FirstFreeSlot(buttons, [](const DialogButton& b) { return !b.button; });
   if (slot < 0) return 0;
   std::unique_ptr<SkinButton> button(new (std::nothrow) SkinButton());
   if (!button) return 0;
   platform::Point place = PlaceButton(placement, rect, width, height);
   buttons[slot] = DialogButton{std::move(button), commandId, place.x,   place.y, rect.Width(),
-                               rect.Height(),     placement, className, archive, looks};
+                               rect.Height(),     placement, className, from,    looks};
   return 1;
 }
 
-int DialogWindow::AddImage(std::FILE* archive, int offset, int imageX, int imageY) {
-  int slot = FirstFreeSlot(images, [](const DialogImage& i) { return i.archive == nullptr; });
+void DialogWindow::TakeArchive(DialogArchive which, ArchiveFile file) {
+  archives_[static_cast<std::size_t>(which)] = std::move(file);
+}
+
+std::FILE* DialogWindow::ArchiveStream(DialogArchive which) const {
+  return archives_[static_cast<std::size_t>(which)].Stream();
+}
+
+int DialogWindow::AddImage(DialogArchive from, int offset, int imageX, int imageY) {
+  int slot = FirstFreeSlot(images, [](const DialogImage& i) { return !i.used; });
   if (slot < 0) return 0;
   images[slot].sprite = Sprite{};
-  images[slot].archive = archive;
+  images[slot].used = true;
+  images[slot].archive = from;
   images[slot].offset = offset;
   images[slot].x = imageX;
   images[slot].y = imageY;
@@ -212,14 +220,5 @@ void DialogWindow::Release() {
 }
 
 void DialogWindow::CloseArchives() {
-  std::set<std::FILE*> open;
-  for (DialogButton& button : buttons) {
-    if (button.archive != nullptr) open.insert(button.archive);
-    button.archive = nullptr;
-  }
-  for (DialogImage& image : images) {
-    if (image.archive != nullptr) open.insert(image.archive);
-    image.archive = nullptr;
-  }
-  for (std::FILE* file : open) std::fclose(file);
+  for (ArchiveFile& archive : archives_) archive = ArchiveFile{};
 }

@@ -6,6 +6,7 @@
 //   DialogWindow dialog;                       // usually on the heap
 //   dialog.Setup(mainWindow, kDialogTemplateId, &rect, DialogMode::Layout, 1);
 //   dialog.SetBackground(dialogTile, skinColours[3]);
+//   dialog.TakeArchive(DialogArchive::Frame, std::move(frame));
 //   dialog.AddText(...); dialog.SetCaption(...); dialog.AddButton(...); dialog.AddImage(...);
 //   int result = dialog.Run();                 // 1, 6 or 7; -1 when it cannot be shown
 //
@@ -17,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "data/ArchiveFile.h"
 #include "data/Sprite.h"
 #include "dialogs/DialogItems.h"
 #include "platform/core/Geometry.h"
@@ -50,11 +52,16 @@ class DialogWindow {
   int SetCaption(const char* text, int hintCommand, TextMotion motion, int timerId,
                  int timerPeriod);
   int SetCaptionColours(platform::Colour base, platform::Colour text, platform::Colour shadow);
+  // The dialog keeps `file` as its `which` archive, for the buttons and
+  // pictures added from it, and closes it once they are loaded.
+  void TakeArchive(DialogArchive which, ArchiveFile file);
+  // That archive's stream, still the dialog's; null when it holds none.
+  std::FILE* ArchiveStream(DialogArchive which) const;
   int AddButton(int commandId, ButtonPlacement placement, const platform::Rect& rect,
-                const char* className, std::FILE* archive, const ButtonLooks& looks);
-  int AddImage(std::FILE* archive, int offset, int x, int y);
+                const char* className, DialogArchive from, const ButtonLooks& looks);
+  int AddImage(DialogArchive from, int offset, int x, int y);
   int Run();
-  // Frees everything the dialog owns, closes archives it still holds; harmless twice.
+  // Frees everything the dialog owns, closes the archives it still holds; harmless twice.
   void Release();
 
   // The one procedure of every dialog window.
@@ -111,4 +118,5 @@ class DialogWindow {
 
   // Where the running caption drag began, in the client area.
   platform::Point dragOrigin_{};
+  std::array<ArchiveFile, kDialogArchiveCount> archives_;
 };

@@ -36,13 +36,11 @@ void AddGreetingTexts(DialogWindow& dialog) {
 }
 
 // The first picture of form 0's praise animation.
-void AddGreetingPicture(DialogWindow& dialog, std::FILE* character) {
+void AddGreetingPicture(DialogWindow& dialog) {
   std::size_t entry = loaded->characterData.FrameEntry(0, kPraiseAnimation, 0);
-  if (entry >= loaded->characterData.imageOffsets.size()) {
-    std::fclose(character);
-    return;
-  }
-  dialog.AddImage(character, static_cast<int>(loaded->characterData.imageOffsets[entry]), 64, 80);
+  if (entry >= loaded->characterData.imageOffsets.size()) return;
+  dialog.AddImage(DialogArchive::Character,
+                  static_cast<int>(loaded->characterData.imageOffsets[entry]), 64, 80);
 }
 
 }  // namespace
@@ -52,11 +50,8 @@ int ShowGreeting() {
   if (!dialog) return -1;
   SetSkinnedCaption(*dialog, Sjis(kGreetingCaption));
   AddGreetingTexts(*dialog);
-  ScreenArchives archives;
-  if (!OpenFrameAndCharacter(archives)) return -1;
-  std::FILE* frame = archives.frame;
-  std::FILE* character = archives.character;
-  AddGreetingPicture(*dialog, character);
-  AddOkButton(*dialog, frame);
+  if (!GiveFrameAndCharacter(*dialog)) return -1;
+  AddGreetingPicture(*dialog);
+  AddOkButton(*dialog);
   return RunAndDestroy(std::move(dialog));
 }

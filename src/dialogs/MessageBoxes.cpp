@@ -1,5 +1,7 @@
 #include "dialogs/MessageBoxes.h"
 
+#include <utility>
+
 #include "data/FrameSkin.h"
 #include "data/LoadedData.h"
 #include "dialogs/DialogSkin.h"
@@ -11,18 +13,19 @@ namespace {
 int ShowBox(const char* text, const char* title, DialogMode mode) {
   std::unique_ptr<DialogWindow> dialog = NewDialogWindow();
   if (!dialog) return -1;
-  std::FILE* frame = OpenDialogArchive(kFrameSkinName);
-  if (frame == nullptr) return -1;
+  ArchiveFile frame = OpenDialogArchive(kFrameSkinName);
+  if (!frame) return -1;
   dialog->Setup(game->mainWindow, kDialogTemplateId, nullptr, mode, TextWeight::Bold);
+  dialog->TakeArchive(DialogArchive::Frame, std::move(frame));
   ApplyFrameSkin(*dialog);
   // Place, height and weight are the box's own: it lays the text out itself.
   dialog->AddText(text, 16, 16, loaded->skinColours[4], loaded->skinColours[5], 12,
                   TextWeight::Normal);
   SetSkinnedCaption(*dialog, title);
   if (mode == DialogMode::Question) {
-    AddYesNoButtons(*dialog, frame);
+    AddYesNoButtons(*dialog);
   } else {
-    AddOkButton(*dialog, frame);
+    AddOkButton(*dialog);
   }
   return RunAndDestroy(std::move(dialog));
 }

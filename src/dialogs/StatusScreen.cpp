@@ -106,10 +106,11 @@ void AddNotice(DialogWindow& dialog, const char* text, int x, int y, platform::C
 }
 
 // Four by four, row by row, under the texts.
-void AddStatusPanel(DialogWindow& dialog, std::FILE* frame) {
+void AddStatusPanel(DialogWindow& dialog) {
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 4; ++column) {
-      dialog.AddImage(frame, static_cast<int>(loaded->statusPanelImages[4 * row + column]),
+      dialog.AddImage(DialogArchive::Frame,
+                      static_cast<int>(loaded->statusPanelImages[4 * row + column]),
                       16 + 56 * column, 32 + 64 * row);
     }
   }
@@ -150,9 +151,8 @@ int ShowStatusScreen() {
   SetSkinnedCaption(*dialog, Sjis("ぽむる情報"));
   AddStatusTexts(*dialog);
   AddMakerNotice(*dialog, kMakerWebAddress);
-  std::FILE* frame = OpenDialogArchive(kFrameSkinName);
-  if (frame == nullptr) return -1;
-  AddStatusPanel(*dialog, frame);
-  AddOkButton(*dialog, frame);
+  if (!GiveFrameArchive(*dialog)) return -1;
+  AddStatusPanel(*dialog);
+  AddOkButton(*dialog);
   return RunAndDestroy(std::move(dialog));
 }

@@ -118,10 +118,10 @@ TEST_F(DialogTest, ADialogNeverShownClosesTheArchivesHandedToIt) {
     platform::Rect rect{0, 0, 100, 100};
     dialog.Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout,
                  TextWeight::Normal);
-    std::FILE* frame = std::fopen("Frame.pm", "rbe");
-    dialog.AddImage(frame, static_cast<int>(loaded->letterImage), 0, 0);
+    dialog.TakeArchive(DialogArchive::Frame, ArchiveFile(std::fopen("Frame.pm", "rbe")));
+    dialog.AddImage(DialogArchive::Frame, static_cast<int>(loaded->letterImage), 0, 0);
     dialog.AddButton(kDialogOk, ButtonPlacement::Centre, platform::Rect{0, 0, 48, 32}, "BtnOKWnd",
-                     frame,
+                     DialogArchive::Frame,
                      ButtonLooks{static_cast<std::int32_t>(loaded->okButtonImages[0]),
                                  static_cast<std::int32_t>(loaded->okButtonImages[1])});
     EXPECT_EQ(OpenFileCount(), filesBefore + 1);
