@@ -183,7 +183,7 @@ int EnableAutostart(const std::string& programPath, const std::string& workingFo
   }
   const std::string text = AutostartEntryText(programPath, workingFolder);
   const std::string folder = path.substr(0, path.rfind('/'));
-  if (MakePrivateFolders(folder) == 0) {
+  if (!MakePrivateFolders(folder)) {
     error = Failure("cannot make", folder);
     return 0;
   }

@@ -57,8 +57,9 @@ platform::ActivationRequest ThisStart() {
 // copy that runs and tells its user what became of it; a lock that cannot be
 // had at all is reported, so that it does not pass for a second copy.
 std::optional<int> RefusedByInstanceLock(const DataFolders& folders) {
-  // The folder must be there to be locked; a save needs it anyway.
-  MakeSaveFolder(folders);
+  // The folder must be there to be locked; a save needs it anyway. Without
+  // it the lock below fails and says so.
+  static_cast<void>(MakeSaveFolder(folders));
   const platform::InstanceLockResult lock = platform::AcquireInstanceLock(LockedFolder(folders));
   if (lock.outcome == platform::LockOutcome::Taken) {
     const std::string ownDisplay = platform::TheBackend().DisplayName();

@@ -132,7 +132,8 @@ int InitSceneAndTimer() {
     ShowWarning("描画デバイスの設定に\n失敗しました。");
     return 0;
   }
-  LoadPetAreaBackground(*loaded, game->mainWindow);  // without it the scene draws no background
+  // Optional: without it the scene draws no background.
+  static_cast<void>(LoadPetAreaBackground(*loaded, game->mainWindow));
   ShowFirstScene();
   platform::SetTimer(game->mainWindow, kGameTimerId, kGameTickPeriodMs);
   return 1;

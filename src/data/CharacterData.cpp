@@ -35,14 +35,14 @@ void LoadFrame(LoadedData& data, platform::WindowHandle window, std::FILE* archi
 
 }  // namespace
 
-int LoadCharacterArchive(const DataFolders& folders, CharacterData& data) {
+bool LoadCharacterArchive(const DataFolders& folders, CharacterData& data) {
   // Checked through the open file: the pictures are read only when shown.
   CharacterArchive archive;
   if (!DecodeDataFile(folders, kCharacterArchiveName, kCharacterArchiveMaxBytes, archive,
                       DecodeShowableCharacter))
-    return 0;
+    return false;
   static_cast<CharacterArchive&>(data) = std::move(archive);
-  return 1;
+  return true;
 }
 
 std::optional<std::int32_t> LoadAnimationFrames(LoadedData& data, platform::WindowHandle window,

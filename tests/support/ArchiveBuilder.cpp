@@ -94,7 +94,7 @@ void WriteBmpOrFail(const std::string& path, const IndexedImage& image) {
 
 void WriteBytesOrFail(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::string error;
-  EXPECT_EQ(WriteBytesToFile(path, bytes, error), 1) << error;
+  EXPECT_TRUE(WriteBytesToFile(path, bytes, error)) << error;
 }
 
 void PutU32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {

@@ -71,7 +71,7 @@ class MainControlsTest : public UiTest {
     std::vector<std::uint8_t> bytes = ReadBack("Button.pm");
     damage(bytes);
     std::string error;
-    ASSERT_EQ(WriteBytesToFile("Button.pm", bytes, error), 1) << error;
+    ASSERT_TRUE(WriteBytesToFile("Button.pm", bytes, error)) << error;
   }
   int Load() {
     const int result = LoadButtonSkin();
