@@ -35,19 +35,25 @@ std::unique_ptr<DialogWindow> NewDialogWindow() {
 std::unique_ptr<DialogWindow> NewLayoutScreen(const platform::Rect& rect, TextWeight weight) {
   std::unique_ptr<DialogWindow> dialog = NewDialogWindow();
   if (!dialog) return nullptr;
-  dialog->Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout, weight);
+  // Given a rectangle, setting up cannot fail.
+  static_cast<void>(
+      dialog->Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout, weight));
   ApplyFrameSkin(*dialog);
   return dialog;
 }
 
 void ApplyFrameSkin(DialogWindow& dialog) {
-  dialog.SetBackground(loaded->dialogTile, loaded->skinColours[3]);
+  // Without the skin's tile the dialog keeps its plain background.
+  static_cast<void>(dialog.SetBackground(loaded->dialogTile, loaded->skinColours[3]));
 }
 
 void SetSkinnedCaption(DialogWindow& dialog, const char* text) {
-  dialog.SetCaption(text, kDialogHintCommand, TextMotion::Wobbling, kDialogCaptionTimerId,
-                    kDialogCaptionPeriodMs);
-  dialog.SetCaptionColours(loaded->skinColours[0], loaded->skinColours[1], loaded->skinColours[2]);
+  // Without a caption (no text, no memory) the dialog shows untitled, and
+  // there is nothing to colour.
+  static_cast<void>(dialog.SetCaption(text, kDialogHintCommand, TextMotion::Wobbling,
+                                      kDialogCaptionTimerId, kDialogCaptionPeriodMs));
+  static_cast<void>(dialog.SetCaptionColours(loaded->skinColours[0], loaded->skinColours[1],
+                                             loaded->skinColours[2]));
 }
 
 void AddOkButton(DialogWindow& dialog) {

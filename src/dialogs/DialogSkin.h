@@ -47,5 +47,5 @@ std::string FormatText(const char* utf8Format, ...) __attribute__((format(printf
 // `dialog`. false after the missing-file warning; the dialog then takes neither.
 [[nodiscard]] bool GiveFrameAndCharacter(DialogWindow& dialog);
 
-// Runs the dialog modally and destroys it; its end value or -1.
+// Runs the dialog modally and destroys it; its end value or kDialogNotShown.
 int RunAndDestroy(std::unique_ptr<DialogWindow> dialog);

@@ -12,15 +12,18 @@ namespace {
 
 int ShowBox(const char* text, const char* title, DialogMode mode) {
   std::unique_ptr<DialogWindow> dialog = NewDialogWindow();
-  if (!dialog) return -1;
+  if (!dialog) return kDialogNotShown;
   ArchiveFile frame = OpenDialogArchive(kFrameSkinName);
-  if (!frame) return -1;
-  dialog->Setup(game->mainWindow, kDialogTemplateId, nullptr, mode, TextWeight::Bold);
+  if (!frame) return kDialogNotShown;
+  // A box takes its size from its text, so it needs no rectangle: cannot fail.
+  static_cast<void>(
+      dialog->Setup(game->mainWindow, kDialogTemplateId, nullptr, mode, TextWeight::Bold));
   dialog->TakeArchive(DialogArchive::Frame, std::move(frame));
   ApplyFrameSkin(*dialog);
   // Place, height and weight are the box's own: it lays the text out itself.
-  dialog->AddText(text, 16, 16, loaded->skinColours[4], loaded->skinColours[5], 12,
-                  TextWeight::Normal);
+  // A null text leaves an empty box, which still shows its buttons.
+  static_cast<void>(dialog->AddText(text, 16, 16, loaded->skinColours[4], loaded->skinColours[5],
+                                    12, TextWeight::Normal));
   SetSkinnedCaption(*dialog, title);
   if (mode == DialogMode::Question) {
     AddYesNoButtons(*dialog);
