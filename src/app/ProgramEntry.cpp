@@ -112,7 +112,7 @@ int RunGame(Game& running, const ProgramOptions& options) {
   SetMainWindowIcon(running);
   // Start-up and the window procedures reach the running Game's records
   // through the shared pointers, which the Game points at itself.
-  if (StartUp(options.randomSeed.value_or(platform::TickCount())) == 0) {
+  if (!StartUp(options.randomSeed.value_or(platform::TickCount()))) {
     Shutdown();
     return 0;
   }

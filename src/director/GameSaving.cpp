@@ -17,11 +17,11 @@ void RememberPlace(const SaveRecord& record) {
 
 }  // namespace
 
-int SaveRunningGame() {
+bool SaveRunningGame() {
   const SaveRecord record = RunningRecord();
-  if (SaveGame(loaded->dataFolders, record) == 0) return 0;
+  if (!SaveGame(loaded->dataFolders, record)) return false;
   RememberPlace(record);
-  return 1;
+  return true;
 }
 
 std::optional<SaveFailure> SaveRunningGameSilently() {

@@ -63,7 +63,7 @@ DirectorTest::DirectorTest() {
   EXPECT_TRUE(LoadFrameSkin(*loaded, game->mainWindow));
   EXPECT_TRUE(LoadCharacterArchive(loaded->dataFolders, loaded->characterData));
   game->petState.Init();
-  EXPECT_EQ(LoadButtonSkin(), 1);
+  EXPECT_TRUE(LoadButtonSkin());
   EXPECT_EQ(CreateSceneCanvases(), 1);
   static_cast<void>(LoadPetAreaBackground(*loaded, game->mainWindow));  // optional
   game->random.Seed(1);
