@@ -75,11 +75,11 @@ std::optional<int> RefusedByInstanceLock(const DataFolders& folders) {
   return kLockFailedExitCode;
 }
 
-int CreateMainWindow(GameState& state) {
+bool CreateMainWindow(GameState& state) {
   state.mainWindow = platform::CreateWindow(kMainWindowClass, appTitle, platform::style::kPopup,
                                             platform::kDefaultPosition, platform::kDefaultPosition,
                                             kMainClientSide, kMainClientSide, 0, nullptr);
-  return state.mainWindow != 0 ? 1 : 0;
+  return state.mainWindow != 0;
 }
 
 // The desktop's picture of the program. Without the file (a data folder from
@@ -108,7 +108,7 @@ int RunMessageLoop() {
 }
 
 int RunGame(Game& running, const ProgramOptions& options) {
-  if (CreateMainWindow(running.gameState) == 0) return 0;
+  if (!CreateMainWindow(running.gameState)) return 0;
   SetMainWindowIcon(running);
   // Start-up and the window procedures reach the running Game's records
   // through the shared pointers, which the Game points at itself.

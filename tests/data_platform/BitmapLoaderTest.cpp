@@ -63,7 +63,7 @@ TEST_F(BitmapLoaderTest, OnlyExactMagentaIsTransparentIn24BitFiles) {
   picture.pixels = {platform::MakeColour(255, 0, 255), platform::MakeColour(255, 1, 255),
                     platform::MakeColour(0, 0, 0)};
   std::string error;
-  ASSERT_EQ(WriteBmp24(picture, "Back.bmp", error), 1) << error;
+  ASSERT_TRUE(WriteBmp24(picture, "Back.bmp", error)) << error;
   ASSERT_TRUE(loader.LoadBmpFile(0, sprite, "Back.bmp", ImageParts::WithMask));
   EXPECT_EQ(PixelOf(sprite.mask, 0, 0), kWhite);
   EXPECT_EQ(PixelOf(sprite.mask, 1, 0), kBlack);
@@ -153,7 +153,7 @@ TEST_F(BitmapLoaderTest, PetAreaBackgroundIsCutTo112) {
   };
   for (Case c : {Case{150, 150, 112, 112}, Case{100, 80, 100, 80}}) {
     std::string error;
-    ASSERT_EQ(WriteBmp8(SolidImage(c.width, c.height), "Back.bmp", error), 1) << error;
+    ASSERT_TRUE(WriteBmp8(SolidImage(c.width, c.height), "Back.bmp", error)) << error;
     ASSERT_TRUE(LoadPetAreaBackground(*loaded, game->mainWindow));
     EXPECT_EQ(loaded->petAreaBackground.width, c.shownWidth);
     EXPECT_EQ(loaded->petAreaBackground.height, c.shownHeight);
