@@ -187,12 +187,10 @@ const char* HintText(std::uintptr_t wParam) {
   }
 }
 
-void BringMainWindowForward() {
-  if (platform::IsMinimised(game->mainWindow)) {
-    platform::ShowWindow(game->mainWindow, platform::ShowCommand::Restore);
-  }
-  // While a dialog runs, it comes forward in the window's place.
-  platform::SetActiveWindow(game->mainWindow);
+void BringMainWindowForward() { BringMainWindowForwardAt(0); }
+
+void BringMainWindowForwardAt(std::uint32_t desktopTime) {
+  platform::BringForwardOnRequest(game->mainWindow, desktopTime);
 }
 
 std::intptr_t MainWindowProc(WindowHandle window, MessageKind kind, std::uintptr_t wParam,

@@ -3,7 +3,10 @@
 // state. The test's own connection plays the window manager's part.
 #include <unistd.h>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -95,6 +98,12 @@ class WindowManagerTest : public DesktopTest {
     std::vector<std::string> names;
     for (unsigned long atom : Property(window, name).second) names.push_back(AtomName(atom));
     return names;
+  }
+  ::Window FocusedX() const {
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(X(), &focus, &revert);
+    return focus;
   }
   void SendToWindow(::Window window, XEvent& event, long mask) {
     XSendEvent(X(), window, False, mask, &event);
@@ -274,6 +283,90 @@ TEST_F(WindowManagerTest, StayOnTopAndIconicAreAskedOfTheWindowManagerOnceItHasT
   }
   // The window manager decides; until then it stays shown.
   EXPECT_TRUE(display_.IsShown(mainX_));
+}
+
+// A hidden window is withdrawn with a synthetic UnmapNotify to the root, as
+// a window manager expects; all 32 bytes of it are the event's, the 16
+// behind its own fields zero.
+TEST_F(WindowManagerTest, TheWithdrawalNoticeCarriesNothingButTheEvent) {
+  xcb_connection_t* watcher = xcb_connect(display_.DisplayName().c_str(), nullptr);
+  ASSERT_EQ(xcb_connection_has_error(watcher), 0);
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(watcher)).data->root;
+  const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  xcb_request_check(watcher, xcb_change_window_attributes_checked(watcher, root,
+                                                                  XCB_CW_EVENT_MASK, &events));
+  ShowWindow(main_, ShowCommand::Hide);
+  std::array<std::uint8_t, 32> wire{};
+  bool seen = RunUntil([&] {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(watcher)) {
+      const auto& unmap = *reinterpret_cast<const xcb_unmap_notify_event_t*>(event);
+      bool notice = event->response_type == (XCB_UNMAP_NOTIFY | 0x80) && unmap.window == mainX_;
+      if (notice) std::memcpy(wire.data(), event, wire.size());
+      std::free(event);
+      if (notice) return true;
+    }
+    return false;
+  });
+  xcb_disconnect(watcher);
+  ASSERT_TRUE(seen);
+  for (std::size_t i = sizeof(xcb_unmap_notify_event_t); i < wire.size(); ++i) {
+    EXPECT_EQ(wire[i], 0) << "byte " << i;
+  }
+}
+
+// Under a window manager the keyboard is only asked for, each request with
+// the time of what caused it; one the manager does not grant is asked once
+// more, then left alone.
+TEST_F(WindowManagerTest, ActivationsAskTheManagerWithTheTimeOfTheirCause) {
+  ASSERT_TRUE(RunUntil([&] { return FocusedX() == mainX_; }));
+  display_.OwnSelection("WM_S0");
+  XSelectInput(X(), DefaultRootWindow(X()), SubstructureNotifyMask);
+  XSetInputFocus(X(), DefaultRootWindow(X()), RevertToNone, CurrentTime);
+  XSync(X(), False);
+  ASSERT_TRUE(RunUntil([&] { return GetActiveWindow() == 0; }));
+  display_.Click(Point{kMainRect.left + 5, kMainRect.top + 5});
+  ASSERT_TRUE(RunUntil([&] { return !Property(mainX_, "_NET_WM_USER_TIME").second.empty(); }));
+  const unsigned long clickTime = Property(mainX_, "_NET_WM_USER_TIME").second[0];
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    unsigned long* window;
+    unsigned long source;
+    unsigned long time;
+  };
+  const Case cases[] = {
+      {"the program's own", [&] { SetActiveWindow(dialog_); }, &dialogX_, 1, clickTime},
+      {"a second start's", [&] { BringForwardOnRequest(main_, 4242); }, &mainX_, 2, 4242},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    while (XPending(X()) > 0) {
+      XEvent skipped;
+      XNextEvent(X(), &skipped);
+    }
+    c.act();
+    std::vector<XClientMessageEvent> asked;
+    RunUntil(
+        [&] {
+          XEvent event{};
+          while (XCheckTypedEvent(X(), ClientMessage, &event)) {
+            if (AtomName(event.xclient.message_type) == "_NET_ACTIVE_WINDOW" &&
+                event.xclient.window == *c.window) {
+              asked.push_back(event.xclient);
+            }
+          }
+          return false;
+        },
+        1500);
+    ASSERT_EQ(asked.size(), 2u) << "asked, and once more when not granted";
+    for (const XClientMessageEvent& message : asked) {
+      EXPECT_EQ(static_cast<unsigned long>(message.data.l[0]), c.source);
+      EXPECT_EQ(static_cast<unsigned long>(message.data.l[1]), c.time);
+    }
+    EXPECT_EQ(Property(*c.window, "_NET_WM_USER_TIME").second,
+              std::vector<unsigned long>{c.time});
+    EXPECT_EQ(FocusedX(), DefaultRootWindow(X())) << "the focus was set behind the manager's back";
+  }
 }
 
 }  // namespace

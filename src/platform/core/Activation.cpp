@@ -41,6 +41,15 @@ int SetActiveWindow(WindowHandle window) {
 
 WindowHandle GetActiveWindow() { return System().active; }
 
+void BringForwardOnRequest(WindowHandle window, std::uint32_t desktopTime) {
+  TheBackend().ActivationRequested(desktopTime);
+  if (IsMinimised(window)) ShowWindow(window, ShowCommand::Restore);
+  // While a dialog runs, it comes forward in the window's place.
+  SetActiveWindow(window);
+}
+
+std::uint32_t DesktopLaunchTime() { return TheBackend().LaunchTime(); }
+
 void Deactivate(WindowHandle window) {
   auto& system = System();
   if (system.active == 0 || system.active != window) return;

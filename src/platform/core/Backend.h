@@ -88,6 +88,23 @@ class Backend {
   virtual int OpenMessageBox(MessageBoxKind kind, std::string_view titleSjis,
                              std::string_view textSjis) = 0;
   virtual bool MessageBoxOpen(int id) = 0;
+
+  // A request from outside the program (a second start) to bring a window
+  // forward, made at `desktopTime` on the desktop's own clock (0: not
+  // known, the program's last input stands for it). The next activation
+  // answers it, even of a window the core holds active already.
+  virtual void ActivationRequested(std::uint32_t /*desktopTime*/) {}
+  // This start's moment on the desktop's clock, for the copy that runs
+  // already; 0 when the desktop has no such clock.
+  virtual std::uint32_t LaunchTime() { return 0; }
+
+  // Where a top-level window's top-left corner is in the desktop's own
+  // pixels, which a zoom enlarges screen coordinates into: its screen
+  // coordinates at no zoom. `origin`: the corner in screen coordinates.
+  virtual Point DesktopOrigin(WindowHandle /*window*/, Point origin) { return origin; }
+  // The screen coordinates of a place in desktop pixels. The window's next
+  // move to them puts it at that very desktop place.
+  virtual Point PlaceFromDesktop(WindowHandle /*window*/, Point desktop) { return desktop; }
 };
 
 // The backend the core uses; the program or the test installs it before the

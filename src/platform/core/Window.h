@@ -104,6 +104,11 @@ int SetWindowText(WindowHandle window, std::string_view titleSjis);
 // The active top-level window gets the keys; activation sends Activate.
 int SetActiveWindow(WindowHandle window);
 WindowHandle GetActiveWindow();
+// Restores and activates the window for a request from outside the program
+// made at `desktopTime` (0: not known), as the desktop's clock tells it.
+void BringForwardOnRequest(WindowHandle window, std::uint32_t desktopTime);
+// This start's moment on the desktop's clock, for the copy that runs already.
+std::uint32_t DesktopLaunchTime();
 
 // The behaviour every procedure falls back on: Close destroys the window,
 // SystemCommand minimises, restores or closes, everything else returns 0.

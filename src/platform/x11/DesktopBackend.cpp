@@ -19,6 +19,7 @@
 #include "platform/x11/KeyCodes.h"
 #include "platform/x11/MonitorList.h"
 #include "platform/x11/ScaleChoice.h"
+#include "platform/x11/StartupId.h"
 #include "platform/x11/WindowProperties.h"
 
 namespace platform {
@@ -112,8 +113,14 @@ std::unique_ptr<Backend> CreateDesktopBackend(std::string* error) {
   return DesktopBackend::Create(error);
 }
 
+// A launcher's startup id tells when the user asked for the program.
+xcb_timestamp_t StartupIdTime() {
+  const char* id = std::getenv("DESKTOP_STARTUP_ID");
+  return id != nullptr ? TimeFromStartupId(id) : 0;
+}
+
 DesktopBackend::DesktopBackend(std::unique_ptr<X11Connection> x, DisplayScale scale)
-    : x_(std::move(x)), scale_(scale) {}
+    : x_(std::move(x)), scale_(scale), launchTime_(StartupIdTime()), focus_(*x_, launchTime_) {}
 
 DesktopBackend::~DesktopBackend() {
   boxes_.clear();
@@ -200,6 +207,7 @@ xcb_window_t DesktopBackend::OwnerX(const TopLevelState& state) {
 
 void DesktopBackend::TopLevelCreated(WindowHandle window, const TopLevelState& state) {
   auto created = std::make_unique<DesktopWindow>(*x_, window, state, scale_, OwnerX(state));
+  focus_.WindowCreated(created->XWindow());
   // A dialog shows the program's picture, as its owner does.
   DesktopWindow* owner = Find(state.owner);
   if (owner != nullptr && owner->Icon() != nullptr) created->SetIcon(*owner->Icon());
@@ -220,7 +228,9 @@ void DesktopBackend::TopLevelChanged(WindowHandle window, const TopLevelState& s
                  state.minimised != desktop->State().minimised ||
                  state.topMost != desktop->State().topMost;
   const bool wasShowing = desktop->IsShowing();
+  const bool restored = desktop->RestoresAtOurWish(state);
   desktop->Apply(state, OwnerX(state));
+  if (restored) focus_.Restored(desktop->XWindow());
   if (desktop->IsShowing() != wasShowing) FollowOwnerShowing(window);
   if (restack) Restack();
 }
@@ -237,28 +247,27 @@ void DesktopBackend::Restack() {
 
 void DesktopBackend::TopLevelRaised(WindowHandle) { Restack(); }
 
-// The keyboard follows the core's active window: asked of the window manager
-// as an application's request (a dialog that opens, a second start) and set
-// directly, once per window and mapping; a window manager that maps it later
-// gets asked again then. It may refuse; the core then hears of it.
+// The keyboard follows the core's active window (FocusRequests.h says how);
+// the desktop may refuse, and the core then hears of it.
 void DesktopBackend::FollowActiveWindow() {
   DesktopWindow* active = Find(GetActiveWindow());
-  if (active == nullptr || !active->IsShowing()) return;
-  xcb_window_t wanted = active->XWindow();
-  if (focused_ == wanted || focusAsked_ == wanted) return;
-  if (x_->SelectionOwned(x_->Atoms().windowManagerSelection)) {
-    xcb_ewmh_request_change_active_window(x_->Ewmh(), x_->ScreenNumber(), wanted,
-                                          XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL, XCB_CURRENT_TIME,
-                                          focused_);
-  }
-  xcb_set_input_focus(x_->Raw(), XCB_INPUT_FOCUS_PARENT, wanted, XCB_CURRENT_TIME);
-  focusAsked_ = wanted;
+  xcb_window_t wanted = active != nullptr && active->IsShowing() ? active->XWindow() : XCB_NONE;
+  focus_.Follow(wanted, focused_, NowMs());
+}
+
+void DesktopBackend::ActivationRequested(std::uint32_t desktopTime) {
+  focus_.OutsideRequest(desktopTime);
+}
+
+std::uint32_t DesktopBackend::LaunchTime() {
+  if (launchTime_ == 0) launchTime_ = x_->ServerTime();
+  return launchTime_;
 }
 
 void DesktopBackend::TopLevelDestroyed(WindowHandle window) {
   if (DesktopWindow* desktop = Find(window)) {
     if (focused_ == desktop->XWindow()) focused_ = XCB_NONE;
-    if (focusAsked_ == desktop->XWindow()) focusAsked_ = XCB_NONE;
+    focus_.Forget(desktop->XWindow());
     if (lastPressed_ == desktop->XWindow()) lastPressed_ = XCB_NONE;
   }
   windows_.erase(window);
@@ -307,6 +316,9 @@ int DesktopBackend::OpenMessageBox(MessageBoxKind kind, std::string_view titleSj
   auto box =
       std::make_unique<MessageBoxWindow>(*x_, kind, titleSjis, textSjis, ScreenBounds(), scale_);
   if (programIcon_) SetIcon(*x_, box->XWindow(), *programIcon_);
+  focus_.WindowCreated(box->XWindow());
+  box->Show();
+  focus_.FocusNewWindow(box->XWindow());
   int id = nextBoxId_++;
   boxes_[id] = std::move(box);
   x_->Flush();
@@ -324,6 +336,10 @@ void DesktopBackend::ForgetClosedBoxes() {
 
 void DesktopBackend::WaitForEvents(std::int64_t deadlineMs) {
   FollowActiveWindow();
+  // A focus request waiting to be granted is looked at again in time.
+  if (std::int64_t check = focus_.NextCheckMs(); check >= 0) {
+    deadlineMs = deadlineMs < 0 ? check : std::min(deadlineMs, check);
+  }
   x_->Flush();
   // A wait that ended by its timeout leaves nothing to read: no read is tried.
   if (!HandleQueuedEvents(false) && SleepUntil(deadlineMs)) HandleQueuedEvents(true);
@@ -379,6 +395,11 @@ void DesktopBackend::ConnectionLost() {
 }
 
 void DesktopBackend::HandleEvent(const xcb_generic_event_t& event) {
+  if (event.response_type == 0) {
+    x_->Errors().Take(reinterpret_cast<const xcb_generic_error_t&>(event));
+    return;
+  }
+  x_->Errors().Answered(event.full_sequence - 1);
   std::uint8_t type = event.response_type & 0x7F;
   if (x_->HasShm() && type == x_->ShmCompletionType()) {
     HandleShmCompletion(event);
@@ -390,6 +411,7 @@ void DesktopBackend::HandleEvent(const xcb_generic_event_t& event) {
     return;
   }
   xcb_window_t target = WindowOf(event);
+  NoteUserInput(event, target);
   // Input keeps its order: a move before a press arrives before it.
   if (type != XCB_MOTION_NOTIFY) DeliverPendingMotion();
   if (MessageBoxWindow* box = BoxByX(target)) {
@@ -397,6 +419,14 @@ void DesktopBackend::HandleEvent(const xcb_generic_event_t& event) {
   } else if (DesktopWindow* window = FindByX(target)) {
     HandleWindowEvent(*window, event);
   }
+}
+
+// A press is the user's: the time desktops weigh our activations against.
+void DesktopBackend::NoteUserInput(const xcb_generic_event_t& event, xcb_window_t target) {
+  const std::uint8_t type = event.response_type & 0x7F;
+  if (type != XCB_KEY_PRESS && type != XCB_BUTTON_PRESS) return;
+  if (BoxByX(target) == nullptr && FindByX(target) == nullptr) return;
+  focus_.UserInput(target, reinterpret_cast<const xcb_key_press_event_t&>(event).time);
 }
 
 void DesktopBackend::HandleShmCompletion(const xcb_generic_event_t& event) {
@@ -445,8 +475,7 @@ void DesktopBackend::HandleWindowEvent(DesktopWindow& window, const xcb_generic_
       break;
     }
     case XCB_MAP_NOTIFY:
-      // A focus asked for before the window manager let it map was refused.
-      if (focusAsked_ == window.XWindow()) focusAsked_ = XCB_NONE;
+      focus_.Mapped(window.XWindow());
       break;
     case XCB_REPARENT_NOTIFY:
       window.Reparented(reinterpret_cast<const xcb_reparent_notify_event_t&>(event).parent);
@@ -546,8 +575,15 @@ void DesktopBackend::HandleFocus(DesktopWindow& window, const xcb_focus_in_event
 void DesktopBackend::HandleWmState(DesktopWindow& window) {
   std::optional<bool> iconic = window.ReadIconic();
   if (!iconic.has_value()) return;
-  if (*iconic && !window.State().minimised) DeliverMinimise(window.Handle());
-  if (!*iconic && window.State().minimised) DeliverRestore(window.Handle());
+  const bool news = *iconic != window.State().minimised;
+  if (!news) return;
+  // Already so on the desktop: the core's change must not be asked again.
+  window.NoteIconic(*iconic);
+  if (*iconic) {
+    DeliverMinimise(window.Handle());
+  } else {
+    DeliverRestore(window.Handle());
+  }
 }
 
 }  // namespace platform

@@ -17,6 +17,7 @@
 #include "platform/x11/CreateDesktopBackend.h"
 #include "platform/x11/DesktopWindow.h"
 #include "platform/x11/DisplayScale.h"
+#include "platform/x11/FocusRequests.h"
 #include "platform/x11/MessageBoxWindow.h"
 #include "platform/x11/PresentCounter.h"
 #include "platform/x11/X11Connection.h"
@@ -52,6 +53,10 @@ class DesktopBackend final : public Backend {
   int OpenMessageBox(MessageBoxKind kind, std::string_view titleSjis,
                      std::string_view textSjis) override;
   bool MessageBoxOpen(int id) override;
+  void ActivationRequested(std::uint32_t desktopTime) override;
+  std::uint32_t LaunchTime() override;
+  // The X errors that no request expected, so far.
+  int UnexpectedErrors() { return x_->Errors().UnexpectedCount(); }
 
  private:
   DesktopBackend(std::unique_ptr<X11Connection> x, DisplayScale scale);
@@ -72,6 +77,7 @@ class DesktopBackend final : public Backend {
   bool SleepUntil(std::int64_t deadlineMs);
   void ConnectionLost();
   void HandleEvent(const xcb_generic_event_t& event);
+  void NoteUserInput(const xcb_generic_event_t& event, xcb_window_t target);
   void HandleBoxEvent(MessageBoxWindow& box, const xcb_generic_event_t& event);
   void HandleWindowEvent(DesktopWindow& window, const xcb_generic_event_t& event);
   void HandleMotion(const DesktopWindow& window, Point root, Point local, std::uint16_t state);
@@ -94,7 +100,8 @@ class DesktopBackend final : public Backend {
   bool captureOn_ = false;
   bool lost_ = false;
   xcb_window_t focused_ = XCB_NONE;
-  xcb_window_t focusAsked_ = XCB_NONE;
+  xcb_timestamp_t launchTime_ = 0;  // 0 until asked or when unknown
+  FocusRequests focus_;
   xcb_window_t lastPressed_ = XCB_NONE;
   bool motionPending_ = false;
   Point pendingMotion_;

@@ -118,8 +118,11 @@ void DesktopWindow::ApplyVisibility(const TopLevelState& state) {
     Map(state);
     return;
   }
+  const bool desktopDid = std::exchange(desktopIconic_, std::nullopt) == state.minimised;
+  if (desktopDid) return;
   if (state.minimised && !state_.minimised) Minimise();
-  // Mapping an iconic window is how a client brings it back.
+  // Mapping an iconic window is how a client brings it back (a manager that
+  // keeps it mapped waits for the activation that follows).
   if (!state.minimised && state_.minimised) xcb_map_window(x_.Raw(), window_);
 }
 

@@ -58,6 +58,13 @@ class DesktopWindow {
   // WM_STATE changed: whether the desktop now shows it iconic; nothing
   // when the property is gone (withdrawn).
   std::optional<bool> ReadIconic();
+  // The desktop minimised or restored it itself: the core's following
+  // change is not asked of it again.
+  void NoteIconic(bool iconic) { desktopIconic_ = iconic; }
+  // Whether `state` restores the minimised window at the program's wish.
+  bool RestoresAtOurWish(const TopLevelState& state) const {
+    return state_.minimised && !state.minimised && state.visible && desktopIconic_ != false;
+  }
 
  private:
   void ApplyTitle(const TopLevelState& state);
@@ -83,6 +90,7 @@ class DesktopWindow {
   xcb_window_t transientFor_ = XCB_NONE;
   Surface picture_;           // the last one presented, for exposures
   bool wholeNeeded_ = false;  // picture_ was made anew: the next present puts all of it
+  std::optional<bool> desktopIconic_;  // what the desktop did, until the core follows
   bool managed_ = false;      // mapped by us and not withdrawn since
   std::uint32_t lastConfigureSequence_ = 0;
 };

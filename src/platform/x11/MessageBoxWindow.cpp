@@ -95,11 +95,11 @@ MessageBoxWindow::MessageBoxWindow(X11Connection& x, MessageBoxKind kind,
   SetPlacementHints(x_, window_, place);
   SetStartState(x_, window_, false);
   SetNetWmState(x_, window_, {x_.Ewmh()->_NET_WM_STATE_ABOVE});
+}
+
+void MessageBoxWindow::Show() {
   xcb_map_window(x_.Raw(), window_);
   Raise();
-  // Refused while a window manager still holds the map back; it then gives
-  // the new box the focus itself.
-  xcb_set_input_focus(x_.Raw(), XCB_INPUT_FOCUS_PARENT, window_, XCB_CURRENT_TIME);
 }
 
 MessageBoxWindow::~MessageBoxWindow() { Close(); }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/x11/X11ErrorLog.h"
+
 namespace platform {
 
 // The atoms that the EWMH helper does not intern for us.
@@ -56,6 +58,7 @@ class X11Connection {
   bool Broken() const { return xcb_connection_has_error(connection_) != 0; }
   void Flush() { xcb_flush(connection_); }
   xcb_key_symbols_t* KeySymbols() const { return keySymbols_; }
+  X11ErrorLog& Errors() { return errors_; }
 
   bool HasShm() const { return shmEventBase_ >= 0; }
   // The response type of an MIT-SHM completion event.
@@ -68,6 +71,10 @@ class X11Connection {
   // manager runs (asked now), else the screen's default one.
   WindowVisual TopLevelVisual();
   WindowVisual DefaultVisual() const { return defaultVisual_; }
+
+  // The server's clock now, learnt from a property change (a round trip);
+  // before the first window only, as it drops the events it passes over.
+  xcb_timestamp_t ServerTime();
 
   // Whether someone owns the selection (a window manager or compositor).
   bool SelectionOwned(xcb_atom_t selection);
@@ -86,6 +93,7 @@ class X11Connection {
   bool ewmhReady_ = false;
   X11Atoms atoms_;
   xcb_key_symbols_t* keySymbols_ = nullptr;
+  X11ErrorLog errors_{stderr};
   int shmEventBase_ = -1;
   bool hasShape_ = false;
   bool hasRandrMonitors_ = false;
