@@ -285,6 +285,62 @@ TEST_F(WindowManagerTest, StayOnTopAndIconicAreAskedOfTheWindowManagerOnceItHasT
   EXPECT_TRUE(display_.IsShown(mainX_));
 }
 
+// A window manager that maps a new window elsewhere than it asked (i3 leaves
+// room for a title bar it does not draw) is asked once to put it back; a
+// later move of the manager's own is the user's and is followed.
+TEST_F(WindowManagerTest, ANewWindowPutElsewhereIsMovedBackOnce) {
+  constexpr Point kOffset{2, 20};
+  ShowWindow(main_, ShowCommand::Hide);
+  ASSERT_TRUE(RunUntil([&] { return !display_.IsShown(mainX_); }));
+  display_.OwnSelection("WM_S0");
+  XSelectInput(X(), DefaultRootWindow(X()), SubstructureRedirectMask | SubstructureNotifyMask);
+  XSync(X(), False);
+  int movesAsked = 0;
+  // The test's connection manages the window: maps it offset, grants moves.
+  auto manage = [&] {
+    while (XPending(X()) > 0) {
+      XEvent event;
+      XNextEvent(X(), &event);
+      if (event.type == MapRequest && event.xmaprequest.window == mainX_) {
+        XMoveWindow(X(), mainX_, kMainRect.left + kOffset.x, kMainRect.top + kOffset.y);
+        XMapWindow(X(), mainX_);
+      } else if (event.type == ConfigureRequest && event.xconfigurerequest.window == mainX_) {
+        const XConfigureRequestEvent& asked = event.xconfigurerequest;
+        if ((asked.value_mask & (CWX | CWY)) != 0) ++movesAsked;
+        XWindowChanges changes{asked.x, asked.y, asked.width, asked.height, 0, asked.above,
+                               asked.detail};
+        XConfigureWindow(X(), mainX_, asked.value_mask & (CWX | CWY | CWWidth | CWHeight),
+                         &changes);
+      }
+    }
+    XSync(X(), False);
+  };
+  auto placeOnScreen = [&] {
+    Point place;
+    return display_.FindWindow(kMainTitle, &place) ? place : Point{-1, -1};
+  };
+  ShowWindow(main_, ShowCommand::Show);
+  RunUntil(
+      [&] {
+        manage();
+        return false;
+      },
+      1000);
+  EXPECT_EQ(movesAsked, 1);
+  EXPECT_EQ(placeOnScreen(), (Point{kMainRect.left, kMainRect.top}));
+  EXPECT_EQ(GetWindowRect(main_), kMainRect);
+
+  XMoveWindow(X(), mainX_, 300, 200);
+  RunUntil(
+      [&] {
+        manage();
+        return false;
+      },
+      500);
+  EXPECT_EQ(movesAsked, 1);
+  EXPECT_EQ(GetWindowRect(main_).TopLeft(), (Point{300, 200}));
+}
+
 // A hidden window is withdrawn with a synthetic UnmapNotify to the root, as
 // a window manager expects; all 32 bytes of it are the event's, the 16
 // behind its own fields zero.

@@ -476,6 +476,7 @@ void DesktopBackend::HandleWindowEvent(DesktopWindow& window, const xcb_generic_
     }
     case XCB_MAP_NOTIFY:
       focus_.Mapped(window.XWindow());
+      window.Mapped();
       break;
     case XCB_REPARENT_NOTIFY:
       window.Reparented(reinterpret_cast<const xcb_reparent_notify_event_t&>(event).parent);

@@ -132,9 +132,12 @@ void DesktopWindow::Map(const TopLevelState& state) {
   SetNetWmState(x_, window_, NetWmStates(state));
   // Without a window manager nobody would iconify it: an iconic window then
   // stays unmapped until it is restored.
-  bool mapNow = !state.minimised || x_.SelectionOwned(x_.Atoms().windowManagerSelection);
+  const bool manager = x_.SelectionOwned(x_.Atoms().windowManagerSelection);
+  bool mapNow = !state.minimised || manager;
   if (mapNow) xcb_map_window(x_.Raw(), window_);
   managed_ = mapNow;
+  // Only a window manager could put it elsewhere.
+  if (mapNow && manager) askedAtMap_ = scale_.ToScreen(state.rect).TopLeft();
 }
 
 void DesktopWindow::Minimise() {
@@ -209,12 +212,30 @@ Point DesktopWindow::RootPosition(const xcb_configure_notify_event_t& event) {
   // one and one of a window straight on the root count from the root.
   bool synthetic = (event.response_type & 0x80) != 0;
   if (synthetic || parent_ == x_.Root()) return Point{event.x, event.y};
+  return QueryRootPosition().value_or(Point{event.x, event.y});
+}
+
+std::optional<Point> DesktopWindow::QueryRootPosition() {
   xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
       x_.Raw(), xcb_translate_coordinates(x_.Raw(), window_, x_.Root(), 0, 0), nullptr);
-  if (reply == nullptr) return Point{event.x, event.y};
+  if (reply == nullptr) return std::nullopt;
   Point root{reply->dst_x, reply->dst_y};
   std::free(reply);
   return root;
+}
+
+void DesktopWindow::MoveBackTo(Point screen) {
+  const std::uint32_t values[] = {static_cast<std::uint32_t>(screen.x),
+                                  static_cast<std::uint32_t>(screen.y)};
+  lastConfigureSequence_ =
+      xcb_configure_window(x_.Raw(), window_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values)
+          .sequence;
+}
+
+void DesktopWindow::Mapped() {
+  if (!askedAtMap_) return;
+  const Point asked = *std::exchange(askedAtMap_, std::nullopt);
+  if (QueryRootPosition().value_or(asked) != asked) MoveBackTo(asked);
 }
 
 std::optional<Point> DesktopWindow::Configured(const xcb_configure_notify_event_t& event,
@@ -222,7 +243,12 @@ std::optional<Point> DesktopWindow::Configured(const xcb_configure_notify_event_
   bool synthetic = (event.response_type & 0x80) != 0;
   // A later request of ours is still on its way: this one is out of date.
   if (!synthetic && sequence < lastConfigureSequence_) return std::nullopt;
-  Point game = scale_.ToGame(RootPosition(event));
+  const Point root = RootPosition(event);
+  if (askedAtMap_ && root != *askedAtMap_) {
+    MoveBackTo(*std::exchange(askedAtMap_, std::nullopt));
+    return std::nullopt;
+  }
+  Point game = scale_.ToGame(root);
   if (game.x == state_.rect.left && game.y == state_.rect.top) return std::nullopt;
   state_.rect = Rect{game.x, game.y, game.x + state_.rect.Width(), game.y + state_.rect.Height()};
   return game;

@@ -55,6 +55,10 @@ class DesktopWindow {
   std::optional<Point> Configured(const xcb_configure_notify_event_t& event,
                                   std::uint32_t sequence);
   void Reparented(xcb_window_t parent) { parent_ = parent; }
+  // The server mapped it. A window manager that put a new window elsewhere
+  // than asked (i3 leaves room for a title bar it does not draw) is asked
+  // once to put it back, so that no save and restart creep.
+  void Mapped();
   // WM_STATE changed: whether the desktop now shows it iconic; nothing
   // when the property is gone (withdrawn).
   std::optional<bool> ReadIconic();
@@ -76,6 +80,8 @@ class DesktopWindow {
   std::vector<xcb_atom_t> NetWmStates(const TopLevelState& state) const;
   void UpdateShape(const Region* shape);
   Point RootPosition(const xcb_configure_notify_event_t& event);
+  std::optional<Point> QueryRootPosition();
+  void MoveBackTo(Point screen);
 
   X11Connection& x_;
   WindowHandle handle_;
@@ -93,6 +99,7 @@ class DesktopWindow {
   std::optional<bool> desktopIconic_;  // what the desktop did, until the core follows
   bool managed_ = false;      // mapped by us and not withdrawn since
   std::uint32_t lastConfigureSequence_ = 0;
+  std::optional<Point> askedAtMap_;  // screen pixels, until the mapping is checked
 };
 
 }  // namespace platform
