@@ -88,8 +88,9 @@ MessageBoxWindow::MessageBoxWindow(X11Connection& x, MessageBoxKind kind,
                 screen.top + (screen.Height() - layout_.height) / 2};
   Rect place = scale_.ToScreen(
       Rect{centred.x, centred.y, centred.x + layout_.width, centred.y + layout_.height});
-  window_ = CreateTopLevelWindow(x_, x_.DefaultVisual(), place);
-  presenter_ = std::make_unique<ImagePresenter>(x_, window_, x_.DefaultVisual(), scale_);
+  const WindowVisual visual = x_.OpaqueVisual();
+  window_ = CreateTopLevelWindow(x_, visual, place);
+  presenter_ = std::make_unique<ImagePresenter>(x_, window_, visual, scale_);
   SetIdentity(x_, window_, WindowType::Dialog, false);
   SetTitle(x_, window_, titleSjis);
   SetPlacementHints(x_, window_, place);

@@ -24,11 +24,15 @@ struct X11Atoms {
   xcb_atom_t windowManagerSelection = XCB_ATOM_NONE;  // WM_Sn of our screen
 };
 
-// Where a visual keeps its channels in a 32-bit pixel.
+// Where a true-colour visual keeps its channels in a pixel of 2 or 4 bytes.
 struct PixelLayout {
   int redShift = 16;
   int greenShift = 8;
   int blueShift = 0;
+  int redBits = 8;
+  int greenBits = 8;
+  int blueBits = 8;
+  int bytes = 4;         // per pixel in an image
   bool alpha = false;    // the top byte is opacity (a 32-bit visual)
   bool swapped = false;  // the server wants the other byte order
 };
@@ -68,9 +72,12 @@ class X11Connection {
   std::uint32_t MaximumRequestBytes() const { return maximumRequestBytes_; }
 
   // The visual for top-level windows: 32-bit with alpha while a compositing
-  // manager runs (asked now), else the screen's default one.
+  // manager runs (asked now), else OpaqueVisual().
   WindowVisual TopLevelVisual();
-  WindowVisual DefaultVisual() const { return defaultVisual_; }
+  // The screen's default visual when it has 8 bits a channel; else a 32-bit
+  // one (its alpha then always opaque) when the screen has one; else the
+  // default visual with fewer bits (a 16-bit screen), pictures converted.
+  WindowVisual OpaqueVisual();
 
   // The server's clock now, learnt from a property change (a round trip);
   // before the first window only, as it drops the events it passes over.
@@ -85,6 +92,7 @@ class X11Connection {
   void InternAtoms();
   void QueryExtensions();
   bool FindVisuals(std::string* error);
+  WindowVisual& WithColormap(WindowVisual& visual);
 
   xcb_connection_t* connection_;
   int screenNumber_;
