@@ -1,6 +1,8 @@
 #include "app/ProgramEntry.h"
 
+#include <cstdio>
 #include <optional>
+#include <string>
 
 #include "app/Game.h"
 #include "app/MainWindow.h"
@@ -55,13 +57,19 @@ int CreateMainWindow() {
   return game->mainWindow != 0 ? 1 : 0;
 }
 
-// The desktop's picture of the program. Without the file (a data folder from
-// elsewhere) the desktop keeps its own picture: nothing to report.
-void SetMainWindowIcon() {
+// The desktop's picture of the program: the data folder's, else the one
+// built into the program. Without either the desktop shows its own, and
+// the reason is told.
+void SetMainWindowIcon(std::span<const std::uint8_t> builtIn) {
   platform::Surface icon;
-  if (platform::ReadPngWithAlpha(loaded->dataFolders.DataPath(kWindowIconFile), &icon) == 1) {
+  const std::string path = loaded->dataFolders.DataPath(kWindowIconFile);
+  if (platform::ReadPngWithAlpha(path, &icon) == 1 ||
+      (!builtIn.empty() && platform::ReadPngWithAlpha(builtIn, &icon) == 1)) {
     platform::SetWindowIcon(game->mainWindow, icon);
+    return;
   }
+  std::fprintf(stderr, "pomuru: no window icon: %s cannot be read and none is built in\n",
+               path.c_str());
 }
 
 void PlaceAndShowMainWindow() {
@@ -81,7 +89,7 @@ int RunMessageLoop() {
 
 int RunGame(const ProgramOptions& options) {
   if (CreateMainWindow() == 0) return 0;
-  SetMainWindowIcon();
+  SetMainWindowIcon(options.builtInIcon);
   if (StartUp(options.randomSeed.value_or(platform::TickCount())) == 0) {
     Shutdown();
     return 0;
