@@ -75,8 +75,7 @@ void SetMainWindowIcon(std::span<const std::uint8_t> builtIn) {
 void PlaceAndShowMainWindow() {
   const platform::ZPlace z =
       game->stayOnTop == 1 ? platform::ZPlace::TopMost : platform::ZPlace::Top;
-  platform::PlaceWindow(game->mainWindow, z, game->windowX, game->windowY, 0, 0,
-                        platform::place::kNoSize);
+  platform::PlaceWindowAtDesktopOrigin(game->mainWindow, z, {game->windowX, game->windowY});
   platform::ShowWindow(game->mainWindow, platform::ShowCommand::Show);
   platform::UpdateWindow(game->mainWindow);
 }

@@ -48,12 +48,14 @@ int LoadDataAndControls() {
 }
 
 // The window opens wholly on one connected monitor, or at the default place:
-// a save from a larger zoom, a monitor since unplugged or a place half off
-// the edge would leave part of the pet, or all of it, out of reach.
+// a save from a larger screen, a monitor since unplugged or a place half off
+// the edge would leave part of the pet, or all of it, out of reach. The
+// remembered place is in the desktop's pixels, whatever the zoom.
 void CheckPositionOnScreen() {
   const platform::Rect window = platform::GetWindowRect(game->mainWindow);
-  const platform::Rect placed{game->windowX, game->windowY, game->windowX + window.Width(),
-                              game->windowY + window.Height()};
+  const platform::Point corner = platform::DesktopToScreen({game->windowX, game->windowY});
+  const platform::Rect placed{corner.x, corner.y, corner.x + window.Width(),
+                              corner.y + window.Height()};
   if (WhollyOnAMonitor(placed, platform::GetMonitorRects())) return;
   game->windowX = kDefaultWindowX;
   game->windowY = kDefaultWindowY;

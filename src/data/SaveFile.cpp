@@ -71,11 +71,12 @@ bool SaveFileIsReadOnly(const std::string& target, const struct stat& info) {
 }
 
 SaveRecord CurrentRecord() {
-  platform::Rect window = platform::GetWindowRect(game->mainWindow);
+  // In the desktop's pixels: the place stays the user's at any zoom.
+  const platform::Point place = platform::GetWindowDesktopOrigin(game->mainWindow);
   SaveRecord record;
   record.characterId = loaded->characterData.characterId;
-  record.windowX = window.left;
-  record.windowY = window.top;
+  record.windowX = place.x;
+  record.windowY = place.y;
   record.stayOnTop = static_cast<std::uint8_t>(game->stayOnTop);
   std::copy(game->collection.begin(), game->collection.end(), record.collection.begin());
   game->petState.Pack(record.packedPet);

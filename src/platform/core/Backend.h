@@ -98,13 +98,15 @@ class Backend {
   // already; 0 when the desktop has no such clock.
   virtual std::uint32_t LaunchTime() { return 0; }
 
-  // Where a top-level window's top-left corner is in the desktop's own
-  // pixels, which a zoom enlarges screen coordinates into: its screen
-  // coordinates at no zoom. `origin`: the corner in screen coordinates.
+  // The desktop's own pixels, which a zoom enlarges screen coordinates
+  // into (the same at no zoom). Where a top-level window's top-left corner
+  // is in them; `origin`: the corner in screen coordinates.
   virtual Point DesktopOrigin(WindowHandle /*window*/, Point origin) { return origin; }
-  // The screen coordinates of a place in desktop pixels. The window's next
-  // move to them puts it at that very desktop place.
-  virtual Point PlaceFromDesktop(WindowHandle /*window*/, Point desktop) { return desktop; }
+  // The screen coordinates that show a desktop pixel.
+  virtual Point FromDesktopPixels(Point desktop) { return desktop; }
+  // The window's next move to FromDesktopPixels(desktop) puts its corner
+  // on that very desktop pixel.
+  virtual void ExpectDesktopOrigin(WindowHandle /*window*/, Point /*desktop*/) {}
 };
 
 // The backend the core uses; the program or the test installs it before the

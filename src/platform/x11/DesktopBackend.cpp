@@ -175,6 +175,7 @@ Point DesktopBackend::CursorPosition() {
   if (reply == nullptr) return Point{};
   Point root{reply->root_x, reply->root_y};
   std::free(reply);
+  pointerScreen_ = root;
   pointer_ = scale_.ToGame(root);
   return *pointer_;
 }
@@ -229,6 +230,7 @@ void DesktopBackend::TopLevelChanged(WindowHandle window, const TopLevelState& s
                  state.topMost != desktop->State().topMost;
   const bool wasShowing = desktop->IsShowing();
   const bool restored = desktop->RestoresAtOurWish(state);
+  KeepGrabbedPixel(*desktop, true);
   desktop->Apply(state, OwnerX(state));
   if (restored) focus_.Restored(desktop->XWindow());
   if (desktop->IsShowing() != wasShowing) FollowOwnerShowing(window);
@@ -253,6 +255,37 @@ void DesktopBackend::FollowActiveWindow() {
   DesktopWindow* active = Find(GetActiveWindow());
   xcb_window_t wanted = active != nullptr && active->IsShowing() ? active->XWindow() : XCB_NONE;
   focus_.Follow(wanted, focused_, NowMs());
+}
+
+Point DesktopBackend::DesktopOrigin(WindowHandle window, Point origin) {
+  DesktopWindow* desktop = Find(window);
+  if (desktop == nullptr || desktop->State().rect.TopLeft() != origin) {
+    return scale_.ToScreen(origin);
+  }
+  return desktop->ScreenOrigin();
+}
+
+void DesktopBackend::ExpectDesktopOrigin(WindowHandle window, Point desktop) {
+  if (DesktopWindow* found = Find(window)) found->ExpectMove(scale_.ToGame(desktop), desktop);
+}
+
+// At a zoom the core drags in whole game pixels; the window is put with the
+// grabbed screen pixel under the pointer's, and follows it between game
+// pixels too once the core has shown that it drags the window (a button's
+// capture does not move it). coreMoves: the core is moving it now.
+void DesktopBackend::KeepGrabbedPixel(DesktopWindow& window, bool coreMoves) {
+  if (!captureOn_ || !grab_ || window.XWindow() != lastPressed_) return;
+  const Point pointer = scale_.ToGame(pointerScreen_);
+  const Point grabbed = scale_.ToGame(*grab_);
+  const Point game{pointer.x - grabbed.x, pointer.y - grabbed.y};
+  const Point screen{pointerScreen_.x - grab_->x, pointerScreen_.y - grab_->y};
+  const bool atGame = window.State().rect.TopLeft() == game;
+  if (coreMoves) {
+    window.ExpectMove(game, screen);
+    dragFollowed_ = dragFollowed_ || !atGame;
+  } else if (dragFollowed_ && atGame) {
+    window.ExpectMove(game, screen);
+  }
 }
 
 void DesktopBackend::ActivationRequested(std::uint32_t desktopTime) {
@@ -527,7 +560,9 @@ void DesktopBackend::HandleWindowEvent(DesktopWindow& window, const xcb_generic_
 void DesktopBackend::HandleMotion(const DesktopWindow& window, Point root, Point local,
                                   std::uint16_t state) {
   motionPending_ = true;
+  pointerScreen_ = root;
   pointer_ = scale_.ToGame(root);
+  if (DesktopWindow* held = FindByX(lastPressed_)) KeepGrabbedPixel(*held, false);
   pendingModifiers_ = ModifierFlags(state);
   bool fromRoot = captureOn_ || (state & kButtonsHeld) != 0;
   pendingMotion_ = fromRoot ? scale_.ToGame(root) : OnScreen(window, local.x, local.y);
@@ -543,7 +578,12 @@ void DesktopBackend::HandleButton(DesktopWindow& window, const xcb_button_press_
                                   bool down) {
   MouseButton button = MouseButton::Left;
   if (!ToCoreButton(event.detail, button)) return;
-  if (down) lastPressed_ = window.XWindow();
+  if (down) {
+    lastPressed_ = window.XWindow();
+    grab_ = Point{event.event_x, event.event_y};
+    dragFollowed_ = false;
+  }
+  pointerScreen_ = Point{event.root_x, event.root_y};
   bool fromRoot = captureOn_ || (event.state & kButtonsHeld) != 0;
   Point at = fromRoot ? scale_.ToGame(Point{event.root_x, event.root_y})
                       : OnScreen(window, event.event_x, event.event_y);

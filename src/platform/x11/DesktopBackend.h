@@ -53,6 +53,9 @@ class DesktopBackend final : public Backend {
   int OpenMessageBox(MessageBoxKind kind, std::string_view titleSjis,
                      std::string_view textSjis) override;
   bool MessageBoxOpen(int id) override;
+  Point DesktopOrigin(WindowHandle window, Point origin) override;
+  Point FromDesktopPixels(Point desktop) override { return scale_.ToGame(desktop); }
+  void ExpectDesktopOrigin(WindowHandle window, Point desktop) override;
   void ActivationRequested(std::uint32_t desktopTime) override;
   std::uint32_t LaunchTime() override;
   // The X errors that no request expected, so far.
@@ -87,10 +90,16 @@ class DesktopBackend final : public Backend {
   void HandleWmState(DesktopWindow& window);
   void HandleShmCompletion(const xcb_generic_event_t& event);
   void DeliverPendingMotion();
+  void KeepGrabbedPixel(DesktopWindow& window, bool coreMoves);
 
   std::unique_ptr<X11Connection> x_;
   DisplayScale scale_;
   std::optional<Point> pointer_;  // where the server last said the pointer was
+  Point pointerScreen_;           // the same in screen pixels
+  // A drag at a zoom: the pressed screen pixel of the window, and whether
+  // the core has moved the window with the pointer since the press.
+  std::optional<Point> grab_;
+  bool dragFollowed_ = false;
   PresentCounter presents_ = PresentCounter::FromEnvironment(stderr);
   std::map<WindowHandle, std::unique_ptr<DesktopWindow>> windows_;
   std::map<int, std::unique_ptr<MessageBoxWindow>> boxes_;

@@ -37,7 +37,8 @@ DesktopWindow::DesktopWindow(X11Connection& x, WindowHandle handle, const TopLev
       visual_(x.TopLevelVisual()),
       window_(CreateTopLevelWindow(x, visual_, scale.ToScreen(state.rect))),
       parent_(x.Root()),
-      presenter_(std::make_unique<ImagePresenter>(x, window_, visual_, scale)) {
+      presenter_(std::make_unique<ImagePresenter>(x, window_, visual_, scale)),
+      screenOrigin_(scale.ToScreen(state.rect).TopLeft()) {
   SetIdentity(x_, window_, state.owner != 0 ? WindowType::Dialog : WindowType::Normal, true);
   SetTitle(x_, window_, state.title);
   SetPlacementHints(x_, window_, scale_.ToScreen(state.rect));
@@ -68,8 +69,13 @@ void DesktopWindow::ApplyPlacement(const TopLevelState& state) {
   bool sized =
       state.rect.Width() != state_.rect.Width() || state.rect.Height() != state_.rect.Height();
   bool moved = state.rect.left != state_.rect.left || state.rect.top != state_.rect.top;
+  const std::optional<ExpectedMove> expected = std::exchange(expected_, std::nullopt);
   if (!sized && !moved) return;
-  Rect screen = scale_.ToScreen(state.rect);
+  if (moved) {
+    const Point game = state.rect.TopLeft();
+    screenOrigin_ = expected && expected->game == game ? expected->screen : scale_.ToScreen(game);
+  }
+  Rect screen = ScreenRect(state.rect);
   // The hints' place only counts at mapping (Map writes it then); a drag
   // must not rewrite them at every step.
   if (sized) SetPlacementHints(x_, window_, screen);
@@ -126,8 +132,24 @@ void DesktopWindow::ApplyVisibility(const TopLevelState& state) {
   if (!state.minimised && state_.minimised) xcb_map_window(x_.Raw(), window_);
 }
 
+Rect DesktopWindow::ScreenRect(const Rect& game) const {
+  return Rect{screenOrigin_.x, screenOrigin_.y, screenOrigin_.x + scale_.ToScreen(game.Width()),
+              screenOrigin_.y + scale_.ToScreen(game.Height())};
+}
+
+bool DesktopWindow::ExpectMove(Point game, Point screen) {
+  if (game != state_.rect.TopLeft()) {
+    expected_ = ExpectedMove{game, screen};
+    return false;
+  }
+  expected_.reset();
+  if (screen == screenOrigin_) return false;
+  MoveTo(screen);
+  return true;
+}
+
 void DesktopWindow::Map(const TopLevelState& state) {
-  SetPlacementHints(x_, window_, scale_.ToScreen(state.rect));
+  SetPlacementHints(x_, window_, ScreenRect(state.rect));
   SetStartState(x_, window_, state.minimised);
   SetNetWmState(x_, window_, NetWmStates(state));
   // Without a window manager nobody would iconify it: an iconic window then
@@ -137,7 +159,7 @@ void DesktopWindow::Map(const TopLevelState& state) {
   if (mapNow) xcb_map_window(x_.Raw(), window_);
   managed_ = mapNow;
   // Only a window manager could put it elsewhere.
-  if (mapNow && manager) askedAtMap_ = scale_.ToScreen(state.rect).TopLeft();
+  if (mapNow && manager) askedAtMap_ = screenOrigin_;
 }
 
 void DesktopWindow::Minimise() {
@@ -224,7 +246,8 @@ std::optional<Point> DesktopWindow::QueryRootPosition() {
   return root;
 }
 
-void DesktopWindow::MoveBackTo(Point screen) {
+void DesktopWindow::MoveTo(Point screen) {
+  screenOrigin_ = screen;
   const std::uint32_t values[] = {static_cast<std::uint32_t>(screen.x),
                                   static_cast<std::uint32_t>(screen.y)};
   lastConfigureSequence_ =
@@ -235,7 +258,7 @@ void DesktopWindow::MoveBackTo(Point screen) {
 void DesktopWindow::Mapped() {
   if (!askedAtMap_) return;
   const Point asked = *std::exchange(askedAtMap_, std::nullopt);
-  if (QueryRootPosition().value_or(asked) != asked) MoveBackTo(asked);
+  if (QueryRootPosition().value_or(asked) != asked) MoveTo(asked);
 }
 
 std::optional<Point> DesktopWindow::Configured(const xcb_configure_notify_event_t& event,
@@ -245,9 +268,11 @@ std::optional<Point> DesktopWindow::Configured(const xcb_configure_notify_event_
   if (!synthetic && sequence < lastConfigureSequence_) return std::nullopt;
   const Point root = RootPosition(event);
   if (askedAtMap_ && root != *askedAtMap_) {
-    MoveBackTo(*std::exchange(askedAtMap_, std::nullopt));
+    MoveTo(*std::exchange(askedAtMap_, std::nullopt));
     return std::nullopt;
   }
+  if (root == screenOrigin_) return std::nullopt;  // where we put it
+  screenOrigin_ = root;
   Point game = scale_.ToGame(root);
   if (game.x == state_.rect.left && game.y == state_.rect.top) return std::nullopt;
   state_.rect = Rect{game.x, game.y, game.x + state_.rect.Width(), game.y + state_.rect.Height()};

@@ -50,6 +50,14 @@ class DesktopWindow {
   // Stacks it above its siblings.
   void Raise();
 
+  // Where its corner is in screen pixels: the core's place enlarged, or a
+  // screen pixel within that game pixel's reach when the place came from
+  // the screen (a saved place, a drag, the desktop's move).
+  Point ScreenOrigin() const { return screenOrigin_; }
+  // The core's next move to `game` puts the corner at `screen`; at once
+  // when the core has it at `game` already. True when it moved now.
+  bool ExpectMove(Point game, Point screen);
+
   // The window's new place in game pixels when the desktop moved it;
   // nothing for the echo of a move of our own. sequence: the event's.
   std::optional<Point> Configured(const xcb_configure_notify_event_t& event,
@@ -81,7 +89,8 @@ class DesktopWindow {
   void UpdateShape(const Region* shape);
   Point RootPosition(const xcb_configure_notify_event_t& event);
   std::optional<Point> QueryRootPosition();
-  void MoveBackTo(Point screen);
+  void MoveTo(Point screen);
+  Rect ScreenRect(const Rect& game) const;
 
   X11Connection& x_;
   WindowHandle handle_;
@@ -100,6 +109,12 @@ class DesktopWindow {
   bool managed_ = false;      // mapped by us and not withdrawn since
   std::uint32_t lastConfigureSequence_ = 0;
   std::optional<Point> askedAtMap_;  // screen pixels, until the mapping is checked
+  Point screenOrigin_;
+  struct ExpectedMove {
+    Point game;
+    Point screen;
+  };
+  std::optional<ExpectedMove> expected_;
 };
 
 }  // namespace platform
