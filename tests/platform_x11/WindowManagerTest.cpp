@@ -18,6 +18,7 @@
 
 // Last: Xlib's macros would clash with the names above.
 #include "WindowProperty.h"
+#include <X11/Xatom.h>
 
 namespace platform::testing {
 namespace {
@@ -283,6 +284,46 @@ TEST_F(WindowManagerTest, StayOnTopAndIconicAreAskedOfTheWindowManagerOnceItHasT
   }
   // The window manager decides; until then it stays shown.
   EXPECT_TRUE(display_.IsShown(mainX_));
+}
+
+// Another program's active fullscreen window on the pinned window's monitor
+// keeps it: the pinned window asks to leave "above", and asks for it again
+// once that window is no longer active.
+TEST_F(WindowManagerTest, APinnedWindowStepsBelowAnActiveFullscreenWindow) {
+  display_.OwnSelection("WM_S0");
+  XSelectInput(X(), DefaultRootWindow(X()), SubstructureNotifyMask);
+  ::Window player = XCreateSimpleWindow(X(), DefaultRootWindow(X()), 0, 0, 1024, 768, 0, 0, 0);
+  Atom fullscreen = AtomNamed("_NET_WM_STATE_FULLSCREEN");
+  XChangeProperty(X(), player, AtomNamed("_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&fullscreen), 1);
+  XMapWindow(X(), player);
+  auto makeActive = [&](::Window window) {
+    XChangeProperty(X(), DefaultRootWindow(X()), AtomNamed("_NET_ACTIVE_WINDOW"), XA_WINDOW, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&window), 1);
+    XSync(X(), False);
+  };
+  // The pinned window's asks about "above": 1 add, 0 remove.
+  auto nextAboveAsk = [&]() -> long {
+    long asked = -1;
+    RunUntil([&] {
+      XEvent event{};
+      while (XCheckTypedEvent(X(), ClientMessage, &event)) {
+        if (event.xclient.window == dialogX_ &&
+            AtomName(event.xclient.message_type) == "_NET_WM_STATE" &&
+            static_cast<Atom>(event.xclient.data.l[1]) == AtomNamed("_NET_WM_STATE_ABOVE")) {
+          asked = event.xclient.data.l[0];
+          return true;
+        }
+      }
+      return false;
+    });
+    return asked;
+  };
+  makeActive(player);
+  EXPECT_EQ(nextAboveAsk(), 0);
+  makeActive(mainX_);
+  EXPECT_EQ(nextAboveAsk(), 1);
+  XDestroyWindow(X(), player);
 }
 
 // A window manager that maps a new window elsewhere than it asked (i3 leaves

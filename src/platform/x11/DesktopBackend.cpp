@@ -120,7 +120,8 @@ xcb_timestamp_t StartupIdTime() {
 }
 
 DesktopBackend::DesktopBackend(std::unique_ptr<X11Connection> x, DisplayScale scale)
-    : x_(std::move(x)), scale_(scale), launchTime_(StartupIdTime()), focus_(*x_, launchTime_) {}
+    : x_(std::move(x)), scale_(scale), launchTime_(StartupIdTime()), focus_(*x_, launchTime_),
+      fullscreen_(*x_) {}
 
 DesktopBackend::~DesktopBackend() {
   boxes_.clear();
@@ -235,6 +236,7 @@ void DesktopBackend::TopLevelChanged(WindowHandle window, const TopLevelState& s
   if (restored) focus_.Restored(desktop->XWindow());
   if (desktop->IsShowing() != wasShowing) FollowOwnerShowing(window);
   if (restack) Restack();
+  if (restack) FollowFullscreen();
 }
 
 // Stacks the shown windows in the core's order, message boxes above them.
@@ -285,6 +287,17 @@ void DesktopBackend::KeepGrabbedPixel(DesktopWindow& window, bool coreMoves) {
     dragFollowed_ = dragFollowed_ || !atGame;
   } else if (dragFollowed_ && atGame) {
     window.ExpectMove(game, screen);
+  }
+}
+
+// Another program's active fullscreen window keeps its monitor to itself.
+void DesktopBackend::FollowFullscreen() {
+  const std::optional<Rect> fullscreen =
+      fullscreen_.ActiveFullscreen([this](xcb_window_t w) { return FindByX(w) != nullptr; });
+  for (auto& [handle, window] : windows_) {
+    const bool covered =
+        fullscreen && !IntersectRect(*fullscreen, window->ScreenBounds()).IsEmpty();
+    window->StepBelowFullscreen(covered);
   }
 }
 
@@ -441,6 +454,10 @@ void DesktopBackend::HandleEvent(const xcb_generic_event_t& event) {
   if (type == XCB_MAPPING_NOTIFY) {
     xcb_refresh_keyboard_mapping(x_->KeySymbols(), reinterpret_cast<xcb_mapping_notify_event_t*>(
                                                        const_cast<xcb_generic_event_t*>(&event)));
+    return;
+  }
+  if (fullscreen_.Concerns(event)) {
+    FollowFullscreen();
     return;
   }
   xcb_window_t target = WindowOf(event);

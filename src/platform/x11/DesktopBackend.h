@@ -18,6 +18,7 @@
 #include "platform/x11/DesktopWindow.h"
 #include "platform/x11/DisplayScale.h"
 #include "platform/x11/FocusRequests.h"
+#include "platform/x11/FullscreenWatch.h"
 #include "platform/x11/MessageBoxWindow.h"
 #include "platform/x11/PresentCounter.h"
 #include "platform/x11/X11Connection.h"
@@ -74,6 +75,7 @@ class DesktopBackend final : public Backend {
   Point OnScreen(const DesktopWindow& window, int x, int y) const;
   void Restack();
   void FollowActiveWindow();
+  void FollowFullscreen();
   void ForgetClosedBoxes();
 
   bool HandleQueuedEvents(bool read);
@@ -111,6 +113,7 @@ class DesktopBackend final : public Backend {
   xcb_window_t focused_ = XCB_NONE;
   xcb_timestamp_t launchTime_ = 0;  // 0 until asked or when unknown
   FocusRequests focus_;
+  FullscreenWatch fullscreen_;
   xcb_window_t lastPressed_ = XCB_NONE;
   bool motionPending_ = false;
   Point pendingMotion_;

@@ -108,10 +108,15 @@ void DesktopWindow::ApplyTopMost(const TopLevelState& state) {
     SetNetWmState(x_, window_, NetWmStates(state));
     return;
   }
-  xcb_ewmh_request_change_wm_state(x_.Ewmh(), x_.ScreenNumber(), window_,
-                                   state.topMost ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE,
-                                   x_.Ewmh()->_NET_WM_STATE_ABOVE, XCB_ATOM_NONE,
-                                   XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
+  belowFullscreen_ = false;
+  AskAbove(x_, window_, state.topMost);
+}
+
+void DesktopWindow::StepBelowFullscreen(bool below) {
+  below = below && managed_ && state_.topMost;
+  if (below == belowFullscreen_) return;
+  belowFullscreen_ = below;
+  AskAbove(x_, window_, !below);
 }
 
 void DesktopWindow::ApplyVisibility(const TopLevelState& state) {

@@ -49,6 +49,11 @@ class DesktopWindow {
   void Exposed(Rect screen);
   // Stacks it above its siblings.
   void Raise();
+  // A pinned window lets go of "above" while an active fullscreen window
+  // shares its monitor, and takes it again after; the core's state stays.
+  void StepBelowFullscreen(bool below);
+  // Its place on the screen, in screen pixels.
+  Rect ScreenBounds() const { return ScreenRect(state_.rect); }
 
   // Where its corner is in screen pixels: the core's place enlarged, or a
   // screen pixel within that game pixel's reach when the place came from
@@ -106,7 +111,8 @@ class DesktopWindow {
   Surface picture_;           // the last one presented, for exposures
   bool wholeNeeded_ = false;  // picture_ was made anew: the next present puts all of it
   std::optional<bool> desktopIconic_;  // what the desktop did, until the core follows
-  bool managed_ = false;      // mapped by us and not withdrawn since
+  bool managed_ = false;
+  bool belowFullscreen_ = false;      // mapped by us and not withdrawn since
   std::uint32_t lastConfigureSequence_ = 0;
   std::optional<Point> askedAtMap_;  // screen pixels, until the mapping is checked
   Point screenOrigin_;
