@@ -434,6 +434,9 @@ TEST_F(WindowManagerTest, ActivationsAskTheManagerWithTheTimeOfTheirCause) {
   const Case cases[] = {
       {"the program's own", [&] { SetActiveWindow(dialog_); }, &dialogX_, 1, clickTime},
       {"a second start's", [&] { BringForwardOnRequest(main_, 4242); }, &mainX_, 2, 4242},
+      // Without its time: the server's clock now, later than any input.
+      {"a second start's without time", [&] { BringForwardOnRequest(dialog_, 0); }, &dialogX_, 2,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -456,12 +459,17 @@ TEST_F(WindowManagerTest, ActivationsAskTheManagerWithTheTimeOfTheirCause) {
         },
         1500);
     ASSERT_EQ(asked.size(), 2u) << "asked, and once more when not granted";
+    const auto time = static_cast<unsigned long>(asked[0].data.l[1]);
+    if (c.time == 0) {
+      EXPECT_GT(time, clickTime);
+    } else {
+      EXPECT_EQ(time, c.time);
+    }
     for (const XClientMessageEvent& message : asked) {
       EXPECT_EQ(static_cast<unsigned long>(message.data.l[0]), c.source);
-      EXPECT_EQ(static_cast<unsigned long>(message.data.l[1]), c.time);
+      EXPECT_EQ(static_cast<unsigned long>(message.data.l[1]), time);
     }
-    EXPECT_EQ(Property(*c.window, "_NET_WM_USER_TIME").second,
-              std::vector<unsigned long>{c.time});
+    EXPECT_EQ(Property(*c.window, "_NET_WM_USER_TIME").second, std::vector<unsigned long>{time});
     EXPECT_EQ(FocusedX(), DefaultRootWindow(X())) << "the focus was set behind the manager's back";
   }
 }

@@ -302,7 +302,12 @@ void DesktopBackend::FollowFullscreen() {
 }
 
 void DesktopBackend::ActivationRequested(std::uint32_t desktopTime) {
-  focus_.OutsideRequest(desktopTime);
+  if (desktopTime != 0) {
+    focus_.OutsideRequest(desktopTime);
+    return;
+  }
+  x_->AskTime();
+  focus_.AwaitOutsideTime();
 }
 
 std::uint32_t DesktopBackend::LaunchTime() {
@@ -458,6 +463,10 @@ void DesktopBackend::HandleEvent(const xcb_generic_event_t& event) {
   }
   if (fullscreen_.Concerns(event)) {
     FollowFullscreen();
+    return;
+  }
+  if (type == XCB_PROPERTY_NOTIFY && WindowOf(event) == x_->ClockWindow()) {
+    focus_.OutsideRequest(reinterpret_cast<const xcb_property_notify_event_t&>(event).time);
     return;
   }
   xcb_window_t target = WindowOf(event);

@@ -30,7 +30,10 @@ void FocusRequests::FocusNewWindow(xcb_window_t window) {
       xcb_set_input_focus(x_.Raw(), XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME).sequence);
 }
 
-void FocusRequests::OutsideRequest(xcb_timestamp_t time) { outsideTime_ = time; }
+void FocusRequests::OutsideRequest(xcb_timestamp_t time) {
+  outsideTime_ = time;
+  awaitingTime_ = false;
+}
 
 void FocusRequests::Restored(xcb_window_t window) { restored_ = window; }
 
@@ -39,7 +42,7 @@ xcb_timestamp_t FocusRequests::RequestTime() const {
 }
 
 void FocusRequests::Follow(xcb_window_t wanted, xcb_window_t focused, std::int64_t nowMs) {
-  if (wanted == XCB_NONE) return;
+  if (wanted == XCB_NONE || awaitingTime_) return;
   const bool forced = outsideTime_.has_value() || restored_ == wanted;
   const bool same = request_ && request_->window == wanted;
   if (!forced && focused == wanted) {

@@ -37,6 +37,10 @@ class FocusRequests {
   // The next request is made even if the window has the focus already (it
   // may be covered), at the given time (0: the last user input's).
   void OutsideRequest(xcb_timestamp_t time);
+  // An outside request came without its time: none is made until the
+  // server's clock, asked now, answers through OutsideRequest. The
+  // program's last input is older than whatever the user did since.
+  void AwaitOutsideTime() { awaitingTime_ = true; }
   // A minimised window came back: a manager that keeps iconic windows
   // mapped restores it only on an activation request.
   void Restored(xcb_window_t window);
@@ -69,6 +73,7 @@ class FocusRequests {
   std::optional<Request> request_;
   std::optional<xcb_timestamp_t> outsideTime_;
   xcb_window_t restored_ = XCB_NONE;
+  bool awaitingTime_ = false;
 };
 
 }  // namespace platform

@@ -101,6 +101,7 @@ X11Connection::X11Connection(xcb_connection_t* connection, int screenNumber)
     : connection_(connection), screenNumber_(screenNumber) {}
 
 X11Connection::~X11Connection() {
+  if (clock_ != XCB_NONE) xcb_destroy_window(connection_, clock_);
   if (keySymbols_ != nullptr) xcb_key_symbols_free(keySymbols_);
   if (argbVisual_.colormap != XCB_NONE) xcb_free_colormap(connection_, argbVisual_.colormap);
   if (ewmhReady_) xcb_ewmh_connection_wipe(&ewmh_);
@@ -223,6 +224,18 @@ WindowVisual X11Connection::TopLevelVisual() {
 }  // namespace platform
 
 namespace platform {
+
+void X11Connection::AskTime() {
+  if (clock_ == XCB_NONE) {
+    clock_ = xcb_generate_id(connection_);
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, clock_, screen_->root, -1, -1, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                      &events);
+  }
+  xcb_change_property(connection_, XCB_PROP_MODE_APPEND, clock_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING,
+                      8, 0, nullptr);
+}
 
 // Meant for a start that has no window yet: other events it passes over
 // are dropped.

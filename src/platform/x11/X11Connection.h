@@ -83,6 +83,11 @@ class X11Connection {
   // before the first window only, as it drops the events it passes over.
   xcb_timestamp_t ServerTime();
 
+  // Asks the server for its clock without waiting: a PropertyNotify of
+  // ClockWindow() brings the time.
+  void AskTime();
+  xcb_window_t ClockWindow() const { return clock_; }
+
   // Whether someone owns the selection (a window manager or compositor).
   bool SelectionOwned(xcb_atom_t selection);
 
@@ -108,6 +113,7 @@ class X11Connection {
   std::uint32_t maximumRequestBytes_ = 0;
   WindowVisual defaultVisual_;
   WindowVisual argbVisual_;  // id 0 when the screen has none
+  xcb_window_t clock_ = XCB_NONE;
 };
 
 }  // namespace platform
