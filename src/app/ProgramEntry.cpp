@@ -1,17 +1,21 @@
 #include "app/ProgramEntry.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "app/Game.h"
 #include "app/MainWindow.h"
+#include "app/SecondStart.h"
 #include "app/StartUp.h"
 #include "data/DataFolders.h"
 #include "data/ErrorReport.h"
 #include "data/LoadedData.h"
 #include "game/GameState.h"
 #include "game/LocalClock.h"
+#include "platform/core/Backend.h"
 #include "platform/core/InstanceLock.h"
 #include "platform/core/InstanceSocket.h"
 #include "platform/core/MessageLoop.h"
@@ -21,63 +25,83 @@
 #include "platform/core/Surface.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Window.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
-constexpr const char* kInstanceLockName = "PomuRikaInst";
-constexpr int kClientSide = 200;
 constexpr const char* kWindowIconFile = "WindowIcon.png";
 constexpr int kLockFailedExitCode = 1;
-constexpr const char* kLockFailedText =
-    "二重起動を防ぐロックファイルを\n開けません。\n\n%s\n(%s)\n\n%sを起動できません。";
+constexpr char kLockFailedText[] =
+    "二重起動を防ぐロックを\nセーブフォルダにかけられません。\n\n%s\n(%s)\n\n%sを起動できません。";
 
-// The exit code when this copy must not run. A second copy leaves without a
-// word once it has knocked on the first; a lock that cannot be had at
-// all is reported, so that it does not pass for a second copy.
-std::optional<int> RefusedByInstanceLock() {
-  const platform::InstanceLockResult lock = platform::AcquireInstanceLock(kInstanceLockName);
+// The folder whose lock makes this copy the one: the save's, whatever the
+// environment says. Named in full, as messages show it.
+std::string LockedFolder(const DataFolders& folders) {
+  const std::string& folder = folders.saveFolder;
+  std::error_code unknown;
+  const std::filesystem::path working = std::filesystem::current_path(unknown);
+  return folder.empty() && !unknown ? working.string() : folder;
+}
+
+// Where this start was made and when: the launcher's click time when its
+// startup id carries one, else the desktop's clock now.
+platform::ActivationRequest ThisStart() {
+  platform::Backend& desktop = platform::TheBackend();
+  platform::ActivationRequest request =
+      platform::RequestForStart(desktop.DisplayName(), std::getenv("DESKTOP_STARTUP_ID"));
+  if (!request.userTime) request.userTime = desktop.ServerTimeNow();
+  return request;
+}
+
+// The exit code when this copy must not run. A second start hands over to the
+// copy that runs and tells its user what became of it; a lock that cannot be
+// had at all is reported, so that it does not pass for a second copy.
+std::optional<int> RefusedByInstanceLock(const DataFolders& folders) {
+  // The folder must be there to be locked; a save needs it anyway.
+  MakeSaveFolder(folders);
+  const platform::InstanceLockResult lock = platform::AcquireInstanceLock(LockedFolder(folders));
   if (lock.outcome == platform::LockOutcome::Taken) {
-    platform::ListenForSecondCopies(lock.path, BringMainWindowForward);
+    const std::string ownDisplay = platform::TheBackend().DisplayName();
+    platform::ListenForSecondCopies(lock.path, [ownDisplay](const auto& request) {
+      return AnswerSecondStart(ownDisplay, request);
+    });
     return std::nullopt;
   }
-  // A start from the menu must visibly do something: the running copy is
-  // asked to come forward before this one leaves.
   if (lock.outcome == platform::LockOutcome::HeldElsewhere) {
-    platform::KnockOnFirstCopy(lock.path);
-    return 0;
+    return HandOverToRunningCopy(lock.path, ThisStart(), stderr);
   }
-  ShowError(platform::Sjis(kLockFailedText), lock.path.c_str(), lock.reason.c_str(), appTitle);
+  ShowError(kLockFailedText, lock.path.c_str(), lock.reason.c_str(), kAppTitleText);
   return kLockFailedExitCode;
 }
 
-int CreateMainWindow() {
-  game->mainWindow = platform::CreateWindow(kMainWindowClass, appTitle, platform::style::kPopup,
+int CreateMainWindow(GameState& state) {
+  state.mainWindow = platform::CreateWindow(kMainWindowClass, appTitle, platform::style::kPopup,
                                             platform::kDefaultPosition, platform::kDefaultPosition,
-                                            kClientSide, kClientSide, 0, nullptr);
-  return game->mainWindow != 0 ? 1 : 0;
+                                            kMainClientSide, kMainClientSide, 0, nullptr);
+  return state.mainWindow != 0 ? 1 : 0;
 }
 
 // The desktop's picture of the program: the data folder's, else the one
 // built into the program. Without either the desktop shows its own, and
 // the reason is told.
-void SetMainWindowIcon(std::span<const std::uint8_t> builtIn) {
+void SetMainWindowIcon(const Game& running, std::span<const std::uint8_t> builtIn) {
   platform::Surface icon;
-  const std::string path = loaded->dataFolders.DataPath(kWindowIconFile);
+  const std::string path = running.loadedData.dataFolders.DataPath(kWindowIconFile);
   if (platform::ReadPngWithAlpha(path, &icon) == 1 ||
       (!builtIn.empty() && platform::ReadPngWithAlpha(builtIn, &icon) == 1)) {
-    platform::SetWindowIcon(game->mainWindow, icon);
+    platform::SetWindowIcon(running.gameState.mainWindow, icon);
     return;
   }
   std::fprintf(stderr, "pomuru: no window icon: %s cannot be read and none is built in\n",
                path.c_str());
 }
 
-void PlaceAndShowMainWindow() {
+void PlaceAndShowMainWindow(const GameState& state) {
   const platform::ZPlace z =
-      game->stayOnTop == 1 ? platform::ZPlace::TopMost : platform::ZPlace::Top;
-  platform::PlaceWindowAtDesktopOrigin(game->mainWindow, z, {game->windowX, game->windowY});
-  platform::ShowWindow(game->mainWindow, platform::ShowCommand::Show);
-  platform::UpdateWindow(game->mainWindow);
+      state.stayOnTop == 1 ? platform::ZPlace::TopMost : platform::ZPlace::Top;
+  platform::PlaceWindowAtDesktopOrigin(state.mainWindow, z, {state.windowX, state.windowY});
+  platform::ShowWindow(state.mainWindow, platform::ShowCommand::Show);
+  platform::UpdateWindow(state.mainWindow);
 }
 
 int RunMessageLoop() {
@@ -86,29 +110,34 @@ int RunMessageLoop() {
   return static_cast<int>(message.wParam);
 }
 
-int RunGame(const ProgramOptions& options) {
-  if (CreateMainWindow() == 0) return 0;
-  SetMainWindowIcon(options.builtInIcon);
+int RunGame(Game& running, const ProgramOptions& options) {
+  if (CreateMainWindow(running.gameState) == 0) return 0;
+  SetMainWindowIcon(running, options.builtInIcon);
+  // Start-up and the window procedures reach the running Game's records
+  // through the shared pointers, which the Game points at itself.
   if (StartUp(options.randomSeed.value_or(platform::TickCount())) == 0) {
     Shutdown();
     return 0;
   }
-  PlaceAndShowMainWindow();
+  PlaceAndShowMainWindow(running.gameState);
   return RunMessageLoop();
 }
 
 }  // namespace
 
-int RunProgram(Game& /*running*/, const ProgramOptions& options) {
-  if (options.clockStartMinute) UseVirtualTimeOfDay(*options.clockStartMinute);
-  if (const std::optional<int> refused = RefusedByInstanceLock()) return *refused;
+int RunProgram(Game& running, const ProgramOptions& options) {
+  running.gameState.virtualStartMinute = options.clockStartMinute;
+  if (const std::optional<int> refused = RefusedByInstanceLock(running.loadedData.dataFolders)) {
+    return *refused;
+  }
   // A shutdown, a logout or an interrupt saves rather than loses the game.
   platform::CatchSessionEndSignals();
-  if (platform::RegisterWindowClass(kMainWindowClass, platform::classStyle::kDoubleClicks,
-                                    MainWindowProc) == 0) {
-    return 0;
-  }
-  return RunGame(options);
+  const bool registered =
+      platform::RegisterWindowClass(kMainWindowClass, platform::classStyle::kDoubleClicks,
+                                    MainWindowProc) != 0;
+  const int exitCode = registered ? RunGame(running, options) : 0;
+  platform::StopListeningForSecondCopies();
+  return exitCode;
 }
 
 int RunProgram(const ProgramOptions& options) {

@@ -9,6 +9,8 @@
 #include "data/FrameSkin.h"
 #include "data/LoadedData.h"
 #include "game/GameState.h"
+#include "platform/core/ShiftJis.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
@@ -17,8 +19,10 @@ void AddSkinButton(DialogWindow& dialog, int commandId, ButtonPlacement placemen
                    const std::array<std::uint32_t, 3>& images) {
   dialog.AddButton(commandId, placement,
                    platform::Rect{0, 0, kDialogButtonWidth, kDialogButtonHeight}, className,
-                   frameArchive, static_cast<int>(images[0]), static_cast<int>(images[1]),
-                   static_cast<int>(images[2]), -1);
+                   frameArchive,
+                   ButtonLooks{static_cast<std::int32_t>(images[0]),
+                               static_cast<std::int32_t>(images[1]),
+                               static_cast<std::int32_t>(images[2]), ButtonLooks::kNoImage});
 }
 
 }  // namespace
@@ -60,7 +64,7 @@ void AddYesNoButtons(DialogWindow& dialog, std::FILE* frameArchive) {
 // Read-only: the archives are only read, and an installed program's folder is
 // not writable.
 std::FILE* OpenDialogArchive(const char* name) {
-  return OpenDataFile(name, "rb", WhenMissing::Warn);
+  return OpenDataFile(loaded->dataFolders, name, "rb", WhenMissing::Warn);
 }
 
 int OpenFrameAndCharacter(ScreenArchives& archives) {
@@ -79,11 +83,15 @@ int RunAndDestroy(std::unique_ptr<DialogWindow> dialog) {
   return result;
 }
 
-std::string FormatText(const char* format, ...) {
-  std::array<char, 256> buffer{};
+std::string FormatText(const char* utf8Format, ...) {
+  // Room for the UTF-8 form of 255 Shift-JIS bytes: a two-byte character
+  // takes three here.
+  std::array<char, 384> buffer{};
   va_list values;
-  va_start(values, format);
-  std::vsnprintf(buffer.data(), buffer.size(), format, values);
+  va_start(values, utf8Format);
+  std::vsnprintf(buffer.data(), buffer.size(), utf8Format, values);
   va_end(values);
-  return buffer.data();
+  std::string text = platform::ToShiftJis(buffer.data());
+  if (text.size() > 255) text.resize(255);
+  return text;
 }

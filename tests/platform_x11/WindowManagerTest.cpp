@@ -433,9 +433,9 @@ TEST_F(WindowManagerTest, ActivationsAskTheManagerWithTheTimeOfTheirCause) {
   };
   const Case cases[] = {
       {"the program's own", [&] { SetActiveWindow(dialog_); }, &dialogX_, 1, clickTime},
-      {"a second start's", [&] { BringForwardOnRequest(main_, 4242); }, &mainX_, 2, 4242},
+      {"a second start's", [&] { BringWindowForward(main_, ActivationRequest{"", "", 4242}); }, &mainX_, 2, 4242},
       // Without its time: the server's clock now, later than any input.
-      {"a second start's without time", [&] { BringForwardOnRequest(dialog_, 0); }, &dialogX_, 2,
+      {"a second start's without time", [&] { BringWindowForward(dialog_, ActivationRequest{}); }, &dialogX_, 2,
        0},
   };
   for (const Case& c : cases) {

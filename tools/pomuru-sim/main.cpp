@@ -11,7 +11,6 @@
 #include "SimOptions.h"
 #include "Simulator.h"
 #include "app/ProgramEntry.h"
-#include "platform/core/InstanceLock.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {
@@ -29,7 +28,7 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<std::FILE, FileCloser> scriptFile;
   if (options->scriptPath) {
-    scriptFile.reset(std::fopen(options->scriptPath->c_str(), "r"));
+    scriptFile.reset(std::fopen(options->scriptPath->c_str(), "re"));
     if (!scriptFile) {
       std::fprintf(stderr, "pomuru-sim: cannot read %s\n", options->scriptPath->c_str());
       return 2;
@@ -41,9 +40,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pomuru-sim: cannot enter %s\n", options->dataFolder.c_str());
     return 2;
   }
-  // Runs on one data folder meet each other, never a desktop copy.
-  platform::SetInstanceLockFolder(std::filesystem::current_path().string());
-
   platform::HeadlessBackend backend;
   ScriptReader script(scriptFile.get());
   Simulator simulator(backend, script, startFolder);

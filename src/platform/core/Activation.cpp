@@ -41,14 +41,14 @@ int SetActiveWindow(WindowHandle window) {
 
 WindowHandle GetActiveWindow() { return System().active; }
 
-void BringForwardOnRequest(WindowHandle window, std::uint32_t desktopTime) {
-  TheBackend().ActivationRequested(desktopTime);
-  if (IsMinimised(window)) ShowWindow(window, ShowCommand::Restore);
-  // While a dialog runs, it comes forward in the window's place.
-  SetActiveWindow(window);
+int BringWindowForward(WindowHandle window, const ActivationRequest& request) {
+  const WindowRecord* top = TopLevelOf(FindWindow(window));
+  if (top == nullptr) return 0;
+  const WindowHandle handle = top->handle;
+  TheBackend().ActivationRequested(handle, request);
+  if (IsMinimised(handle)) ShowWindow(handle, ShowCommand::Restore);
+  return SetActiveWindow(handle);
 }
-
-std::uint32_t DesktopLaunchTime() { return TheBackend().LaunchTime(); }
 
 void Deactivate(WindowHandle window) {
   auto& system = System();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ActivationRequest.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Message.h"
 #include "platform/core/Region.h"
@@ -86,9 +87,7 @@ void PlaceWindowAtDesktopOrigin(WindowHandle window, ZPlace z, Point desktop);
 Point DesktopToScreen(Point desktop);
 Rect GetClientRect(WindowHandle window);  // (0, 0, width, height)
 Point ClientToScreen(WindowHandle window, Point p);
-Point ScreenToClient(WindowHandle window, Point p);
 WindowHandle GetParent(WindowHandle window);
-WindowHandle GetOwner(WindowHandle window);
 
 enum class Metric { ScreenWidth, ScreenHeight };
 int GetSystemMetric(Metric metric);
@@ -111,11 +110,10 @@ int SetWindowText(WindowHandle window, std::string_view titleSjis);
 // The active top-level window gets the keys; activation sends Activate.
 int SetActiveWindow(WindowHandle window);
 WindowHandle GetActiveWindow();
-// Restores and activates the window for a request from outside the program
-// made at `desktopTime` (0: not known), as the desktop's clock tells it.
-void BringForwardOnRequest(WindowHandle window, std::uint32_t desktopTime);
-// This start's moment on the desktop's clock, for the copy that runs already.
-std::uint32_t DesktopLaunchTime();
+// Brings a top-level window forward for a start from outside (a second
+// start): restored if minimised, raised and active; while a dialog it owns
+// runs, the dialog comes forward. The desktop hears who asked first.
+int BringWindowForward(WindowHandle window, const ActivationRequest& request);
 
 // The behaviour every procedure falls back on: Close destroys the window,
 // SystemCommand minimises, restores or closes, everything else returns 0.

@@ -19,7 +19,7 @@
 #include "platform/x11/KeyCodes.h"
 #include "platform/x11/MonitorList.h"
 #include "platform/x11/ScaleChoice.h"
-#include "platform/x11/StartupId.h"
+#include "platform/x11/ServerTime.h"
 #include "platform/x11/WindowProperties.h"
 
 namespace platform {
@@ -115,18 +115,29 @@ std::unique_ptr<Backend> CreateDesktopBackend(std::string* error) {
 
 // A launcher's startup id tells when the user asked for the program.
 xcb_timestamp_t StartupIdTime() {
-  const char* id = std::getenv("DESKTOP_STARTUP_ID");
-  return id != nullptr ? TimeFromStartupId(id) : 0;
+  return RequestForStart("", std::getenv("DESKTOP_STARTUP_ID")).userTime.value_or(0);
 }
 
 DesktopBackend::DesktopBackend(std::unique_ptr<X11Connection> x, DisplayScale scale)
-    : x_(std::move(x)), scale_(scale), launchTime_(StartupIdTime()), focus_(*x_, launchTime_),
-      fullscreen_(*x_) {}
+    : x_(std::move(x)),
+      scale_(scale),
+      launchTime_(StartupIdTime()),
+      focus_(*x_, launchTime_),
+      fullscreen_(*x_) {
+  const char* display = std::getenv("DISPLAY");
+  if (display != nullptr) displayName_ = display;
+}
 
 DesktopBackend::~DesktopBackend() {
   boxes_.clear();
   windows_.clear();
   x_->Flush();
+}
+
+std::string DesktopBackend::DisplayName() { return displayName_; }
+
+std::optional<std::uint32_t> DesktopBackend::ServerTimeNow() {
+  return AskServerTime(*x_, [this](const xcb_generic_event_t& event) { HandleEvent(event); });
 }
 
 std::int64_t DesktopBackend::NowMs() {
@@ -301,18 +312,13 @@ void DesktopBackend::FollowFullscreen() {
   }
 }
 
-void DesktopBackend::ActivationRequested(std::uint32_t desktopTime) {
-  if (desktopTime != 0) {
-    focus_.OutsideRequest(desktopTime);
+void DesktopBackend::ActivationRequested(WindowHandle, const ActivationRequest& request) {
+  if (request.userTime) {
+    focus_.OutsideRequest(*request.userTime);
     return;
   }
   x_->AskTime();
   focus_.AwaitOutsideTime();
-}
-
-std::uint32_t DesktopBackend::LaunchTime() {
-  if (launchTime_ == 0) launchTime_ = x_->ServerTime();
-  return launchTime_;
 }
 
 void DesktopBackend::TopLevelDestroyed(WindowHandle window) {

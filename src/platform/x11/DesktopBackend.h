@@ -40,6 +40,8 @@ class DesktopBackend final : public Backend {
   void WaitForEvents(std::int64_t deadlineMs) override;
   int ScreenWidth() override;
   int ScreenHeight() override;
+  std::string DisplayName() override;
+  std::optional<std::uint32_t> ServerTimeNow() override;
   std::vector<Rect> Monitors() override;
   void TopLevelCreated(WindowHandle window, const TopLevelState& state) override;
   void TopLevelChanged(WindowHandle window, const TopLevelState& state) override;
@@ -57,8 +59,7 @@ class DesktopBackend final : public Backend {
   Point DesktopOrigin(WindowHandle window, Point origin) override;
   Point FromDesktopPixels(Point desktop) override { return scale_.ToGame(desktop); }
   void ExpectDesktopOrigin(WindowHandle window, Point desktop) override;
-  void ActivationRequested(std::uint32_t desktopTime) override;
-  std::uint32_t LaunchTime() override;
+  void ActivationRequested(WindowHandle window, const ActivationRequest& request) override;
   // The X errors that no request expected, so far.
   int UnexpectedErrors() { return x_->Errors().UnexpectedCount(); }
 
@@ -95,6 +96,7 @@ class DesktopBackend final : public Backend {
   void KeepGrabbedPixel(DesktopWindow& window, bool coreMoves);
 
   std::unique_ptr<X11Connection> x_;
+  std::string displayName_;  // DISPLAY when the connection was made
   DisplayScale scale_;
   std::optional<Point> pointer_;  // where the server last said the pointer was
   Point pointerScreen_;           // the same in screen pixels
@@ -111,7 +113,7 @@ class DesktopBackend final : public Backend {
   bool captureOn_ = false;
   bool lost_ = false;
   xcb_window_t focused_ = XCB_NONE;
-  xcb_timestamp_t launchTime_ = 0;  // 0 until asked or when unknown
+  xcb_timestamp_t launchTime_;  // the startup id's, 0 when unknown
   FocusRequests focus_;
   FullscreenWatch fullscreen_;
   xcb_window_t lastPressed_ = XCB_NONE;

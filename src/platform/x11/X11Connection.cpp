@@ -8,7 +8,6 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -221,10 +220,6 @@ WindowVisual X11Connection::TopLevelVisual() {
   return WithColormap(argbVisual_);
 }
 
-}  // namespace platform
-
-namespace platform {
-
 void X11Connection::AskTime() {
   if (clock_ == XCB_NONE) {
     clock_ = xcb_generate_id(connection_);
@@ -235,32 +230,6 @@ void X11Connection::AskTime() {
   }
   xcb_change_property(connection_, XCB_PROP_MODE_APPEND, clock_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING,
                       8, 0, nullptr);
-}
-
-// Meant for a start that has no window yet: other events it passes over
-// are dropped.
-xcb_timestamp_t X11Connection::ServerTime() {
-  xcb_window_t clock = xcb_generate_id(connection_);
-  const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-  xcb_create_window(connection_, XCB_COPY_FROM_PARENT, clock, screen_->root, -1, -1, 1, 1, 0,
-                    XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
-  xcb_change_property(connection_, XCB_PROP_MODE_APPEND, clock, XCB_ATOM_WM_NAME, XCB_ATOM_STRING,
-                      8, 0, nullptr);
-  xcb_flush(connection_);
-  xcb_timestamp_t time = XCB_CURRENT_TIME;
-  std::vector<xcb_generic_event_t*> others;
-  while (xcb_generic_event_t* event = xcb_wait_for_event(connection_)) {
-    const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY && property->window == clock) {
-      time = property->time;
-      std::free(event);
-      break;
-    }
-    others.push_back(event);
-  }
-  xcb_destroy_window(connection_, clock);
-  for (xcb_generic_event_t* event : others) std::free(event);
-  return time;
 }
 
 }  // namespace platform

@@ -79,10 +79,6 @@ class X11Connection {
   // default visual with fewer bits (a 16-bit screen), pictures converted.
   WindowVisual OpaqueVisual();
 
-  // The server's clock now, learnt from a property change (a round trip);
-  // before the first window only, as it drops the events it passes over.
-  xcb_timestamp_t ServerTime();
-
   // Asks the server for its clock without waiting: a PropertyNotify of
   // ClockWindow() brings the time.
   void AskTime();
