@@ -19,6 +19,8 @@
 #include <thread>
 
 #include "XvfbServer.h"
+
+#include <X11/keysym.h>
 #include "data/FrameSkinArchive.h"
 
 namespace {
@@ -236,6 +238,26 @@ TEST(DesktopProgram, WithoutItsIconFileTheWindowHasTheBuiltInIcon) {
   const auto main = WaitForWindow(x, IsMainWindow);
   ASSERT_TRUE(main.has_value()) << "no main window";
   ExpectDefaultIcon(main->icon);
+}
+
+// A screen the pet cannot draw on (8-bit colour): started from a menu it
+// must still say why it does not come up, in a box, and end with 1 once the
+// box is closed.
+TEST(DesktopProgram, OnAScreenWithoutColourEnoughItSaysSoInABox) {
+  if (!XvfbServer::IsInstalled()) GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
+  XvfbServer x;
+  std::string error;
+  platform::testing::XvfbOptions options;
+  options.depth = 8;
+  options.composite = false;
+  ASSERT_TRUE(x.Start(&error, options)) << error;
+  ProgramFolder folder;
+  ProgramProcess program(folder.Path(), x.DisplayName());
+  const auto box = WaitForWindow(x, [](const ShownWindow& w) { return w.title == kTitle; });
+  ASSERT_TRUE(box.has_value()) << "no box";
+  EXPECT_LT(box->rect.Height(), 200);
+  x.TypeKey(XK_Return);
+  EXPECT_EQ(program.WaitForExit(5000), std::optional<int>(1));
 }
 
 }  // namespace

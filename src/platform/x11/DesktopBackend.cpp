@@ -15,6 +15,7 @@
 #include "platform/core/Message.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/SessionEnd.h"
+#include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"
 #include "platform/x11/KeyCodes.h"
 #include "platform/x11/MonitorList.h"
@@ -26,6 +27,9 @@ namespace platform {
 namespace {
 
 constexpr std::uint16_t kButtonsHeld = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3;
+constexpr const char* kNoVisualTitle = "リカのぽむる";
+constexpr const char* kNoVisualText =
+    "この画面の色数では表示できません。\n16ビット以上のフルカラーの画面で\n起動してください。";
 // After the display has gone, the loop still must not spin.
 constexpr int kLostDisplayNapMs = 1000;
 
@@ -106,7 +110,20 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(std::string* error) {
   std::unique_ptr<X11Connection> x = X11Connection::Open(error);
   if (x == nullptr) return nullptr;
   DisplayScale scale(ChooseDisplayScale(*x));
-  return std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(x), scale));
+  const bool picturesShow = x->CanShowPictures();
+  std::unique_ptr<DesktopBackend> backend(new DesktopBackend(std::move(x), scale));
+  if (picturesShow) return backend;
+  // Started from a menu, the user would otherwise see nothing at all.
+  backend->ShowUntilClosed(MessageBoxKind::Error, ToShiftJis(kNoVisualTitle),
+                           ToShiftJis(kNoVisualText));
+  if (error != nullptr) *error = "the X screen has no true-colour visual of 16 bits or more";
+  return nullptr;
+}
+
+void DesktopBackend::ShowUntilClosed(MessageBoxKind kind, std::string_view titleSjis,
+                                     std::string_view textSjis) {
+  const int box = OpenMessageBox(kind, titleSjis, textSjis);
+  while (MessageBoxOpen(box) && !lost_) WaitForEvents(-1);
 }
 
 std::unique_ptr<Backend> CreateDesktopBackend(std::string* error) {

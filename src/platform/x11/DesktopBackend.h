@@ -66,6 +66,8 @@ class DesktopBackend final : public Backend {
  private:
   DesktopBackend(std::unique_ptr<X11Connection> x, DisplayScale scale);
 
+  // A system message box, the loop run until the user closes it.
+  void ShowUntilClosed(MessageBoxKind kind, std::string_view titleSjis, std::string_view textSjis);
   DesktopWindow* Find(WindowHandle window);
   DesktopWindow* FindByX(xcb_window_t window);
   MessageBoxWindow* BoxByX(xcb_window_t window);

@@ -63,6 +63,14 @@ ImagePresenter::ImagePresenter(X11Connection& x, xcb_window_t window, const Wind
       visual_(visual),
       scale_(scale),
       sharedMemory_(x.HasShm()) {
+  if (IsBitmap()) {
+    // Set bits are ink.
+    const std::uint32_t values[] = {x.Screen().black_pixel, x.Screen().white_pixel, 0};
+    xcb_create_gc(x_.Raw(), gc_, window_,
+                  XCB_GC_FOREGROUND | XCB_GC_BACKGROUND | XCB_GC_GRAPHICS_EXPOSURES, values);
+    sharedMemory_ = false;
+    return;
+  }
   const std::uint32_t noExposures = 0;
   xcb_create_gc(x_.Raw(), gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
 }
@@ -182,6 +190,10 @@ void ImagePresenter::Convert(const Surface& picture, Rect area, const Region* sh
 void ImagePresenter::Put(const Surface& picture, Rect area, const Region* shape) {
   area = Clipped(area, picture);
   if (area.IsEmpty()) return;
+  if (IsBitmap()) {
+    PutBitmap(picture, area);
+    return;
+  }
   // A shared put costs a completion event, a wake-up of its own; a small area
   // (a caption strip's redraw, ten a second) costs less sent in the request.
   const Rect screen = scale_.ToScreen(area);
@@ -216,6 +228,39 @@ void ImagePresenter::PutShared(Segment& segment, const Surface& picture, Rect ar
                     static_cast<std::int16_t>(screen.left), static_cast<std::int16_t>(screen.top),
                     visual_.depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 1, segment.id, 0);
   segment.pending = true;
+}
+
+// Dark pixels in ink, the others paper, in bands of rows that each fit in
+// one request.
+void ImagePresenter::PutBitmap(const Surface& picture, Rect area) {
+  const xcb_setup_t* setup = xcb_get_setup(x_.Raw());
+  const Rect screen = scale_.ToScreen(area);
+  const std::size_t padBits = std::max<std::size_t>(8, setup->bitmap_format_scanline_pad);
+  const std::size_t stride =
+      (static_cast<std::size_t>(screen.Width()) + padBits - 1) / padBits * padBits / 8;
+  const bool leastFirst = setup->bitmap_format_bit_order == XCB_IMAGE_ORDER_LSB_FIRST;
+  plain_.assign(stride * static_cast<std::size_t>(screen.Height()), 0);
+  for (int y = 0; y < screen.Height(); ++y) {
+    const std::uint32_t* from = picture.Data() + scale_.ToGame(screen.top + y) * picture.Stride();
+    std::uint8_t* row = plain_.data() + static_cast<std::size_t>(y) * stride;
+    for (int x = 0; x < screen.Width(); ++x) {
+      const std::uint32_t rgb = from[scale_.ToGame(screen.left + x)];
+      const int light = ((rgb >> 16) & 0xFF) * 3 + ((rgb >> 8) & 0xFF) * 6 + (rgb & 0xFF);
+      if (light >= 128 * 10) continue;
+      row[x / 8] |= static_cast<std::uint8_t>(leastFirst ? 1u << (x % 8) : 0x80u >> (x % 8));
+    }
+  }
+  const std::size_t room = x_.MaximumRequestBytes() - kPutImageHeaderBytes;
+  const int bandRows = std::max<int>(1, static_cast<int>(room / stride));
+  for (int top = 0; top < screen.Height(); top += bandRows) {
+    const int rows = std::min(bandRows, screen.Height() - top);
+    xcb_put_image(x_.Raw(), XCB_IMAGE_FORMAT_XY_BITMAP, window_, gc_,
+                  static_cast<std::uint16_t>(screen.Width()), static_cast<std::uint16_t>(rows),
+                  static_cast<std::int16_t>(screen.left),
+                  static_cast<std::int16_t>(screen.top + top), 0, 1,
+                  static_cast<std::uint32_t>(stride * rows),
+                  plain_.data() + stride * static_cast<std::size_t>(top));
+  }
 }
 
 // In bands of rows that each fit in one request.

@@ -5,7 +5,8 @@
 // after its completion event has come back (two segments take turns, and a
 // frame that finds both busy goes the plain way). On a 32-bit visual the
 // pixels outside the window's shape are fully transparent; on a 16-bit one
-// each channel keeps its top bits.
+// each channel keeps its top bits; on a screen with no visual we can fill,
+// a 1-bit bitmap in the screen's black and white.
 #include <xcb/xcb.h>
 
 #include <array>
@@ -57,6 +58,8 @@ class ImagePresenter {
   }
   void PutShared(Segment& segment, const Surface& picture, Rect area, const Region* shape);
   void PutPlain(const Surface& picture, Rect area, const Region* shape);
+  void PutBitmap(const Surface& picture, Rect area);
+  bool IsBitmap() const { return visual_.layout.bytes == 0; }
 
   X11Connection& x_;
   xcb_window_t window_;

@@ -123,7 +123,8 @@ bool X11Connection::Initialise(std::string* error) {
   QueryExtensions();
   keySymbols_ = xcb_key_symbols_alloc(connection_);
   maximumRequestBytes_ = xcb_get_maximum_request_length(connection_) * 4;
-  return FindVisuals(error);
+  FindVisuals();
+  return true;
 }
 
 void X11Connection::InternAtoms() {
@@ -167,7 +168,7 @@ std::uint8_t X11Connection::ShmCompletionType() const {
   return static_cast<std::uint8_t>(shmEventBase_ + XCB_SHM_COMPLETION);
 }
 
-bool X11Connection::FindVisuals(std::string* error) {
+void X11Connection::FindVisuals() {
   for (xcb_depth_iterator_t depths = xcb_screen_allowed_depths_iterator(screen_); depths.rem > 0;
        xcb_depth_next(&depths)) {
     std::uint8_t depth = depths.data->depth;
@@ -182,11 +183,6 @@ bool X11Connection::FindVisuals(std::string* error) {
       }
     }
   }
-  if (defaultVisual_.id == 0 && argbVisual_.id == 0) {
-    if (error != nullptr) *error = "the X screen has no true-colour visual to draw on";
-    return false;
-  }
-  return true;
 }
 
 // A visual other than the root's needs a colormap of its own.
@@ -202,7 +198,10 @@ WindowVisual& X11Connection::WithColormap(WindowVisual& visual) {
 WindowVisual X11Connection::OpaqueVisual() {
   if (defaultVisual_.id != 0 && FullChannels(defaultVisual_.layout)) return defaultVisual_;
   if (argbVisual_.id != 0) return WithColormap(argbVisual_);
-  return defaultVisual_;
+  if (defaultVisual_.id != 0) return defaultVisual_;
+  PixelLayout bitmap;
+  bitmap.bytes = 0;
+  return WindowVisual{screen_->root_visual, screen_->root_depth, XCB_NONE, bitmap};
 }
 
 bool X11Connection::SelectionOwned(xcb_atom_t selection) {

@@ -32,7 +32,7 @@ struct PixelLayout {
   int redBits = 8;
   int greenBits = 8;
   int blueBits = 8;
-  int bytes = 4;         // per pixel in an image
+  int bytes = 4;         // per pixel in an image; 0: a 1-bit bitmap in black and white
   bool alpha = false;    // the top byte is opacity (a 32-bit visual)
   bool swapped = false;  // the server wants the other byte order
 };
@@ -78,6 +78,9 @@ class X11Connection {
   // one (its alpha then always opaque) when the screen has one; else the
   // default visual with fewer bits (a 16-bit screen), pictures converted.
   WindowVisual OpaqueVisual();
+  // False on a screen with no visual we can fill (8-bit colour): only a
+  // message in black and white can be shown.
+  bool CanShowPictures() const { return defaultVisual_.id != 0 || argbVisual_.id != 0; }
 
   // Asks the server for its clock without waiting: a PropertyNotify of
   // ClockWindow() brings the time.
@@ -92,7 +95,7 @@ class X11Connection {
   bool Initialise(std::string* error);
   void InternAtoms();
   void QueryExtensions();
-  bool FindVisuals(std::string* error);
+  void FindVisuals();
   WindowVisual& WithColormap(WindowVisual& visual);
 
   xcb_connection_t* connection_;
