@@ -22,6 +22,8 @@ class PetDesktopTest : public ::testing::Test {
   static constexpr int kTimeoutMs = 5000;
 
   void SetUp() override;
+  // Every pet the test ran named no unexpected X error on its stderr.
+  void TearDown() override;
 
   platform::testing::XvfbServer& X() { return desktop_.X(); }
   WindowManagerView View() { return WindowManagerView(desktop_.X().Connection()); }
@@ -55,11 +57,16 @@ class PetDesktopTest : public ::testing::Test {
   bool SaveWithTheButton(const ClientFacts& main);
 
   std::optional<SavedGame> Save() const { return folder_.ReadSave(); }
+  // The pet's stderr so far (the last one started).
+  std::string PetErrors() const;
 
   OpenboxDesktop desktop_;
   DataFolder folder_;
   PrivateFolder runtime_;
   std::unique_ptr<PetProcess> pet_;
+
+ private:
+  void ExpectNoUnexpectedXError();
 };
 
 }  // namespace desktop_testing
