@@ -20,11 +20,11 @@ set(POMURU_ICON_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/WindowIconPng.cpp)
 add_custom_command(
   OUTPUT ${POMURU_ICON_SOURCE}
   COMMAND ${CMAKE_COMMAND} -DINPUT=${POMURU_DATA_DIR}/WindowIcon.png
-          -DOUTPUT=${POMURU_ICON_SOURCE} -DNAME=kWindowIconPng -DHEADER=desktop/BuiltInIcon.h
+          -DOUTPUT=${POMURU_ICON_SOURCE} -DNAME=kWindowIconPng -DHEADER=app/BuiltInIcon.h
           -P ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
   DEPENDS ${POMURU_DATA_DIR}/WindowIcon.png ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
   COMMENT "Building the window icon into the program"
   VERBATIM)
 add_custom_target(pomuru_icon_source DEPENDS ${POMURU_ICON_SOURCE})
-target_sources(pomuru PRIVATE ${POMURU_ICON_SOURCE})
-add_dependencies(pomuru pomuru_icon_source)
+target_sources(pomuru_app PRIVATE ${POMURU_ICON_SOURCE})
+add_dependencies(pomuru_app pomuru_icon_source)

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
+#include "app/BuiltInIcon.h"
 #include "app/Game.h"
 #include "app/MainWindow.h"
 #include "app/SecondStart.h"
@@ -84,15 +86,16 @@ int CreateMainWindow(GameState& state) {
 // The desktop's picture of the program: the data folder's, else the one
 // built into the program. Without either the desktop shows its own, and
 // the reason is told.
-void SetMainWindowIcon(const Game& running, std::span<const std::uint8_t> builtIn) {
+void SetMainWindowIcon(const Game& running) {
+  const std::span<const std::uint8_t> builtIn(kWindowIconPng, kWindowIconPngSize);
   platform::Surface icon;
   const std::string path = running.loadedData.dataFolders.DataPath(kWindowIconFile);
   if (platform::ReadPngWithAlpha(path, &icon) == 1 ||
-      (!builtIn.empty() && platform::ReadPngWithAlpha(builtIn, &icon) == 1)) {
+      platform::ReadPngWithAlpha(builtIn, &icon) == 1) {
     platform::SetWindowIcon(running.gameState.mainWindow, icon);
     return;
   }
-  std::fprintf(stderr, "pomuru: no window icon: %s cannot be read and none is built in\n",
+  std::fprintf(stderr, "pomuru: no window icon: neither %s nor the built-in one reads\n",
                path.c_str());
 }
 
@@ -112,15 +115,17 @@ int RunMessageLoop() {
 
 int RunGame(Game& running, const ProgramOptions& options) {
   if (CreateMainWindow(running.gameState) == 0) return 0;
-  SetMainWindowIcon(running, options.builtInIcon);
+  SetMainWindowIcon(running);
   // Start-up and the window procedures reach the running Game's records
   // through the shared pointers, which the Game points at itself.
   if (StartUp(options.randomSeed.value_or(platform::TickCount())) == 0) {
     Shutdown();
     return 0;
   }
+  running.mainWindowState.gameBegun = 1;
   PlaceAndShowMainWindow(running.gameState);
-  return RunMessageLoop();
+  const int exitCode = RunMessageLoop();
+  return running.mainWindowState.sessionSaveFailed == 1 ? kSessionSaveFailedExitCode : exitCode;
 }
 
 }  // namespace

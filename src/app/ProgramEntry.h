@@ -3,7 +3,6 @@
 // window, start-up, the message loop. The backend must be installed first.
 #include <cstdint>
 #include <optional>
-#include <span>
 
 #include "data/DataFolders.h"
 
@@ -17,9 +16,6 @@ struct ProgramOptions {
   // Set: the caption clock starts at this minute after midnight and runs on
   // the backend's clock (the simulator, the lab) instead of the local time.
   std::optional<int> clockStartMinute;
-  // The window icon's PNG built into the program, for a data folder without
-  // WindowIcon.png; empty for none.
-  std::span<const std::uint8_t> builtInIcon;
 };
 
 // Runs the program in its own Game, ended before returning. 0 when another

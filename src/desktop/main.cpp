@@ -1,12 +1,10 @@
 // pomuru: the program on the real desktop.
 #include <cstdio>
 #include <memory>
-#include <span>
 #include <string>
 
 #include "app/Autostart.h"
 #include "app/ProgramEntry.h"
-#include "desktop/BuiltInIcon.h"
 #include "data/DataFolders.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Window.h"
@@ -17,7 +15,6 @@ int main(int argc, char** argv) {
   // share folder and saves in the user's data folder.
   ProgramOptions options;
   options.folders = ChooseDataFolders(argc > 0 ? argv[0] : nullptr);
-  options.builtInIcon = std::span(kWindowIconPng, kWindowIconPngSize);
   // The one option is for desktop integration and needs no display.
   if (argc > 1) return RunAutostartOption(argc, argv, options.folders, stdout, stderr);
   std::string error;
