@@ -1,5 +1,6 @@
 #include "ui/Canvas.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/core/Bitmaps.h"
@@ -72,6 +73,41 @@ int Canvas::QueueText(int x, int y, const char* text, platform::Colour textColou
 }
 
 int Canvas::Present() {
+  if (backBitmap != 0 && platform::IsWindow(window) && !platform::IsWindowSeen(window)) {
+    HoldQueues();
+    ClearQueues();
+    return 1;
+  }
+  holding_ = false;
+  return DrawQueued();
+}
+
+int Canvas::PresentHeld() {
+  if (!holding_ || !platform::IsWindowSeen(window)) return 1;
+  ClearQueues();
+  std::copy(heldSprites_.begin(), heldSprites_.end(), spriteQueue.begin());
+  for (std::size_t i = 0; i < heldTexts_.size(); ++i) {
+    const HeldText& held = heldTexts_[i];
+    textQueue[i] = CanvasText{held.textColour, held.x, held.y, CopyText(held.text.c_str())};
+  }
+  return DrawQueued();
+}
+
+void Canvas::HoldQueues() {
+  holding_ = true;
+  heldSprites_.clear();
+  heldTexts_.clear();
+  for (const Sprite& sprite : spriteQueue) {
+    if (sprite.colour == 0) break;
+    heldSprites_.push_back(sprite);
+  }
+  for (const CanvasText& slot : textQueue) {
+    if (slot.text == nullptr) break;
+    heldTexts_.push_back(HeldText{slot.textColour, slot.x, slot.y, slot.text.get()});
+  }
+}
+
+int Canvas::DrawQueued() {
   DrawingContext draw = DrawingContext::ForBitmap(backBitmap);
   if (!draw.IsValid()) {
     ClearQueues();
@@ -179,6 +215,9 @@ int Canvas::ClearQueues() {
 
 int Canvas::Release() {
   shownFrameValid_ = false;
+  holding_ = false;
+  heldSprites_.clear();
+  heldTexts_.clear();
   platform::DeleteBitmap(backBitmap);
   backBitmap = 0;
   platform::DeleteFont(font);

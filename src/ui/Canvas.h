@@ -7,6 +7,8 @@
 // not drawn again: most ticks change nothing in the gauges or the pet area.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "data/Sprite.h"
 #include "platform/core/Geometry.h"
@@ -45,6 +47,11 @@ class Canvas {
   // Queues a copy of the text. Refused without a font or with a full queue.
   int QueueText(int x, int y, const char* text, platform::Colour textColour);
   int Present();
+  // While the window cannot be seen, Present draws nothing and holds the
+  // frame instead, until a frame presented in view replaces it. This draws
+  // the held frame again (over a repaint of the window that came back); 1
+  // when nothing is held.
+  int PresentHeld();
   int ClearQueues();
   // Frees the surfaces, the font and the text copies; queued sprites are
   // dropped (their bitmaps are their owners'). Always 1.
@@ -61,6 +68,8 @@ class Canvas {
   std::int32_t height = 0;
 
  private:
+  int DrawQueued();
+  void HoldQueues();
   int DrawSprites();
   void DrawTexts();
   int CopyToWindow();
@@ -68,6 +77,15 @@ class Canvas {
   bool WindowShowsFrame();
   void RememberFrame(int result);
 
+  struct HeldText {
+    platform::Colour textColour = 0;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::string text;
+  };
+  bool holding_ = false;
+  std::vector<Sprite> heldSprites_;
+  std::vector<HeldText> heldTexts_;
   CanvasFrame shownFrame_;
   CanvasFrame nextFrame_;
   bool shownFrameValid_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "platform/core/Bitmaps.h"
@@ -92,7 +93,9 @@ int CaptionStrip::Create(platform::WindowHandle parentWindow, const char* classN
                              y, width, height, parent, this);
   if ((mainJitter != 0 || mainMarquee != 0) && redrawTimerId != kNoTimer && periodMs != kNoTimer) {
     timerId = redrawTimerId;
-    platform::SetTimer(window, static_cast<std::uintptr_t>(timerId), periodMs);
+    // Hidden, the strip wakes nobody: its steps are taken when the loop wakes.
+    platform::SetTimer(window, static_cast<std::uintptr_t>(timerId), periodMs,
+                       platform::TimerWake::WhileSeen);
   }
   platform::ShowWindow(window, platform::ShowCommand::Show);
   platform::UpdateWindow(window);
@@ -151,9 +154,17 @@ int CaptionStrip::SetActive(std::uintptr_t flag) {
 int CaptionStrip::Redraw() {
   // Without its surfaces the strip shows nothing.
   if (ready == 0) return 0;
+  Step();
+  // A strip nobody can see only moves on; it is drawn when it is seen again.
+  if (!platform::IsWindowSeen(window)) return 1;
+  return Render();
+}
+
+int CaptionStrip::Render() {
+  if (ready == 0) return 0;
   const bool gradientChanged = UpdateGradient();
   // Straight into the window's buffer, which keeps the picture between
-  // redraws. Without a window nothing is drawn, but the text still moves.
+  // redraws. Without a window nothing is drawn.
   DrawingContext target = platform::GetWindowContext(window);
   // While nothing else has drawn there, only the last text's cells need the
   // gradient again; everything else still shows it.
@@ -202,10 +213,13 @@ bool CaptionStrip::UpdateGradient() {
   return true;
 }
 
-void CaptionStrip::DrawText(DrawingContext& draw) {
+void CaptionStrip::Step() {
   const bool showingHint = hintText != nullptr;
   const char* text = showingHint ? hintText.get() : mainText.get();
-  if (text == nullptr) return;
+  if (text == nullptr) {
+    shown_.text.clear();
+    return;
+  }
   std::int32_t& textX = showingHint ? hintX : mainX;
   const int length = showingHint ? hintLength : mainLength;
   const int gap = showingHint ? hintGap : mainGap;
@@ -223,15 +237,37 @@ void CaptionStrip::DrawText(DrawingContext& draw) {
     const int moved = textX - kMarqueeStep;
     textX = moved <= ui->marqueeStart - loopWidth ? ui->marqueeStart : moved;
   }
+  // Each cell's top is drawn now, drawn or not, so the shared random
+  // sequence moves on as it would with the strip in view.
+  const int cells = length / 2;
+  shown_.cellTops.resize(static_cast<std::size_t>(cells));
+  for (int k = 0; k < cells; ++k) {
+    shown_.cellTops[static_cast<std::size_t>(k)] =
+        jitter ? 4 - platform::NextRandom() % kJitterRange : kTextTop;
+  }
+  if (shown_.text.compare(0, std::string::npos, text, static_cast<std::size_t>(2 * cells)) != 0) {
+    shown_.text.assign(text, static_cast<std::size_t>(2 * cells));
+  }
+  shown_.x = textX;
+  shown_.loopWidth = loopWidth;
+  shown_.marquee = marquee;
+  stepped_ = true;
+}
+
+void CaptionStrip::DrawText(DrawingContext& draw) {
+  if (shown_.text.empty()) return;
   const Colour ink = active != 0 ? textColour : kInactiveText;
   const Colour shadow = active != 0 ? shadowColour : kInactiveShadow;
   draw.SelectFont(font);
-  for (int k = 0; k < length / 2; ++k) {
-    const int cellTop = jitter ? 4 - platform::NextRandom() % kJitterRange : kTextTop;
-    const char* cell = text + 2 * k;
-    DrawCell(draw, cell, textX + kCellWidth * k, cellTop, ink, shadow);
+  const int cells = static_cast<int>(shown_.text.size() / 2);
+  for (int k = 0; k < cells; ++k) {
+    const int cellTop = shown_.cellTops[static_cast<std::size_t>(k)];
+    const char* cell = shown_.text.data() + 2 * k;
+    DrawCell(draw, cell, shown_.x + kCellWidth * k, cellTop, ink, shadow);
     // The second copy follows at the loop's width, so the scroll looks seamless.
-    if (marquee) DrawCell(draw, cell, textX + loopWidth + kCellWidth * k, cellTop, ink, shadow);
+    if (shown_.marquee) {
+      DrawCell(draw, cell, shown_.x + shown_.loopWidth + kCellWidth * k, cellTop, ink, shadow);
+    }
   }
 }
 
@@ -259,6 +295,8 @@ int CaptionStrip::Release() {
   gradientActive_ = -1;
   mainText.reset();
   hintText.reset();
+  shown_ = ShownText{};
+  stepped_ = false;
   ready = 0;
   return 1;
 }
@@ -270,6 +308,14 @@ std::intptr_t CaptionStrip::HandleMessage(platform::WindowHandle receiver, Messa
       MakeSurfaces();
       break;
     case MessageKind::Paint:
+      // A repaint (the window shown again) shows the text where it stands;
+      // only the first one, before any redraw, moves it.
+      if (stepped_) {
+        Render();
+      } else {
+        Redraw();
+      }
+      break;
     case MessageKind::Timer:
       Redraw();
       break;

@@ -5,6 +5,8 @@
 // parent's client coordinates, so the parent can drag the window by it and
 // show hints. A hint, while set, is drawn in place of the main text.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/core/Geometry.h"
 #include "platform/core/Message.h"
@@ -52,7 +54,11 @@ class CaptionStrip {
   int ClearHint();
   // Active when the low 16 bits of flag are not 0; then redraws. Only when ready.
   int SetActive(std::uintptr_t flag);
+  // Moves the text one step (its scroll, each cell's wobble) and draws it
+  // when the strip can be seen.
   int Redraw();
+  // Draws the strip as the last step left it.
+  int Render();
   // Stops the timer and frees surfaces, font and texts; the window stays.
   int Release();
 
@@ -99,6 +105,16 @@ class CaptionStrip {
   // base colour and size; a redraw copies it instead of filling row by row.
   // True when it drew the gradient anew.
   bool UpdateGradient();
+  // What the last step chose to show: the text's whole cells, where, and
+  // each cell's top.
+  struct ShownText {
+    std::string text;
+    std::vector<std::int8_t> cellTops;
+    std::int32_t x = 0;
+    std::int32_t loopWidth = 0;
+    bool marquee = false;
+  };
+  void Step();
   void DrawText(platform::DrawingContext& draw);
   void DrawCell(platform::DrawingContext& draw, const char* cell, int cellX, int cellY,
                 platform::Colour text, platform::Colour shadow);
@@ -108,6 +124,8 @@ class CaptionStrip {
   platform::Point gradientSize_{};
   // The cells the last redraw drew text in (glyphs stay inside their cells),
   // and the version its window's buffer had after it.
+  ShownText shown_;
+  bool stepped_ = false;
   platform::Rect textCells_{};
   std::uint64_t bufferVersion_ = 0;
 

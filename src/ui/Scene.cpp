@@ -96,7 +96,13 @@ int RepaintScene() {
   QueueStaminaPips(ui->sceneCanvas, kStaminaGaugeX, kGaugeY);
   ui->sceneCanvas.QueueSpriteAt(loaded->fullnessGaugeBackground, kFullnessGaugeX, kGaugeY, 0);
   QueueFullnessPips(ui->sceneCanvas, kFullnessGaugeX, kGaugeY);
-  return ui->sceneCanvas.Present();
+  const int result = ui->sceneCanvas.Present();
+  // A window back in view shows the pet area and gauges of the last tick, as
+  // it would have without hiding, not the frame the next tick will show.
+  ui->petCanvas.PresentHeld();
+  ui->staminaGaugeCanvas.PresentHeld();
+  ui->fullnessGaugeCanvas.PresentHeld();
+  return result;
 }
 
 int RepaintPetAndGauges() {

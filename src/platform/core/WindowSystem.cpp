@@ -98,4 +98,18 @@ bool IsShowing(const WindowRecord& record) {
   }
 }
 
+bool IsSeen(const WindowRecord& record) {
+  const WindowRecord* current = &record;
+  for (;;) {
+    if (!current->visible) return false;
+    if (!current->IsChild()) return !current->minimised && !current->hiddenByDesktop;
+    current = System().windows.at(current->parent).get();
+  }
+}
+
+void MarkNeedsPaintTree(WindowRecord& record) {
+  record.needsPaint = true;
+  for (WindowHandle child : record.children) MarkNeedsPaintTree(*System().windows.at(child));
+}
+
 }  // namespace platform

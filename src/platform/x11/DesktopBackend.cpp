@@ -66,6 +66,10 @@ xcb_window_t WindowOf(const xcb_generic_event_t& event) {
       return reinterpret_cast<const xcb_configure_notify_event_t&>(event).window;
     case XCB_MAP_NOTIFY:
       return reinterpret_cast<const xcb_map_notify_event_t&>(event).window;
+    case XCB_UNMAP_NOTIFY:
+      return reinterpret_cast<const xcb_unmap_notify_event_t&>(event).window;
+    case XCB_VISIBILITY_NOTIFY:
+      return reinterpret_cast<const xcb_visibility_notify_event_t&>(event).window;
     case XCB_REPARENT_NOTIFY:
       return reinterpret_cast<const xcb_reparent_notify_event_t&>(event).window;
     case XCB_PROPERTY_NOTIFY:
@@ -447,6 +451,14 @@ void DesktopBackend::HandleWindowEvent(DesktopWindow& window, const xcb_generic_
     case XCB_MAP_NOTIFY:
       // A focus asked for before the window manager let it map was refused.
       if (focusAsked_ == window.XWindow()) focusAsked_ = XCB_NONE;
+      DeliverHiddenByDesktop(window.Handle(), false);
+      break;
+    case XCB_UNMAP_NOTIFY:
+      // Ours to show but unmapped: the window manager put it away (another desktop).
+      if (window.IsShowing()) DeliverHiddenByDesktop(window.Handle(), true);
+      break;
+    case XCB_VISIBILITY_NOTIFY:
+      HandleVisibility(window, reinterpret_cast<const xcb_visibility_notify_event_t&>(event));
       break;
     case XCB_REPARENT_NOTIFY:
       window.Reparented(reinterpret_cast<const xcb_reparent_notify_event_t&>(event).parent);
@@ -540,6 +552,16 @@ void DesktopBackend::HandleFocus(DesktopWindow& window, const xcb_focus_in_event
     focused_ = XCB_NONE;
   }
   DeliverActivation(window.Handle(), in);
+}
+
+// Covered wholly by other windows, the pet need not draw. A compositor keeps
+// every window's picture and reports visibility as it likes: then only a
+// minimised or unmapped window counts as hidden.
+void DesktopBackend::HandleVisibility(DesktopWindow& window,
+                                      const xcb_visibility_notify_event_t& event) {
+  const bool covered = event.state == XCB_VISIBILITY_FULLY_OBSCURED &&
+                       !x_->SelectionOwned(x_->Ewmh()->_NET_WM_CM_Sn[x_->ScreenNumber()]);
+  DeliverHiddenByDesktop(window.Handle(), covered);
 }
 
 // Our own minimise and restore come back here too; only the desktop's are news.
