@@ -6,7 +6,6 @@
 #include "data/DataFolders.h"
 #include "data/ErrorReport.h"
 #include "data/FileBytes.h"
-#include "data/LoadedData.h"
 #include "data/MakerSettings.h"
 #include "data/RegularFile.h"
 #include "platform/core/ShiftJis.h"
@@ -42,19 +41,21 @@ void ReportMissing(const char* name) {
 
 }  // namespace
 
-std::FILE* OpenDataFile(const char* name, const char* mode, WhenMissing missing) {
+std::FILE* OpenDataFile(const DataFolders& folders, const char* name, const char* mode,
+                        WhenMissing missing) {
   // The report names the bare file, wherever the data folder is.
-  const std::string path = loaded->dataFolders.DataPath(name);
+  const std::string path = folders.DataPath(name);
   std::FILE* file = mode[0] == 'r'
                         ? OpenRegularStream(path.c_str(), std::strchr(mode, '+') != nullptr)
-                        : std::fopen(path.c_str(), mode);
+                        : std::fopen(path.c_str(), (std::string(mode) + "e").c_str());
   if (file == nullptr && missing == WhenMissing::Warn) ReportMissing(name);
   return file;
 }
 
-int ReadDataFile(const char* name, std::uint64_t maxBytes, std::vector<std::uint8_t>& bytes) {
+int ReadDataFile(const DataFolders& folders, const char* name, std::uint64_t maxBytes,
+                 std::vector<std::uint8_t>& bytes) {
   // Read-only: an installed program's folder is not writable.
-  switch (ReadRegularFile(loaded->dataFolders.DataPath(name).c_str(), maxBytes, bytes)) {
+  switch (ReadRegularFile(folders.DataPath(name).c_str(), maxBytes, bytes)) {
     case FileRead::Read:
       return 1;
     case FileRead::TooLarge:

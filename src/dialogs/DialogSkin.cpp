@@ -9,6 +9,7 @@
 #include "data/FrameSkin.h"
 #include "data/LoadedData.h"
 #include "game/GameState.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void AddYesNoButtons(DialogWindow& dialog, std::FILE* frameArchive) {
 // Read-only: the archives are only read, and an installed program's folder is
 // not writable.
 std::FILE* OpenDialogArchive(const char* name) {
-  return OpenDataFile(name, "rb", WhenMissing::Warn);
+  return OpenDataFile(loaded->dataFolders, name, "rb", WhenMissing::Warn);
 }
 
 int OpenFrameAndCharacter(ScreenArchives& archives) {

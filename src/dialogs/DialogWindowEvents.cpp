@@ -19,6 +19,7 @@
 #include "platform/core/Window.h"
 #include "ui/CaptionStrip.h"
 #include "ui/SkinButton.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 

@@ -2,8 +2,6 @@
 
 #include "platform/core/ShiftJis.h"
 
-GameState* game = nullptr;
-
 // Any distinct non-zero bytes serve, but saved collections are compared with
 // this table: changing it forgets every collection saved before.
 const CollectionBytes collectionMarks = {

@@ -1,3 +1,4 @@
+#include "ui/SharedRecords.h"
 #include "ui/CaptionStrip.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include "platform/core/Fonts.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/Painting.h"
-#include "platform/core/Random.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Window.h"
 #include "ui/UiRecords.h"
@@ -243,7 +243,7 @@ void CaptionStrip::Step() {
   shown_.cellTops.resize(static_cast<std::size_t>(cells));
   for (int k = 0; k < cells; ++k) {
     shown_.cellTops[static_cast<std::size_t>(k)] =
-        jitter ? 4 - platform::NextRandom() % kJitterRange : kTextTop;
+        jitter ? 4 - game->random.Next() % kJitterRange : kTextTop;
   }
   if (shown_.text.compare(0, std::string::npos, text, static_cast<std::size_t>(2 * cells)) != 0) {
     shown_.text.assign(text, static_cast<std::size_t>(2 * cells));

@@ -16,6 +16,7 @@
 #include "platform/core/Window.h"
 #include "ui/CaptionClock.h"
 #include "ui/UiRecords.h"
+#include "ui/SharedRecords.h"
 
 using platform::Rect;
 
@@ -131,7 +132,7 @@ int LoadButtonSkin() {
   // picture lies inside the file, and a fault is reported as a damaged file.
   std::vector<std::uint8_t> file;
   ButtonSkinArchive archive;
-  if (ReadArchive(kButtonSkinFile, kSkinArchiveMaxBytes, file, archive, DecodeButtonSkinArchive) ==
+  if (ReadArchive(loaded->dataFolders, kButtonSkinFile, kSkinArchiveMaxBytes, file, archive, DecodeButtonSkinArchive) ==
       0)
     return 0;
   CreateMainButtons(file, archive.imageOffsets);

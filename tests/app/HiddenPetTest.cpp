@@ -17,7 +17,6 @@
 #include "platform/core/InstanceLock.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/Painting.h"
-#include "platform/core/Random.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Window.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -120,7 +119,7 @@ class HiddenPetTest : public ::testing::Test {
       result.presentsOnReturn = desktop.PresentCount() - presents;
       result.returnChange = desktop.LastPresentedChange();
       result.picture = desktop.WindowPixels(window());
-      result.nextRandom = platform::NextRandom();
+      result.nextRandom = running.gameState.random.Next();
       platform::PostQuitMessage(0);
     });
     ProgramOptions options;

@@ -149,7 +149,6 @@ class FontSystem {
     auto it = fonts_.find(font);
     return it == fonts_.end() ? nullptr : &it->second;
   }
-  std::size_t Count() const { return fonts_.size(); }
   GlyphCache& Glyphs() { return glyphs_; }
 
   // The last text laid out, with its glyphs.
@@ -248,8 +247,6 @@ FontHandle CreateFont(int cellHeight, int weight) {
 }
 
 void DeleteFont(FontHandle font) { System().Remove(font); }
-
-std::size_t LiveFontCount() { return System().Count(); }
 
 int FontCellHeight(FontHandle font) {
   const FontRecord* record = System().Find(font);

@@ -29,7 +29,6 @@ constexpr int kFontWeightBold = 700;  // this weight and above are emboldened
 // 0 when the height is outside 1..256 or the face for it cannot be loaded.
 FontHandle CreateFont(int cellHeight, int weight);
 void DeleteFont(FontHandle font);  // 0 and stale handles are ignored
-std::size_t LiveFontCount();
 
 // The font's cell height, 0 for a stale handle.
 int FontCellHeight(FontHandle font);
