@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kInstanceLockName = "PomuRikaInst";
 constexpr const char* kWindowIconFile = "WindowIcon.png";
 constexpr int kLockFailedExitCode = 1;
-constexpr const char* kLockFailedText =
+constexpr char kLockFailedText[] =
     "二重起動を防ぐロックファイルを\n開けません。\n\n%s\n(%s)\n\n%sを起動できません。";
 
 // The exit code when this copy must not run. A second copy leaves without a
@@ -45,7 +45,7 @@ std::optional<int> RefusedByInstanceLock() {
     platform::KnockOnFirstCopy(lock.path);
     return 0;
   }
-  ShowError(platform::Sjis(kLockFailedText), lock.path.c_str(), lock.reason.c_str(), appTitle);
+  ShowError(kLockFailedText, lock.path.c_str(), lock.reason.c_str(), kAppTitleText);
   return kLockFailedExitCode;
 }
 

@@ -90,7 +90,7 @@ int StartUp(std::uint32_t randomSeed) {
   game->random.Seed(randomSeed);
   SetStartValues();
   int result = LoadDataAndControls();
-  if (result == 0) ShowError(platform::Sjis("%sの起動を\n中止します。"), appTitle);
+  if (result == 0) ShowError("%sの起動を\n中止します。", kAppTitleText);
   CheckPositionOnScreen();
   return result;
 }
@@ -101,7 +101,7 @@ int ShapeMainWindow() {
       {client.left, client.top, client.left + kMainClientSide + 1, client.top + kMainClientSide + 1},
       kCornerEllipse, kCornerEllipse);
   if (platform::SetWindowRegion(game->mainWindow, region, true) == 0) {
-    ShowWarning("%s", platform::Sjis("ウィンドウ領域の設定に\n失敗しました。"));
+    ShowWarning("ウィンドウ領域の設定に\n失敗しました。");
     return 0;
   }
   return 1;
@@ -110,7 +110,7 @@ int ShapeMainWindow() {
 int InitSceneAndTimer() {
   EnterMemoryModeIfFinished();
   if (CreateSceneCanvases() == 0) {
-    ShowWarning("%s", platform::Sjis("描画デバイスの設定に\n失敗しました。"));
+    ShowWarning("描画デバイスの設定に\n失敗しました。");
     return 0;
   }
   LoadPetAreaBackground(*loaded, game->mainWindow);  // without it the scene draws no background

@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr const char* kMissingFileText =
+constexpr char kMissingFileText[] =
     "ファイル %s が開けません。\n\n＜ひとくちメモ＞\n%s は実行ファイル %s と\n"
     "同じフォルダに存在しなければいけません。\n\n%s は下記サイトでも入手可能です。\n%s";
 // A build that names no web address points to none.
-constexpr const char* kMissingFileTextWithoutSite =
+constexpr char kMissingFileTextWithoutSite[] =
     "ファイル %s が開けません。\n\n＜ひとくちメモ＞\n%s は実行ファイル %s と\n"
     "同じフォルダに存在しなければいけません。";
 
@@ -32,10 +32,10 @@ const char* ExecutableName() {
 
 void ReportMissing(const char* name) {
   if (*POMURU_MAKER_URL == '\0') {
-    ShowWarning(platform::Sjis(kMissingFileTextWithoutSite), name, name, ExecutableName());
+    ShowWarning(kMissingFileTextWithoutSite, name, name, ExecutableName());
     return;
   }
-  ShowWarning(platform::Sjis(kMissingFileText), name, name, ExecutableName(), name,
+  ShowWarning(kMissingFileText, name, name, ExecutableName(), name,
               kMakerWebAddress);
 }
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr const char* kSaveFailedText =
+constexpr char kSaveFailedText[] =
     "セーブデータファイル %s が開けません。\n\n＜ひとくちメモ＞\n%s が読み取り専用に\n"
     "なっているとセーブ処理が失敗します。\nプロパティで確認してください。";
 
@@ -120,7 +120,7 @@ void RemoveStaleTempFile(const DataFolders& folders) {
 
 int SaveGame(const DataFolders& folders, const SaveRecord& record) {
   if (SaveGameSilently(folders, record) == 1) return 1;
-  ShowWarning(platform::Sjis(kSaveFailedText), kSaveFileName, kSaveFileName);
+  ShowWarning(kSaveFailedText, kSaveFileName, kSaveFileName);
   return 0;
 }
 

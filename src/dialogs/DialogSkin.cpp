@@ -18,8 +18,10 @@ void AddSkinButton(DialogWindow& dialog, int commandId, ButtonPlacement placemen
                    const std::array<std::uint32_t, 3>& images) {
   dialog.AddButton(commandId, placement,
                    platform::Rect{0, 0, kDialogButtonWidth, kDialogButtonHeight}, className,
-                   frameArchive, static_cast<int>(images[0]), static_cast<int>(images[1]),
-                   static_cast<int>(images[2]), -1);
+                   frameArchive,
+                   ButtonLooks{static_cast<std::int32_t>(images[0]),
+                               static_cast<std::int32_t>(images[1]),
+                               static_cast<std::int32_t>(images[2]), ButtonLooks::kNoImage});
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ using CollectionBytes = std::array<std::uint8_t, kGrowthFormCount>;
 
 // Form 0's mark is 0, so the starting form counts as reached from the start.
 extern const CollectionBytes collectionMarks;
-// "リカのぽむる" in Shift-JIS: window title, caption text, base of box titles.
+// The program's name: window title, caption text, base of box titles.
+inline constexpr const char* kAppTitleText = "リカのぽむる";
+// The same in Shift-JIS, as the game draws and stores its texts.
 extern const char* const appTitle;
 
 // The pet and the game-flow records shared by the tick driver, the director,

@@ -201,7 +201,7 @@ int Canvas::CopyToWindow() {
 }
 
 // Slots fill from the first free one, so the used ones come first.
-int Canvas::ClearQueues() {
+void Canvas::ClearQueues() {
   for (Sprite& slot : spriteQueue) {
     if (slot.colour == 0) break;
     slot = Sprite{};
@@ -210,10 +210,9 @@ int Canvas::ClearQueues() {
     if (slot.text == nullptr) break;
     slot = CanvasText{};
   }
-  return 1;
 }
 
-int Canvas::Release() {
+void Canvas::Release() {
   shownFrameValid_ = false;
   holding_ = false;
   heldSprites_.clear();
@@ -223,5 +222,4 @@ int Canvas::Release() {
   platform::DeleteFont(font);
   font = 0;
   ClearQueues();
-  return 1;
 }

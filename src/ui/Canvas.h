@@ -52,10 +52,10 @@ class Canvas {
   // the held frame again (over a repaint of the window that came back); 1
   // when nothing is held.
   int PresentHeld();
-  int ClearQueues();
+  void ClearQueues();
   // Frees the surfaces, the font and the text copies; queued sprites are
-  // dropped (their bitmaps are their owners'). Always 1.
-  int Release();
+  // dropped (their bitmaps are their owners').
+  void Release();
 
   platform::WindowHandle window = 0;
   platform::BitmapHandle backBitmap = 0;

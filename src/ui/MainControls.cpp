@@ -109,12 +109,12 @@ void CreateMainButtons(std::span<const std::uint8_t> file,
     const ButtonKind kind = !isStayOnTop           ? ButtonKind::Push
                             : game->stayOnTop == 1 ? ButtonKind::ToggleOn
                                                    : ButtonKind::ToggleOff;
+    const ButtonLooks looks{
+        offset(layout.firstEntry), offset(layout.firstEntry + 1), offset(layout.firstEntry + 2),
+        layout.hasDisabledImage ? offset(layout.firstEntry + 3) : ButtonLooks::kNoImage};
     (ui->*layout.button)
         .Create(layout.onCaptionStrip ? ui->mainCaptionStrip.window : game->mainWindow,
-                layout.commandId, layout.rect, layout.className, file, offset(layout.firstEntry),
-                offset(layout.firstEntry + 1), offset(layout.firstEntry + 2),
-                layout.hasDisabledImage ? offset(layout.firstEntry + 3) : SkinButton::kNoImage,
-                kind);
+                layout.commandId, layout.rect, layout.className, file, looks, kind);
   }
 }
 

@@ -70,7 +70,7 @@ TEST_F(DataFileTest, ReadOnlyArchiveIsRead) {
 }
 
 TEST_F(DataFileTest, BoxTitlesFollowTheKind) {
-  ShowError(platform::Sjis("%sの起動を\n中止します。"), appTitle);
+  ShowError("%sの起動を\n中止します。", kAppTitleText);
   ShowWarning("%d", 7);
   ShowAppMessageBox(0, "plain");
   std::vector<ShownBox> boxes = Boxes();

@@ -121,8 +121,9 @@ TEST_F(DialogTest, ADialogNeverShownClosesTheArchivesHandedToIt) {
     std::FILE* frame = std::fopen("Frame.pm", "rbe");
     dialog.AddImage(frame, static_cast<int>(loaded->letterImage), 0, 0);
     dialog.AddButton(kDialogOk, ButtonPlacement::Centre, platform::Rect{0, 0, 48, 32}, "BtnOKWnd",
-                     frame, static_cast<int>(loaded->okButtonImages[0]),
-                     static_cast<int>(loaded->okButtonImages[1]), -1, -1);
+                     frame,
+                     ButtonLooks{static_cast<std::int32_t>(loaded->okButtonImages[0]),
+                                 static_cast<std::int32_t>(loaded->okButtonImages[1])});
     EXPECT_EQ(OpenFileCount(), filesBefore + 1);
   }
   EXPECT_EQ(OpenFileCount(), filesBefore);
