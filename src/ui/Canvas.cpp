@@ -108,17 +108,18 @@ void Canvas::HoldQueues() {
 }
 
 int Canvas::DrawQueued() {
-  DrawingContext draw = DrawingContext::ForBitmap(backBitmap);
-  if (!draw.IsValid()) {
+  if (platform::BitmapSurface(backBitmap) == nullptr) {
     ClearQueues();
     return 0;
   }
   // Taking the pending paint means a paint handler that only presents
   // canvases needs no bracket of its own.
-  platform::BeginPaint(window);
+  platform::ValidateWindow(window);
   DescribeQueues(nextFrame_);
   int result = 1;
+  // Most ticks repeat the frame: that costs one comparison, no context.
   if (!WindowShowsFrame()) {
+    DrawingContext draw = DrawingContext::ForBitmap(backBitmap);
     draw.FillBlack(Rect{0, 0, width, height});
     result = DrawSprites();
     if (result == 1) {
@@ -127,7 +128,6 @@ int Canvas::DrawQueued() {
     }
     RememberFrame(result);
   }
-  platform::EndPaint(window);
   ClearQueues();
   return result;
 }

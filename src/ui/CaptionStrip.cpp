@@ -170,8 +170,12 @@ int CaptionStrip::Render() {
   // gradient again; everything else still shows it.
   const platform::Surface* buffer = platform::WindowBuffer(window);
   const bool bufferKept = buffer != nullptr && buffer->Version() == bufferVersion_;
-  const Rect restore = gradientChanged || !bufferKept ? Rect{0, 0, width, height} : textCells_;
-  target.Copy(restore, gradientBitmap_, platform::Point{restore.left, restore.top});
+  if (gradientChanged || !bufferKept) {
+    target.Copy(Rect{0, 0, width, height}, gradientBitmap_, platform::Point{0, 0});
+  } else {
+    // Under the last text the gradient differs: no need to compare first.
+    target.PlainCopy(textCells_, gradientBitmap_, platform::Point{textCells_.left, textCells_.top});
+  }
   textCells_ = Rect{};
   // The text is cut off at the text area's right edge; the rest of the strip
   // shows plain gradient.

@@ -139,6 +139,13 @@ void DrawingContext::Copy(Rect dst, BitmapHandle src, Point srcPos) {
   if (const Surface* source = BitmapSurface(src)) Copy(dst, *source, srcPos);
 }
 
+void DrawingContext::PlainCopy(Rect dst, BitmapHandle src, Point srcPos) {
+  const Surface* source = BitmapSurface(src);
+  if (source == nullptr || !surface_ || dst.IsEmpty()) return;
+  surface_->Copy(*source, SourceRect(dst, srcPos), Point{dst.left, dst.top}, clip_);
+  Touched(dst);
+}
+
 void DrawingContext::MaskedCopy(Rect dst, const Surface& src, const Surface& mask, Point srcPos) {
   if (surface_ && !dst.IsEmpty()) {
     surface_->MaskedCopy(src, mask, SourceRect(dst, srcPos), Point{dst.left, dst.top}, clip_);

@@ -43,6 +43,9 @@ class DrawingContext {
   // An opaque copy of dst's size from src at srcPos (a plain block copy).
   void Copy(Rect dst, const Surface& src, Point srcPos);
   void Copy(Rect dst, BitmapHandle src, Point srcPos);
+  // As Copy, without looking for the pixels it leaves as they were: the whole
+  // rectangle counts as changed. For a picture known to differ.
+  void PlainCopy(Rect dst, BitmapHandle src, Point srcPos);
   // As Copy, but where the mask (aligned with src) is white dst is kept.
   void MaskedCopy(Rect dst, const Surface& src, const Surface& mask, Point srcPos);
   void MaskedCopy(Rect dst, BitmapHandle src, BitmapHandle mask, Point srcPos);

@@ -208,7 +208,7 @@ int PlaceWindow(WindowHandle window, ZPlace z, int x, int y, int width, int heig
   record->rect = rect;
   if (sized) {
     record->surface.Resize(rect.Width(), rect.Height());
-    record->needsPaint = true;
+    AskForPaint(*record);
   }
   bool wasTopMost = record->topMost;
   bool restacked = Restack(*record, z) || wasTopMost != record->topMost;
@@ -286,7 +286,7 @@ int SetWindowRegion(WindowHandle window, const Region& region, bool redraw) {
   if (record == nullptr) return 0;
   record->region = region;
   AfterAppearanceChange(*record, record->rect);
-  if (redraw) record->needsPaint = true;
+  if (redraw) AskForPaint(*record);
   return 1;
 }
 
@@ -295,7 +295,7 @@ int ClearWindowRegion(WindowHandle window, bool redraw) {
   if (record == nullptr) return 0;
   record->region.reset();
   AfterAppearanceChange(*record, record->rect);
-  if (redraw) record->needsPaint = true;
+  if (redraw) AskForPaint(*record);
   return 1;
 }
 

@@ -107,8 +107,13 @@ bool IsSeen(const WindowRecord& record) {
   }
 }
 
-void MarkNeedsPaintTree(WindowRecord& record) {
+void AskForPaint(WindowRecord& record) {
   record.needsPaint = true;
+  System().paintAsked = true;
+}
+
+void MarkNeedsPaintTree(WindowRecord& record) {
+  AskForPaint(record);
   for (WindowHandle child : record.children) MarkNeedsPaintTree(*System().windows.at(child));
 }
 

@@ -103,6 +103,9 @@ struct WindowSystem {
   std::deque<QueuedMessage> posted;
   std::vector<TimerRecord> timers;
   std::uint64_t nextTimerOrder = 0;
+  // Some window may need a paint: false once a look found none, so the
+  // loop does not walk every window on every turn.
+  bool paintAsked = false;
   WindowHandle capture = 0;
   WindowHandle active = 0;
   std::uintptr_t heldButtons = 0;
@@ -133,6 +136,8 @@ void NotifyTopLevelChanged(const WindowRecord& record);
 bool IsShowing(const WindowRecord& record);
 // Showing, and its top-level window not hidden by the desktop: its pixels can be seen.
 bool IsSeen(const WindowRecord& record);
+// The window gets a Paint message when the loop next looks.
+void AskForPaint(WindowRecord& record);
 // The window and its children paint again, and their picture is composed whole.
 void MarkNeedsPaintTree(WindowRecord& record);
 // Makes the window's top-level window inactive if it is the active one.
