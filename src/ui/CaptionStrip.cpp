@@ -251,6 +251,7 @@ void CaptionStrip::Step() {
   }
   if (shown_.text.compare(0, std::string::npos, text, static_cast<std::size_t>(2 * cells)) != 0) {
     shown_.text.assign(text, static_cast<std::size_t>(2 * cells));
+    glyphsStale_ = true;
   }
   shown_.x = textX;
   shown_.loopWidth = loopWidth;
@@ -258,31 +259,39 @@ void CaptionStrip::Step() {
   stepped_ = true;
 }
 
-void CaptionStrip::DrawText(DrawingContext& draw) {
-  if (shown_.text.empty()) return;
-  const Colour ink = active != 0 ? textColour : kInactiveText;
-  const Colour shadow = active != 0 ? shadowColour : kInactiveShadow;
-  draw.SelectFont(font);
+void CaptionStrip::LookUpGlyphs() {
+  glyphs_.clear();
+  glyphsStale_ = false;
   const int cells = static_cast<int>(shown_.text.size() / 2);
   for (int k = 0; k < cells; ++k) {
-    const int cellTop = shown_.cellTops[static_cast<std::size_t>(k)];
-    const char* cell = shown_.text.data() + 2 * k;
-    DrawCell(draw, cell, shown_.x + kCellWidth * k, cellTop, ink, shadow);
-    // The second copy follows at the loop's width, so the scroll looks seamless.
-    if (shown_.marquee) {
-      DrawCell(draw, cell, shown_.x + shown_.loopWidth + kCellWidth * k, cellTop, ink, shadow);
-    }
+    const std::string_view cell(shown_.text.data() + 2 * k, 2);
+    platform::ForEachGlyph(font, cell, [&](const platform::MonoGlyph& glyph, int cellX) {
+      glyphs_.push_back(CellGlyph{glyph, k, cellX});
+    });
   }
+}
+
+void CaptionStrip::DrawText(DrawingContext& draw) {
+  if (shown_.text.empty()) return;
+  if (glyphsStale_) LookUpGlyphs();
+  draw.SetTextColour(active != 0 ? textColour : kInactiveText);
+  placed_.clear();
+  for (const CellGlyph& glyph : glyphs_) {
+    const int cellX = shown_.x + kCellWidth * glyph.cell;
+    const int cellTop = shown_.cellTops[static_cast<std::size_t>(glyph.cell)];
+    PlaceCell(glyph, cellX, cellTop);
+    // The second copy follows at the loop's width, so the scroll looks seamless.
+    if (shown_.marquee) PlaceCell(glyph, cellX + shown_.loopWidth, cellTop);
+  }
+  draw.GlyphsOverShadow(placed_, active != 0 ? shadowColour : kInactiveShadow);
 }
 
 // The shadow lies one pixel to the right of the text. Ink stays inside its
 // cell, so a cell wholly beside the strip, as most of a long marquee's are,
 // draws nothing and is skipped.
-void CaptionStrip::DrawCell(DrawingContext& draw, const char* cell, int cellX, int cellY,
-                            Colour text, Colour shadow) {
+void CaptionStrip::PlaceCell(const CellGlyph& glyph, int cellX, int cellY) {
   if (cellX >= width || cellX + kCellWidth + 1 <= 0) return;
-  draw.SetTextColour(text);
-  draw.TextOutOverShadow(cellX, cellY, std::string_view(cell, 2), shadow, 1);
+  placed_.push_back(platform::GlyphAt{&glyph.glyph, platform::Point{cellX + glyph.dx, cellY}});
   textCells_ = platform::UnionRect(textCells_,
                                    Rect{cellX, cellY, cellX + kCellWidth + 1, cellY + kFontHeight});
 }
@@ -301,6 +310,8 @@ int CaptionStrip::Release() {
   hintText.reset();
   shown_ = ShownText{};
   stepped_ = false;
+  glyphs_.clear();
+  glyphsStale_ = true;
   ready = 0;
   return 1;
 }

@@ -8,14 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DrawingContext.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Message.h"
 #include "ui/TextCopy.h"
 #include "ui/WindowRegistry.h"
-
-namespace platform {
-class DrawingContext;
-}
 
 // How a strip's text moves: its top wobbles, it scrolls, or both.
 enum class TextMotion { Still, Wobbling, Scrolling, WobblingAndScrolling };
@@ -114,10 +111,17 @@ class CaptionStrip {
     std::int32_t loopWidth = 0;
     bool marquee = false;
   };
+  // A glyph of the shown text, copied when the text changes, so a redraw
+  // only places the cells.
+  struct CellGlyph {
+    platform::MonoGlyph glyph;
+    int cell;  // which two-byte cell
+    int dx;    // from the cell's left edge
+  };
   void Step();
+  void LookUpGlyphs();
   void DrawText(platform::DrawingContext& draw);
-  void DrawCell(platform::DrawingContext& draw, const char* cell, int cellX, int cellY,
-                platform::Colour text, platform::Colour shadow);
+  void PlaceCell(const CellGlyph& glyph, int cellX, int cellY);
   platform::BitmapHandle gradientBitmap_ = 0;
   int gradientActive_ = -1;  // what gradientBitmap_ shows; -1 nothing yet
   platform::Colour gradientBase_ = 0;
@@ -126,6 +130,9 @@ class CaptionStrip {
   // and the version its window's buffer had after it.
   ShownText shown_;
   bool stepped_ = false;
+  std::vector<CellGlyph> glyphs_;
+  bool glyphsStale_ = true;
+  std::vector<platform::GlyphAt> placed_;  // this redraw's, kept for its capacity
   platform::Rect textCells_{};
   std::uint64_t bufferVersion_ = 0;
 
