@@ -98,6 +98,9 @@ struct WindowSystem {
   std::map<std::string, WindowClassRecord> classes;
   std::map<int, DialogTemplateRecord> dialogTemplates;
   std::map<WindowHandle, std::unique_ptr<WindowRecord>> windows;
+  // The same records by handle, null once removed: the loop looks windows
+  // up many times a wake-up.
+  std::vector<WindowRecord*> byHandle;
   std::vector<WindowHandle> topLevels;  // bottom to top; top-most ones last
   WindowHandle nextHandle = 1;          // never reused, not even after a reset
   std::deque<QueuedMessage> posted;
