@@ -159,14 +159,16 @@ Point DesktopBackend::OnScreen(const DesktopWindow& window, int x, int y) const 
   return Point{window.State().rect.left + local.x, window.State().rect.top + local.y};
 }
 
-// Asked every game tick (has the pointer left the window?): a query is a
-// round trip, a wake-up of its own. The server reports every entry into our
-// windows and every move inside them, so between those reports the pointer is
-// where the last one, or the last query, put it, or somewhere outside all our
-// windows, which is the same answer to that question. While the mouse is
-// captured (a drag moves the window under it) the server is asked.
+// Asked every game tick (has the pointer left the window?) and at every step
+// of a drag: a query is a round trip, a wake-up of its own. The server
+// reports every entry into our windows and every move inside them, and while
+// the mouse is captured every move anywhere, each with its place on the root,
+// which a window moving under the pointer does not change. So between those
+// reports the pointer is where the last one, or the last query, put it, or
+// somewhere outside all our windows, which is the same answer to the tick's
+// question.
 Point DesktopBackend::CursorPosition() {
-  if (pointer_ && !captureOn_) return *pointer_;
+  if (pointer_) return *pointer_;
   xcb_query_pointer_reply_t* reply =
       xcb_query_pointer_reply(x_->Raw(), xcb_query_pointer(x_->Raw(), x_->Root()), nullptr);
   if (reply == nullptr) return Point{};
@@ -526,6 +528,7 @@ void DesktopBackend::HandleButton(DesktopWindow& window, const xcb_button_press_
   MouseButton button = MouseButton::Left;
   if (!ToCoreButton(event.detail, button)) return;
   if (down) lastPressed_ = window.XWindow();
+  pointer_ = scale_.ToGame(Point{event.root_x, event.root_y});
   bool fromRoot = captureOn_ || (event.state & kButtonsHeld) != 0;
   Point at = fromRoot ? scale_.ToGame(Point{event.root_x, event.root_y})
                       : OnScreen(window, event.event_x, event.event_y);
