@@ -115,16 +115,16 @@ pomuru_package_description(TOOLS "tools for the Pomuru desktop pet's characters 
 
 # The faces are looked up by name at run time, so no library scan can find them.
 set(POMURU_FONT_PACKAGES "fonts-ipafont-gothic, fonts-misaki")
-# The 12-dot faces sharpen small text; without them IPAGothic draws it. An X
-# font package may only be recommended.
-set(CPACK_DEBIAN_POMURU_PACKAGE_RECOMMENDS "xfonts-shinonome")
+# The 10- and 12-dot faces sharpen small text; without them IPAGothic draws it.
+# An X font package may only be recommended.
+set(CPACK_DEBIAN_POMURU_PACKAGE_RECOMMENDS "xfonts-shinonome, xfonts-mplus")
 find_program(POMURU_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(POMURU_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_POMURU_PACKAGE_DEPENDS "${POMURU_FONT_PACKAGES}")
   set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "")
 else()
-  set(POMURU_LIBRARY_PACKAGES "libpixman-1-0, libfreetype6, libfontconfig1, libpng16-16")
+  set(POMURU_LIBRARY_PACKAGES "libpixman-1-0, libfreetype6, libfontconfig1, libpng16-16, zlib1g")
   set(CPACK_DEBIAN_POMURU_PACKAGE_DEPENDS
     "libxcb1, libxcb-shm0, libxcb-shape0, libxcb-randr0, libxcb-icccm4, libxcb-ewmh2, libxcb-keysyms1, ${POMURU_LIBRARY_PACKAGES}, ${POMURU_FONT_PACKAGES}")
   set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "${POMURU_LIBRARY_PACKAGES}")

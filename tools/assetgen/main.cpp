@@ -1,6 +1,6 @@
 // assetgen: draws the default character, skins, background and icons.
 //   assetgen --out DIR [--texts DIR]   writes Rika.pm, Frame.pm, Button.pm, Back.bmp and icons
-//   assetgen --sheets DIR              writes the contact sheets
+//   assetgen --sheets DIR [--texts DIR] writes the contact sheets
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -13,7 +13,7 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: assetgen --out DIR [--texts DIR] | --sheets DIR\n");
+  std::fprintf(stderr, "usage: assetgen --out DIR [--texts DIR] | --sheets DIR [--texts DIR]\n");
   return 2;
 }
 
@@ -59,7 +59,10 @@ int main(int argc, char** argv) {
   }
   if (!sheets.empty()) {
     std::string error;
-    if (!assetgen::WriteContactSheets(sheets, error)) {
+    assetgen::CharacterTexts loaded;
+    if (!assetgen::WriteContactSheets(sheets, error) ||
+        !assetgen::LoadCharacterTexts(texts, loaded, error) ||
+        !assetgen::WriteSpeechSheet(sheets, loaded.speech, error)) {
       std::fprintf(stderr, "assetgen: %s\n", error.c_str());
       return 1;
     }

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: pomuru-sim [--data DIR] [--seed N] [--clock HH:MM] [SCRIPT]\n";
+    "usage: pomuru-sim [--data DIR] [--seed N] [--clock HH:MM] [--screen WxH] [SCRIPT]\n";
 
 std::optional<int> ParseClock(const std::string& text) {
   const std::size_t colon = text.find(':');
@@ -14,6 +14,20 @@ std::optional<int> ParseClock(const std::string& text) {
   const auto minute = ParseCount(text.substr(colon + 1), 59);
   if (!hour || !minute) return std::nullopt;
   return static_cast<int>(*hour * 60 + *minute);
+}
+
+constexpr long long kLargestScreenSide = 16384;
+
+// WIDTHxHEIGHT, each side 1 or more.
+bool ParseScreen(const std::string& text, SimOptions& options) {
+  const std::size_t cross = text.find('x');
+  if (cross == std::string::npos) return false;
+  const auto width = ParseCount(text.substr(0, cross), kLargestScreenSide);
+  const auto height = ParseCount(text.substr(cross + 1), kLargestScreenSide);
+  if (!width || !height || *width == 0 || *height == 0) return false;
+  options.screenWidth = static_cast<int>(*width);
+  options.screenHeight = static_cast<int>(*height);
+  return true;
 }
 
 bool Fail(const char* what, const std::string& value) {
@@ -38,6 +52,7 @@ bool TakeOption(const std::string& name, const std::string& value, SimOptions& o
     options.clockMinute = *minute;
     return true;
   }
+  if (name == "--screen") return ParseScreen(value, options) || Fail("screen", value);
   return Fail("option", name);
 }
 
