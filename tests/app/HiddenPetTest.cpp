@@ -65,7 +65,6 @@ class HiddenPetTest : public ::testing::Test {
  protected:
   HiddenPetTest() : previous_(std::filesystem::current_path()) {
     std::filesystem::current_path(folder_.Path());
-    platform::SetInstanceLockFolder(folder_.Path());
     folder_.WriteSave(SavedGame{});
   }
   ~HiddenPetTest() override {
