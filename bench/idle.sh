@@ -18,6 +18,7 @@
 # Usage: bench/idle.sh [SECONDS] [BUILD_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+source "$here/bench/xvfb.sh"
 seconds=${1:-60}
 build=${2:-$here/build}
 idleFrom=5
@@ -48,30 +49,6 @@ if [[ -f $build/CMakeCache.txt ]]; then
 fi
 ticksPerSecond=$(getconf CLK_TCK)
 calc() { awk "BEGIN { printf \"%.4f\\n\", $1 }"; }
-
-# A display nobody has: neither its lock file nor its socket exists. Xvfb
-# takes the lock first, so a server racing us for the number makes ours fail
-# before it touches the socket, and the next number is tried.
-free_display_from() {
-  local n=$1
-  while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
-  echo "$n"
-}
-
-start_xvfb() {  # NAME FIRST: prints the display number, FIRST or above
-  local n=$2 display=""
-  while [[ -z $display ]]; do
-    n=$(free_display_from "$n")
-    local fifo="$work/display-$1-$n"
-    mkfifo "$fifo"
-    Xvfb ":$n" -displayfd 3 -br -screen 0 640x480x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-    # Called in a subshell, so the server's id goes to a file the clean-up reads.
-    echo $! >"$work/$1.xvfb"
-    read -r display <"$fifo" || display=""
-    n=$((n + 1))
-  done
-  echo "$display"
-}
 
 # A saved game made by the program itself: greet, save, confirm.
 make_pomuru_folder() {
@@ -133,7 +110,7 @@ measure() {
   local name=$1 folder=$2 first=$3
   shift 3
   local display
-  display=$(start_xvfb "$name" "$first")
+  display=$(start_xvfb "$work" "$name" "$first" -br -screen 0 640x480x24 -nolisten tcp)
   # Into a file, not a pipe: the measured program keeps its output open.
   # Each copy of the pet has lock folders of its own: they run side by side.
   mkdir -p -m 700 "$work/$name.state" "$work/$name.runtime"
