@@ -73,6 +73,7 @@ int Canvas::QueueText(int x, int y, const char* text, platform::Colour textColou
 }
 
 int Canvas::Present() {
+  shownInputs_.reset();
   if (backBitmap != 0 && platform::IsWindow(window) && !platform::IsWindowSeen(window)) {
     HoldQueues();
     ClearQueues();
@@ -80,6 +81,20 @@ int Canvas::Present() {
   }
   holding_ = false;
   return DrawQueued();
+}
+
+bool Canvas::ShowsFrameFrom(std::uint64_t inputs) {
+  if (!shownInputs_ || *shownInputs_ != inputs || holding_ || !shownFrameValid_) return false;
+  const platform::Surface* back = platform::BitmapSurface(backBitmap);
+  const platform::Surface* shown = platform::WindowBuffer(window);
+  return back != nullptr && shown != nullptr && back->Version() == shownBackVersion_ &&
+         shown->Version() == shownWindowVersion_;
+}
+
+int Canvas::PresentFrom(std::uint64_t inputs) {
+  const int result = Present();
+  if (result == 1 && !holding_ && shownFrameValid_) shownInputs_ = inputs;
+  return result;
 }
 
 int Canvas::PresentHeld() {
@@ -214,6 +229,7 @@ void Canvas::ClearQueues() {
 
 void Canvas::Release() {
   shownFrameValid_ = false;
+  shownInputs_.reset();
   holding_ = false;
   heldSprites_.clear();
   heldTexts_.clear();

@@ -7,6 +7,7 @@
 // not drawn again: most ticks change nothing in the gauges or the pet area.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ class Canvas {
   // Queues a copy of the text. Refused without a font or with a full queue.
   int QueueText(int x, int y, const char* text, platform::Colour textColour);
   int Present();
+  // For a canvas whose frame follows from a few inputs (a gauge's pips): true
+  // when the window still shows the frame last presented from these inputs,
+  // so nothing need be queued; PresentFrom presents and remembers them.
+  bool ShowsFrameFrom(std::uint64_t inputs);
+  int PresentFrom(std::uint64_t inputs);
   // While the window cannot be seen, Present draws nothing and holds the
   // frame instead, until a frame presented in view replaces it. This draws
   // the held frame again (over a repaint of the window that came back); 1
@@ -84,6 +90,7 @@ class Canvas {
     std::string text;
   };
   bool holding_ = false;
+  std::optional<std::uint64_t> shownInputs_;
   std::vector<Sprite> heldSprites_;
   std::vector<HeldText> heldTexts_;
   CanvasFrame shownFrame_;
