@@ -14,6 +14,7 @@
 #include "game/LocalClock.h"
 #include "pet/PetState.h"
 #include "platform/core/Window.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ BenchGame::BenchGame() {
                                std::filesystem::path(folder_) / name);
   }
   std::filesystem::current_path(folder_);
-  UseVirtualTimeOfDay(12 * 60);
+  game->virtualStartMinute = 12 * 60;
   if (!WriteFreshSave() || !CreateMainWindow() || !StartUp(1)) return;
   platform::ShowWindow(game->mainWindow, platform::ShowCommand::Show);
   backend_.RunUntilIdle();

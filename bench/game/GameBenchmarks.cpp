@@ -20,6 +20,7 @@
 #include "ui/MainControls.h"
 #include "ui/Scene.h"
 #include "ui/UiRecords.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
@@ -104,14 +105,18 @@ BENCHMARK(BM_MessageBoxOpenAndClose);
 
 void BM_LoadCharacterArchive(benchmark::State& state) {
   for (auto _ : state) {
-    if (LoadCharacterArchive() != 1) state.SkipWithError("Rika.pm did not load");
+    if (LoadCharacterArchive(loaded->dataFolders, loaded->characterData) != 1) state.SkipWithError("Rika.pm did not load");
   }
 }
 BENCHMARK(BM_LoadCharacterArchive);
 
 // What every animation start costs: the archive reopened, four frames decoded.
 void BM_LoadAnimationFrames(benchmark::State& state) {
-  for (auto _ : state) LoadAnimationFrames();
+  for (auto _ : state) if (const std::optional<std::int32_t> length = LoadAnimationFrames(
+            *loaded, game->mainWindow, game->petState.form, game->currentAnimation)) {
+      game->animationLength = *length;
+      game->frameIndex = 0;
+    }
 }
 BENCHMARK(BM_LoadAnimationFrames);
 

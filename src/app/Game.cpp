@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "ui/SharedRecords.h"
 
 #include <utility>
 

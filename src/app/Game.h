@@ -1,10 +1,11 @@
 #pragma once
 // One game: every record the program keeps, one of each. Each layer's records
 // are constructed in start-up order, lower layers first, and destroyed in
-// reverse. While a Game lives, each layer reaches its own records through its
-// current pointer (game, loaded, ui, dialogRecords), which the Game sets and
-// gives back to the Game current before it, and the main window procedure
-// reaches the Game through currentGame.
+// reverse. While a Game lives, the screens reach its records through the
+// shared pointers (game and loaded in ui/SharedRecords.h, ui, dialogRecords),
+// which the Game sets and gives back to the Game current before it; the main
+// window procedure reaches the Game through currentGame. The layers below
+// the screens are handed what they use.
 // The program entry owns one and ends it before the window system; each test
 // and each simulated life makes its own.
 #include "app/MainWindow.h"

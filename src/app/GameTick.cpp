@@ -8,10 +8,10 @@
 #include "pet/PetState.h"
 #include "ui/CaptionClock.h"
 #include "ui/Scene.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
-constexpr int kLastDay = 20;
 
 void RunDirector() {
   if (!IsStandingAnimation(game->currentAnimation) && game->animationCountdown != 0) {
@@ -25,7 +25,7 @@ void RunDirector() {
 void FireClockEvents(int endedDay) {
   if (IsEvolutionDay(endedDay)) {
     if (game->petState.announcedForm != game->petState.form) AnnounceEvolution();
-  } else if (endedDay == kLastDay) {
+  } else if (endedDay == kLifeDays) {
     FarewellSequence();
   }
 }

@@ -3,7 +3,6 @@
 #include "app/Game.h"
 #include "app/GameTick.h"
 #include "app/StartUp.h"
-#include "data/SaveFile.h"
 #include "director/CommandHandler.h"
 #include "game/GameState.h"
 #include "pet/CommandIds.h"
@@ -16,6 +15,8 @@
 #include "ui/Scene.h"
 #include "ui/SkinButton.h"
 #include "ui/UiRecords.h"
+#include "ui/SharedRecords.h"
+#include "director/GameSaving.h"
 
 using platform::MessageKind;
 using platform::Point;
@@ -113,7 +114,7 @@ bool IsDesktopClose(MessageKind kind, std::uintptr_t wParam) {
 void Handle(WindowHandle window, MessageKind kind, std::uintptr_t wParam, std::intptr_t lParam) {
   switch (kind) {
     case MessageKind::EndSession:
-      SaveGameSilently();
+      SaveRunningGameSilently();
       break;
     case MessageKind::Destroy:
       Shutdown();

@@ -1,6 +1,7 @@
 #include "app/ProgramEntry.h"
 
 #include <optional>
+#include <string>
 
 #include "app/Game.h"
 #include "app/MainWindow.h"
@@ -19,14 +20,14 @@
 #include "platform/core/Surface.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Window.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
 constexpr const char* kInstanceLockName = "PomuRikaInst";
-constexpr int kClientSide = 200;
 constexpr const char* kWindowIconFile = "WindowIcon.png";
 constexpr int kLockFailedExitCode = 1;
-constexpr const char* kLockFailedText =
+constexpr char kLockFailedText[] =
     "二重起動を防ぐロックファイルを\n開けません。\n\n%s\n(%s)\n\n%sを起動できません。";
 
 // The exit code when this copy must not run. A second copy leaves without a
@@ -44,33 +45,34 @@ std::optional<int> RefusedByInstanceLock() {
     platform::KnockOnFirstCopy(lock.path);
     return 0;
   }
-  ShowError(platform::Sjis(kLockFailedText), lock.path.c_str(), lock.reason.c_str(), appTitle);
+  ShowError(kLockFailedText, lock.path.c_str(), lock.reason.c_str(), kAppTitleText);
   return kLockFailedExitCode;
 }
 
-int CreateMainWindow() {
-  game->mainWindow = platform::CreateWindow(kMainWindowClass, appTitle, platform::style::kPopup,
+int CreateMainWindow(GameState& state) {
+  state.mainWindow = platform::CreateWindow(kMainWindowClass, appTitle, platform::style::kPopup,
                                             platform::kDefaultPosition, platform::kDefaultPosition,
-                                            kClientSide, kClientSide, 0, nullptr);
-  return game->mainWindow != 0 ? 1 : 0;
+                                            kMainClientSide, kMainClientSide, 0, nullptr);
+  return state.mainWindow != 0 ? 1 : 0;
 }
 
 // The desktop's picture of the program. Without the file (a data folder from
 // elsewhere) the desktop keeps its own picture: nothing to report.
-void SetMainWindowIcon() {
+void SetMainWindowIcon(const Game& running) {
   platform::Surface icon;
-  if (platform::ReadPngWithAlpha(loaded->dataFolders.DataPath(kWindowIconFile), &icon) == 1) {
-    platform::SetWindowIcon(game->mainWindow, icon);
+  const std::string path = running.loadedData.dataFolders.DataPath(kWindowIconFile);
+  if (platform::ReadPngWithAlpha(path, &icon) == 1) {
+    platform::SetWindowIcon(running.gameState.mainWindow, icon);
   }
 }
 
-void PlaceAndShowMainWindow() {
+void PlaceAndShowMainWindow(const GameState& state) {
   const platform::ZPlace z =
-      game->stayOnTop == 1 ? platform::ZPlace::TopMost : platform::ZPlace::Top;
-  platform::PlaceWindow(game->mainWindow, z, game->windowX, game->windowY, 0, 0,
+      state.stayOnTop == 1 ? platform::ZPlace::TopMost : platform::ZPlace::Top;
+  platform::PlaceWindow(state.mainWindow, z, state.windowX, state.windowY, 0, 0,
                         platform::place::kNoSize);
-  platform::ShowWindow(game->mainWindow, platform::ShowCommand::Show);
-  platform::UpdateWindow(game->mainWindow);
+  platform::ShowWindow(state.mainWindow, platform::ShowCommand::Show);
+  platform::UpdateWindow(state.mainWindow);
 }
 
 int RunMessageLoop() {
@@ -79,21 +81,23 @@ int RunMessageLoop() {
   return static_cast<int>(message.wParam);
 }
 
-int RunGame(const ProgramOptions& options) {
-  if (CreateMainWindow() == 0) return 0;
-  SetMainWindowIcon();
+int RunGame(Game& running, const ProgramOptions& options) {
+  if (CreateMainWindow(running.gameState) == 0) return 0;
+  SetMainWindowIcon(running);
+  // Start-up and the window procedures reach the running Game's records
+  // through the shared pointers, which the Game points at itself.
   if (StartUp(options.randomSeed.value_or(platform::TickCount())) == 0) {
     Shutdown();
     return 0;
   }
-  PlaceAndShowMainWindow();
+  PlaceAndShowMainWindow(running.gameState);
   return RunMessageLoop();
 }
 
 }  // namespace
 
-int RunProgram(Game& /*running*/, const ProgramOptions& options) {
-  if (options.clockStartMinute) UseVirtualTimeOfDay(*options.clockStartMinute);
+int RunProgram(Game& running, const ProgramOptions& options) {
+  running.gameState.virtualStartMinute = options.clockStartMinute;
   if (const std::optional<int> refused = RefusedByInstanceLock()) return *refused;
   // A shutdown, a logout or an interrupt saves rather than loses the game.
   platform::CatchSessionEndSignals();
@@ -101,7 +105,7 @@ int RunProgram(Game& /*running*/, const ProgramOptions& options) {
                                     MainWindowProc) == 0) {
     return 0;
   }
-  return RunGame(options);
+  return RunGame(running, options);
 }
 
 int RunProgram(const ProgramOptions& options) {

@@ -14,7 +14,6 @@
 #include "pet/CommandIds.h"
 #include "pet/PetState.h"
 #include "platform/core/MessageLoop.h"
-#include "platform/core/Random.h"
 #include "platform/core/Region.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Timers.h"
@@ -24,10 +23,10 @@
 #include "ui/SkinButton.h"
 #include "ui/SpeechBalloon.h"
 #include "ui/SpeechLines.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
-constexpr int kClientSide = 200;
 constexpr int kCornerEllipse = 32;
 
 void SetStartValues() {
@@ -39,10 +38,12 @@ void SetStartValues() {
 
 int LoadDataAndControls() {
   if (ShapeMainWindow() == 0) return 0;
-  if (LoadFrameSkin() == 0) return 0;
-  if (LoadCharacterArchive() == 0) return 0;
+  if (LoadFrameSkin(*loaded, game->mainWindow) == 0) return 0;
+  if (LoadCharacterArchive(loaded->dataFolders, loaded->characterData) == 0) return 0;
   game->petState.Init();
-  LoadGame();  // a missing or foreign save leaves the fresh state
+  // A missing or foreign save leaves the fresh state.
+  if (const std::optional<SaveRecord> saved = LoadGame(loaded->dataFolders))
+    ApplyRecord(*saved, loaded->characterData.characterId, *game);
   if (LoadButtonSkin() == 0) return 0;
   return InitSceneAndTimer();
 }
@@ -86,10 +87,10 @@ bool WhollyOnAMonitor(const platform::Rect& window, const std::vector<platform::
 }
 
 int StartUp(std::uint32_t randomSeed) {
-  platform::SeedRandom(randomSeed);
+  game->random.Seed(randomSeed);
   SetStartValues();
   int result = LoadDataAndControls();
-  if (result == 0) ShowError(platform::Sjis("%sの起動を\n中止します。"), appTitle);
+  if (result == 0) ShowError("%sの起動を\n中止します。", kAppTitleText);
   CheckPositionOnScreen();
   return result;
 }
@@ -97,10 +98,10 @@ int StartUp(std::uint32_t randomSeed) {
 int ShapeMainWindow() {
   const platform::Rect client = platform::GetClientRect(game->mainWindow);
   const platform::Region region = platform::Region::RoundRect(
-      {client.left, client.top, client.left + kClientSide + 1, client.top + kClientSide + 1},
+      {client.left, client.top, client.left + kMainClientSide + 1, client.top + kMainClientSide + 1},
       kCornerEllipse, kCornerEllipse);
   if (platform::SetWindowRegion(game->mainWindow, region, true) == 0) {
-    ShowWarning("%s", platform::Sjis("ウィンドウ領域の設定に\n失敗しました。"));
+    ShowWarning("ウィンドウ領域の設定に\n失敗しました。");
     return 0;
   }
   return 1;
@@ -109,10 +110,10 @@ int ShapeMainWindow() {
 int InitSceneAndTimer() {
   EnterMemoryModeIfFinished();
   if (CreateSceneCanvases() == 0) {
-    ShowWarning("%s", platform::Sjis("描画デバイスの設定に\n失敗しました。"));
+    ShowWarning("描画デバイスの設定に\n失敗しました。");
     return 0;
   }
-  LoadPetAreaBackground();  // without it the scene draws no background
+  LoadPetAreaBackground(*loaded, game->mainWindow);  // without it the scene draws no background
   ShowFirstScene();
   platform::SetTimer(game->mainWindow, kGameTimerId, kGameTickPeriodMs);
   return 1;
@@ -120,7 +121,7 @@ int InitSceneAndTimer() {
 
 void Shutdown() {
   platform::KillTimer(game->mainWindow, kGameTimerId);
-  ReleaseFrameSkin();
-  ReleaseCharacterData();
+  ReleaseFrameSkin(*loaded);
+  ReleaseCharacterData(loaded->characterData);
   platform::PostQuitMessage(0);
 }

@@ -57,11 +57,11 @@ int BitmapLoader::LoadArchiveImage(platform::WindowHandle window, Sprite& sprite
   return LoadArchiveImage(window, sprite, FileSource(file), offset, parts);
 }
 
-int BitmapLoader::LoadBmpFile(platform::WindowHandle window, Sprite& sprite, const char* fileName,
+int BitmapLoader::LoadBmpFile(platform::WindowHandle window, Sprite& sprite, const char* path,
                               ImageParts parts) {
   window_ = window;
   makeMask_ = parts != ImageParts::ColourOnly;
-  std::FILE* file = OpenDataFile(fileName, "rb", WhenMissing::Silent);
+  std::FILE* file = OpenRegularStream(path, false);
   if (file == nullptr) return 0;
   std::vector<std::uint8_t> bytes;
   const FileRead read = ReadBounded(fileno(file), kBitmapMaxBytes, bytes);

@@ -31,10 +31,9 @@ class BitmapLoader {
   int LoadArchiveImage(platform::WindowHandle window, Sprite& sprite, const ByteSource& file,
                        std::uint32_t offset, ImageParts parts);
 
-  // Loads an 8- or 24-bit BMP file by bare name from the working folder into an
-  // empty sprite. 0, with no message, when the file cannot be opened or is not a
-  // usable BMP.
-  int LoadBmpFile(platform::WindowHandle window, Sprite& sprite, const char* fileName,
+  // Loads the 8- or 24-bit BMP file at `path` into an empty sprite. 0, with no
+  // message, when the file cannot be opened or is not a usable BMP.
+  int LoadBmpFile(platform::WindowHandle window, Sprite& sprite, const char* path,
                   ImageParts parts);
 
   // Deletes the sprite's bitmaps and extents and zeroes all seven words. Null is

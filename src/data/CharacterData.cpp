@@ -9,7 +9,6 @@
 #include "data/DataFile.h"
 #include "data/LoadedData.h"
 #include "data/RegularFile.h"
-#include "game/GameState.h"
 #include "pet/PetState.h"
 
 namespace {
@@ -17,70 +16,63 @@ namespace {
 constexpr std::int32_t kFramePlaceX = 8;  // the frame's place in the pet area
 constexpr std::int32_t kFramePlaceY = 16;
 
-bool IsAnimationId(std::int32_t id) {
-  return id >= 0 && id < static_cast<std::int32_t>(loaded->characterData.animations.size());
+bool IsAnimationId(const CharacterData& data, std::int32_t id) {
+  return id >= 0 && id < static_cast<std::int32_t>(data.animations.size());
 }
 
-void LoadFrame(std::FILE* archive, int frame) {
-  std::size_t entry =
-      loaded->characterData.FrameEntry(game->petState.form, game->currentAnimation, frame);
-  if (entry >= loaded->characterData.imageOffsets.size()) return;
-  Sprite& sprite = loaded->characterData.frameSprites[frame];
-  loaded->bitmapLoader.LoadArchiveImage(game->mainWindow, sprite, archive,
-                                        loaded->characterData.imageOffsets[entry],
-                                        ImageParts::WithMask);
+void LoadFrame(LoadedData& data, platform::WindowHandle window, std::FILE* archive,
+               std::size_t entry, int frame) {
+  CharacterData& character = data.characterData;
+  if (entry >= character.imageOffsets.size()) return;
+  Sprite& sprite = character.frameSprites[frame];
+  data.bitmapLoader.LoadArchiveImage(window, sprite, archive, character.imageOffsets[entry],
+                                     ImageParts::WithMask);
   sprite.x = kFramePlaceX;
   sprite.y = kFramePlaceY;
 }
 
 }  // namespace
 
-int LoadCharacterArchive() {
+int LoadCharacterArchive(const DataFolders& folders, CharacterData& data) {
   // Checked through the open file: the pictures are read only when shown.
   CharacterArchive archive;
-  if (!DecodeDataFile(kCharacterArchiveName, kCharacterArchiveMaxBytes, archive,
+  if (!DecodeDataFile(folders, kCharacterArchiveName, kCharacterArchiveMaxBytes, archive,
                       DecodeCharacterArchive))
     return 0;
-  static_cast<CharacterArchive&>(loaded->characterData) = std::move(archive);
+  static_cast<CharacterArchive&>(data) = std::move(archive);
   return 1;
 }
 
-void LoadAnimationFrames() {
-  if (game->petState.form >= kRanAwayForm) return;
-  if (!IsAnimationId(game->currentAnimation)) return;
-  const AnimationEntry& animation = loaded->characterData.animations[game->currentAnimation];
-  std::FILE* archive = OpenDataFile(kCharacterArchiveName, "rb", WhenMissing::Warn);
-  if (archive == nullptr) {
-    // The earlier frames stay; count the new sequence from its start so that
-    // frameIndex keeps inside it.
-    game->animationLength = animation.sequenceLength;
-    game->frameIndex = 0;
-    return;
-  }
-  game->animationLength = animation.sequenceLength;
-  int frames = std::min<int>(animation.imageCount, kMaxAnimationImages);
-  for (int i = 0; i < frames; ++i) LoadFrame(archive, i);
+std::optional<std::int32_t> LoadAnimationFrames(LoadedData& data, platform::WindowHandle window,
+                                                int form, int animation) {
+  CharacterData& character = data.characterData;
+  if (form >= kRanAwayForm || !IsAnimationId(character, animation)) return std::nullopt;
+  const AnimationEntry& entry = character.animations[animation];
+  std::FILE* archive =
+      OpenDataFile(data.dataFolders, kCharacterArchiveName, "rb", WhenMissing::Warn);
+  if (archive == nullptr) return entry.sequenceLength;
+  int frames = std::min<int>(entry.imageCount, kMaxAnimationImages);
+  for (int i = 0; i < frames; ++i)
+    LoadFrame(data, window, archive, character.FrameEntry(form, animation, i), i);
   std::fclose(archive);
-  game->frameIndex = 0;
+  return entry.sequenceLength;
 }
 
-const Sprite* CurrentFrameSprite() {
-  if (!IsAnimationId(game->currentAnimation)) return nullptr;
-  const std::vector<std::uint8_t>& sequence =
-      loaded->characterData.animations[game->currentAnimation].sequence;
-  if (game->frameIndex < 0 || static_cast<std::size_t>(game->frameIndex) >= sequence.size())
-    return nullptr;
-  std::uint8_t frame = sequence[game->frameIndex];
-  if (frame >= loaded->characterData.frameSprites.size()) return nullptr;
-  return &loaded->characterData.frameSprites[frame];
+const Sprite* FrameSprite(const CharacterData& data, int animation, int frameIndex) {
+  if (!IsAnimationId(data, animation)) return nullptr;
+  const std::vector<std::uint8_t>& sequence = data.animations[animation].sequence;
+  if (frameIndex < 0 || static_cast<std::size_t>(frameIndex) >= sequence.size()) return nullptr;
+  std::uint8_t frame = sequence[frameIndex];
+  if (frame >= data.frameSprites.size()) return nullptr;
+  return &data.frameSprites[frame];
 }
 
-void ReleaseCharacterData() {
-  for (Sprite& sprite : loaded->characterData.frameSprites) BitmapLoader::FreeSprite(&sprite);
-  static_cast<CharacterArchive&>(loaded->characterData) = CharacterArchive{};
+void ReleaseCharacterData(CharacterData& data) {
+  for (Sprite& sprite : data.frameSprites) BitmapLoader::FreeSprite(&sprite);
+  static_cast<CharacterArchive&>(data) = CharacterArchive{};
 }
 
-const char* FormNameText(int form) {
-  if (form < 0 || form >= static_cast<int>(loaded->characterData.formNames.size())) return "";
-  return loaded->characterData.formNames[form].data();
+const char* FormNameText(const CharacterData& data, int form) {
+  if (form < 0 || form >= static_cast<int>(data.formNames.size())) return "";
+  return data.formNames[form].data();
 }

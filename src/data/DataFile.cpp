@@ -6,18 +6,17 @@
 #include "data/DataFolders.h"
 #include "data/ErrorReport.h"
 #include "data/FileBytes.h"
-#include "data/LoadedData.h"
 #include "data/MakerSettings.h"
 #include "data/RegularFile.h"
 #include "platform/core/ShiftJis.h"
 
 namespace {
 
-constexpr const char* kMissingFileText =
+constexpr char kMissingFileText[] =
     "ファイル %s が開けません。\n\n＜ひとくちメモ＞\n%s は実行ファイル %s と\n"
     "同じフォルダに存在しなければいけません。\n\n%s は下記サイトでも入手可能です。\n%s";
 // A build that names no web address points to none.
-constexpr const char* kMissingFileTextWithoutSite =
+constexpr char kMissingFileTextWithoutSite[] =
     "ファイル %s が開けません。\n\n＜ひとくちメモ＞\n%s は実行ファイル %s と\n"
     "同じフォルダに存在しなければいけません。";
 
@@ -33,28 +32,30 @@ const char* ExecutableName() {
 
 void ReportMissing(const char* name) {
   if (*POMURU_MAKER_URL == '\0') {
-    ShowWarning(platform::Sjis(kMissingFileTextWithoutSite), name, name, ExecutableName());
+    ShowWarning(kMissingFileTextWithoutSite, name, name, ExecutableName());
     return;
   }
-  ShowWarning(platform::Sjis(kMissingFileText), name, name, ExecutableName(), name,
+  ShowWarning(kMissingFileText, name, name, ExecutableName(), name,
               kMakerWebAddress);
 }
 
 }  // namespace
 
-std::FILE* OpenDataFile(const char* name, const char* mode, WhenMissing missing) {
+std::FILE* OpenDataFile(const DataFolders& folders, const char* name, const char* mode,
+                        WhenMissing missing) {
   // The report names the bare file, wherever the data folder is.
-  const std::string path = loaded->dataFolders.DataPath(name);
+  const std::string path = folders.DataPath(name);
   std::FILE* file = mode[0] == 'r'
                         ? OpenRegularStream(path.c_str(), std::strchr(mode, '+') != nullptr)
-                        : std::fopen(path.c_str(), mode);
+                        : std::fopen(path.c_str(), (std::string(mode) + "e").c_str());
   if (file == nullptr && missing == WhenMissing::Warn) ReportMissing(name);
   return file;
 }
 
-int ReadDataFile(const char* name, std::uint64_t maxBytes, std::vector<std::uint8_t>& bytes) {
+int ReadDataFile(const DataFolders& folders, const char* name, std::uint64_t maxBytes,
+                 std::vector<std::uint8_t>& bytes) {
   // Read-only: an installed program's folder is not writable.
-  switch (ReadRegularFile(loaded->dataFolders.DataPath(name).c_str(), maxBytes, bytes)) {
+  switch (ReadRegularFile(folders.DataPath(name).c_str(), maxBytes, bytes)) {
     case FileRead::Read:
       return 1;
     case FileRead::TooLarge:

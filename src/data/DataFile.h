@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/ByteSource.h"
+#include "data/DataFolders.h"
 #include "data/DecodeStatus.h"
 #include "data/ErrorReport.h"
 #include "data/FileSource.h"
@@ -14,11 +15,12 @@
 // Whether a file that cannot be opened is reported to the user.
 enum class WhenMissing { Silent, Warn };
 
-// Opens `name` with a C library `mode`; for reading, only a regular file
+// Opens `name` in `folders`' data folder with a C library `mode`; for reading, only a regular file
 // opens (see RegularFile.h). When that fails and `missing` is Warn, warns
 // which file is missing and where it belongs. Null on failure; the caller
 // closes the stream.
-std::FILE* OpenDataFile(const char* name, const char* mode, WhenMissing missing);
+std::FILE* OpenDataFile(const DataFolders& folders, const char* name, const char* mode,
+                        WhenMissing missing);
 
 // The warning for a decode through `source` that gave `status`, if any: the
 // damaged-file one, or the missing-file one when the file could not be read.
@@ -29,9 +31,9 @@ int ReportDecodeOutcome(const char* name, const FileSource& source, DecodeStatus
 // 0 after the missing-file, the damaged-file or the out-of-memory warning. A
 // file over maxBytes is not an archive of its kind: damaged.
 template <typename Archive>
-int DecodeDataFile(const char* name, std::uint64_t maxBytes, Archive& archive,
-                   DecodeStatus (*decode)(const ByteSource&, Archive&)) {
-  std::FILE* file = OpenDataFile(name, "rb", WhenMissing::Warn);
+int DecodeDataFile(const DataFolders& folders, const char* name, std::uint64_t maxBytes,
+                   Archive& archive, DecodeStatus (*decode)(const ByteSource&, Archive&)) {
+  std::FILE* file = OpenDataFile(folders, name, "rb", WhenMissing::Warn);
   if (file == nullptr) return 0;
   int decoded = 0;
   try {
@@ -52,14 +54,16 @@ int DecodeDataFile(const char* name, std::uint64_t maxBytes, Archive& archive,
 // Reads an archive whole, when it holds at most maxBytes. 1 with the bytes, or
 // 0 after the missing-file warning (also for what is not a regular file), the
 // damaged-file one (over maxBytes) or the out-of-memory one.
-int ReadDataFile(const char* name, std::uint64_t maxBytes, std::vector<std::uint8_t>& bytes);
+int ReadDataFile(const DataFolders& folders, const char* name, std::uint64_t maxBytes,
+                 std::vector<std::uint8_t>& bytes);
 
 // Reads an archive whole and decodes it with `decode`. 1, or 0 after the
 // missing-file, the damaged-file or the out-of-memory warning.
 template <typename Archive>
-int ReadArchive(const char* name, std::uint64_t maxBytes, std::vector<std::uint8_t>& bytes,
-                Archive& archive, DecodeStatus (*decode)(std::span<const std::uint8_t>, Archive&)) {
-  if (!ReadDataFile(name, maxBytes, bytes)) return 0;
+int ReadArchive(const DataFolders& folders, const char* name, std::uint64_t maxBytes,
+                std::vector<std::uint8_t>& bytes, Archive& archive,
+                DecodeStatus (*decode)(std::span<const std::uint8_t>, Archive&)) {
+  if (!ReadDataFile(folders, name, maxBytes, bytes)) return 0;
   try {
     if (decode(bytes, archive).Ok()) return 1;
   } catch (const std::bad_alloc&) {

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "data/LoadedData.h"
 
 namespace {
 
@@ -83,9 +82,9 @@ std::string RunningExecutablePath(const char* argv0) {
   return realpath(argv0, resolved) != nullptr ? resolved : "";
 }
 
-int MakeSaveFolder() {
-  if (loaded->dataFolders.saveFolder.empty()) return 1;
-  return MakePrivateFolders(loaded->dataFolders.saveFolder);
+int MakeSaveFolder(const DataFolders& folders) {
+  if (folders.saveFolder.empty()) return 1;
+  return MakePrivateFolders(folders.saveFolder);
 }
 
 int MakePrivateFolders(const std::string& folder) {

@@ -33,9 +33,9 @@ std::string FolderVariable(const char* variable);
 // $HOME, else the user's home in the password database, else empty.
 std::string HomeFolder();
 
-// Creates the running Game's save folder and its missing parents, private to the user.
+// Creates `folders`' save folder and its missing parents, private to the user.
 // 1 when it is there afterwards.
-int MakeSaveFolder();
+int MakeSaveFolder(const DataFolders& folders);
 
 // Creates the absolute `folder` and its missing parents, private to the user.
 // 1 when it is there afterwards.

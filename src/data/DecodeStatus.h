@@ -41,4 +41,4 @@ std::string DescribeStatus(const DecodeStatus& status);
 
 // What the archive readers show (through the Shift-JIS helper) for any archive
 // fault, with the file name.
-inline constexpr const char* kDamagedFileText = "ファイル %s が\n壊れています。";
+inline constexpr char kDamagedFileText[] = "ファイル %s が\n壊れています。";

@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kTitleBufferSize = 256;
 constexpr std::size_t kTextBufferSize = 512;
 
-constexpr const char* kNoMemoryText = "%s 展開用メモリの\n確保に失敗しました。";
+constexpr char kNoMemoryText[] = "%s 展開用メモリの\n確保に失敗しました。";
 
 struct BoxLook {
   const char* titleFormat;
@@ -21,15 +21,15 @@ struct BoxLook {
 };
 
 BoxLook LookOf(int kind) {
-  if (kind == kErrorBox) return {platform::Sjis("%s エラー"), platform::MessageBoxKind::Error};
-  if (kind == kWarningBox) return {platform::Sjis("%s 警告"), platform::MessageBoxKind::Warning};
+  if (kind == kErrorBox) return {"%s エラー", platform::MessageBoxKind::Error};
+  if (kind == kWarningBox) return {"%s 警告", platform::MessageBoxKind::Warning};
   return {"%s", platform::MessageBoxKind::Plain};
 }
 
-void ShowFormatted(int kind, const char* format, std::va_list values) {
+void ShowFormatted(int kind, const char* utf8Format, std::va_list values) {
   char text[kTextBufferSize];
-  std::vsnprintf(text, sizeof text, format, values);
-  ShowAppMessageBox(kind, text);
+  std::vsnprintf(text, sizeof text, utf8Format, values);
+  ShowAppMessageBox(kind, platform::ToShiftJis(text).c_str());
 }
 
 }  // namespace
@@ -37,9 +37,9 @@ void ShowFormatted(int kind, const char* format, std::va_list values) {
 void ShowAppMessageBox(int kind, const char* text) {
   BoxLook look = LookOf(kind);
   char title[kTitleBufferSize];
-  std::snprintf(title, sizeof title, look.titleFormat, appTitle);
+  std::snprintf(title, sizeof title, look.titleFormat, kAppTitleText);
   // A box that cannot be shown counts as closed.
-  platform::ShowSystemMessageBox(look.kind, title, text);
+  platform::ShowSystemMessageBox(look.kind, platform::ToShiftJis(title).c_str(), text);
 }
 
 void ShowWarning(const char* format, ...) {
@@ -56,6 +56,6 @@ void ShowError(const char* format, ...) {
   va_end(values);
 }
 
-void ShowDamagedFile(const char* name) { ShowWarning(platform::Sjis(kDamagedFileText), name); }
+void ShowDamagedFile(const char* name) { ShowWarning(kDamagedFileText, name); }
 
-void ShowNoMemoryFor(const char* name) { ShowWarning(platform::Sjis(kNoMemoryText), name); }
+void ShowNoMemoryFor(const char* name) { ShowWarning(kNoMemoryText, name); }

@@ -24,7 +24,7 @@ int ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std
 
 int WriteBytesToFile(const std::string& path, std::span<const std::uint8_t> bytes,
                      std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::FILE* file = std::fopen(path.c_str(), "wbe");
   if (!file) {
     error = "cannot create " + path;
     return 0;

@@ -1,13 +1,13 @@
 #include "data/FrameSkin.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "data/BitmapLoader.h"
 #include "data/DataFile.h"
 #include "data/LoadedData.h"
 #include "data/RegularFile.h"
-#include "game/GameState.h"
 
 namespace {
 
@@ -41,45 +41,47 @@ std::size_t KeepOffsets(const std::vector<std::uint32_t>& table, std::size_t fro
   return from + N;
 }
 
-void KeepDialogOffsets(const std::vector<std::uint32_t>& table) {
-  std::size_t next = KeepOffsets(table, kFirstKeptEntry, loaded->okButtonImages);
-  next = KeepOffsets(table, next, loaded->yesButtonImages);
-  next = KeepOffsets(table, next, loaded->noButtonImages);
-  next = KeepOffsets(table, next, loaded->statusPanelImages);
-  loaded->letterImage = table[next];
+void KeepDialogOffsets(const std::vector<std::uint32_t>& table, LoadedData& data) {
+  std::size_t next = KeepOffsets(table, kFirstKeptEntry, data.okButtonImages);
+  next = KeepOffsets(table, next, data.yesButtonImages);
+  next = KeepOffsets(table, next, data.noButtonImages);
+  next = KeepOffsets(table, next, data.statusPanelImages);
+  data.letterImage = table[next];
 }
 
 }  // namespace
 
-int LoadFrameSkin() {
+int LoadFrameSkin(LoadedData& data, platform::WindowHandle window) {
   std::vector<std::uint8_t> bytes;
   FrameSkinArchive archive;
-  if (!ReadArchive(kFrameSkinName, kSkinArchiveMaxBytes, bytes, archive, DecodeFrameSkinArchive))
+  if (!ReadArchive(data.dataFolders, kFrameSkinName, kSkinArchiveMaxBytes, bytes, archive,
+                   DecodeFrameSkinArchive))
     return 0;
-  loaded->skinColours = archive.skinColours;
+  data.skinColours = archive.skinColours;
   for (std::size_t entry = 0; entry < kStartUpPictures.size(); ++entry) {
     const StartUpPicture& picture = kStartUpPictures[entry];
-    loaded->bitmapLoader.LoadArchiveImage(game->mainWindow, loaded->*picture.sprite, bytes,
-                                          archive.imageOffsets[entry], picture.parts);
+    data.bitmapLoader.LoadArchiveImage(window, data.*picture.sprite, bytes,
+                                       archive.imageOffsets[entry], picture.parts);
   }
-  loaded->balloonPicture.x = 2;
-  loaded->balloonPicture.y = 2;
-  KeepDialogOffsets(archive.imageOffsets);
+  data.balloonPicture.x = 2;
+  data.balloonPicture.y = 2;
+  KeepDialogOffsets(archive.imageOffsets, data);
   return 1;
 }
 
-int LoadPetAreaBackground() {
-  if (!loaded->bitmapLoader.LoadBmpFile(game->mainWindow, loaded->petAreaBackground,
-                                        kPetAreaBackgroundName, ImageParts::ColourOnly)) {
+int LoadPetAreaBackground(LoadedData& data, platform::WindowHandle window) {
+  const std::string path = data.dataFolders.DataPath(kPetAreaBackgroundName);
+  if (!data.bitmapLoader.LoadBmpFile(window, data.petAreaBackground, path.c_str(),
+                                     ImageParts::ColourOnly)) {
     return 0;
   }
-  loaded->petAreaBackground.width = std::min(loaded->petAreaBackground.width, kPetAreaSide);
-  loaded->petAreaBackground.height = std::min(loaded->petAreaBackground.height, kPetAreaSide);
+  data.petAreaBackground.width = std::min(data.petAreaBackground.width, kPetAreaSide);
+  data.petAreaBackground.height = std::min(data.petAreaBackground.height, kPetAreaSide);
   return 1;
 }
 
-void ReleaseFrameSkin() {
+void ReleaseFrameSkin(LoadedData& data) {
   for (const StartUpPicture& picture : kStartUpPictures)
-    BitmapLoader::FreeSprite(&(loaded->*picture.sprite));
-  BitmapLoader::FreeSprite(&loaded->petAreaBackground);
+    BitmapLoader::FreeSprite(&(data.*picture.sprite));
+  BitmapLoader::FreeSprite(&data.petAreaBackground);
 }

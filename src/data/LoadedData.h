@@ -1,8 +1,7 @@
 #pragma once
 // What the program reads from its data files, and where it reads them from:
 // the character archive's tables and frames, the frame skin's pictures,
-// offsets and colours, and the pet-area background. One lives in the Game,
-// which points `loaded` at it.
+// offsets and colours, and the pet-area background. One lives in the Game.
 #include <array>
 #include <cstdint>
 
@@ -46,6 +45,3 @@ struct LoadedData {
 
   Sprite petAreaBackground{};
 };
-
-// The loaded data of the running Game; null between games.
-extern LoadedData* loaded;

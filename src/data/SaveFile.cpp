@@ -12,28 +12,23 @@
 #include <span>
 #include <string>
 
-#include "data/CharacterData.h"
 #include "data/DataFile.h"
 #include "data/DataFolders.h"
 #include "data/ErrorReport.h"
-#include "data/LoadedData.h"
 #include "data/RegularFile.h"
 #include "data/SaveRecord.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
-#include "platform/core/Window.h"
 
 namespace {
 
-constexpr const char* kSaveFailedText =
+constexpr char kSaveFailedText[] =
     "セーブデータファイル %s が開けません。\n\n＜ひとくちメモ＞\n%s が読み取り専用に\n"
     "なっているとセーブ処理が失敗します。\nプロパティで確認してください。";
 
 constexpr int kMaxLinkHops = 40;       // as the system allows
 constexpr mode_t kNewFileMode = 0666;  // less the umask
-
-std::string SavePath() { return loaded->dataFolders.SavePath(kSaveFileName); }
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -42,8 +37,8 @@ std::string FolderOf(const std::string& path) {
 
 // The file a save replaces: "SaveData.dat", or where its symbolic links lead,
 // so that a link stays a link and its target gets the save. Empty for a loop.
-std::string SaveTarget() {
-  std::string path = SavePath();
+std::string SaveTarget(const DataFolders& folders) {
+  std::string path = folders.SavePath(kSaveFileName);
   for (int hop = 0; hop < kMaxLinkHops; ++hop) {
     char link[PATH_MAX];
     const ssize_t length = readlink(path.c_str(), link, sizeof link - 1);
@@ -68,18 +63,6 @@ std::optional<struct stat> StatusOf(const std::string& target) {
 bool SaveFileIsReadOnly(const std::string& target, const struct stat& info) {
   bool noWriteBits = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
   return noWriteBits || access(target.c_str(), W_OK) != 0;
-}
-
-SaveRecord CurrentRecord() {
-  platform::Rect window = platform::GetWindowRect(game->mainWindow);
-  SaveRecord record;
-  record.characterId = loaded->characterData.characterId;
-  record.windowX = window.left;
-  record.windowY = window.top;
-  record.stayOnTop = static_cast<std::uint8_t>(game->stayOnTop);
-  std::copy(game->collection.begin(), game->collection.end(), record.collection.begin());
-  game->petState.Pack(record.packedPet);
-  return record;
 }
 
 // Writes all of `bytes` at the start of the open file, cuts it there and
@@ -109,11 +92,11 @@ int RewriteInPlace(const std::string& target, std::span<const std::uint8_t> byte
   return descriptor >= 0 ? WriteWholeAndClose(descriptor, bytes) : 0;
 }
 
-int ReplaceSaveFile(std::span<const std::uint8_t> bytes) {
-  const std::string target = SaveTarget();
+int ReplaceSaveFile(const DataFolders& folders, std::span<const std::uint8_t> bytes) {
+  const std::string target = SaveTarget(folders);
   if (target.empty()) return 0;
   const std::optional<struct stat> existing = StatusOf(target);
-  if ((existing && SaveFileIsReadOnly(target, *existing)) || !MakeSaveFolder()) return 0;
+  if ((existing && SaveFileIsReadOnly(target, *existing)) || !MakeSaveFolder(folders)) return 0;
   const std::string temp = TempPathFor(target);
   const int descriptor =
       open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kNewFileMode);
@@ -128,44 +111,52 @@ int ReplaceSaveFile(std::span<const std::uint8_t> bytes) {
 }
 
 // What a save killed part way left behind.
-void RemoveStaleTempFile() {
-  const std::string target = SaveTarget();
+void RemoveStaleTempFile(const DataFolders& folders) {
+  const std::string target = SaveTarget(folders);
   if (!target.empty()) unlink(TempPathFor(target).c_str());
 }
 
 }  // namespace
 
-int SaveGame() {
-  if (SaveGameSilently() == 1) return 1;
-  ShowWarning(platform::Sjis(kSaveFailedText), kSaveFileName, kSaveFileName);
+int SaveGame(const DataFolders& folders, const SaveRecord& record) {
+  if (SaveGameSilently(folders, record) == 1) return 1;
+  ShowWarning(kSaveFailedText, kSaveFileName, kSaveFileName);
   return 0;
 }
 
-int SaveGameSilently() {
-  SaveRecord record = CurrentRecord();
-  if (!ReplaceSaveFile(record.Encode())) return 0;
-  // A save that could not be written leaves the remembered place as it was.
-  game->windowX = record.windowX;
-  game->windowY = record.windowY;
-  return 1;
+int SaveGameSilently(const DataFolders& folders, const SaveRecord& record) {
+  return ReplaceSaveFile(folders, record.Encode());
 }
 
-int LoadGame() {
-  RemoveStaleTempFile();
-  std::FILE* file = OpenDataFile(SavePath().c_str(), "rb", WhenMissing::Silent);
-  if (file == nullptr) return 0;
+std::optional<SaveRecord> LoadGame(const DataFolders& folders) {
+  RemoveStaleTempFile(folders);
+  const std::string path = folders.SavePath(kSaveFileName);
+  std::FILE* file = OpenRegularStream(path.c_str(), false);
+  if (file == nullptr) return std::nullopt;
   std::array<std::uint8_t, kSaveRecordSize> bytes{};
   std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
   bool unreadable = std::ferror(file) != 0;  // a folder of that name opens, but does not read
   std::fclose(file);
-  if (unreadable) return 0;
-  SaveRecord record = SaveRecord::Decode(std::span(bytes.data(), got));
-  game->windowX = record.windowX;
-  game->windowY = record.windowY;
-  game->stayOnTop = record.stayOnTop;
-  if (record.BelongsTo(loaded->characterData.characterId)) {
-    std::copy(record.collection.begin(), record.collection.end(), game->collection.begin());
-    game->petState.Unpack(record.packedPet);
-  }
-  return 1;
+  if (unreadable) return std::nullopt;
+  return SaveRecord::Decode(std::span(bytes.data(), got));
+}
+
+SaveRecord RecordOf(const GameState& state, const FourBytes& character, platform::Point windowPlace) {
+  SaveRecord record;
+  record.characterId = character;
+  record.windowX = windowPlace.x;
+  record.windowY = windowPlace.y;
+  record.stayOnTop = static_cast<std::uint8_t>(state.stayOnTop);
+  std::copy(state.collection.begin(), state.collection.end(), record.collection.begin());
+  state.petState.Pack(record.packedPet);
+  return record;
+}
+
+void ApplyRecord(const SaveRecord& record, const FourBytes& character, GameState& state) {
+  state.windowX = record.windowX;
+  state.windowY = record.windowY;
+  state.stayOnTop = record.stayOnTop;
+  if (!record.BelongsTo(character)) return;
+  std::copy(record.collection.begin(), record.collection.end(), state.collection.begin());
+  state.petState.Unpack(record.packedPet);
 }

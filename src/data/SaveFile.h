@@ -1,17 +1,32 @@
 #pragma once
 // The one saved game, "SaveData.dat": window place, stay-on-top, collection and
 // the packed pet, 48 bytes.
+#include <optional>
+
+#include "data/DataFolders.h"
+#include "data/ImageArchive.h"
+#include "data/SaveRecord.h"
+#include "game/GameState.h"
+#include "platform/core/Geometry.h"
 
 inline constexpr const char* kSaveFileName = "SaveData.dat";
 
-// Writes the save. 1, or 0 when it could not be written (a warning has been
-// shown). The old save is replaced only by a complete new one.
-int SaveGame();
+// Writes `record` as the save in `folders`' save folder. 1, or 0 when it could
+// not be written (a warning has been shown). The old save is replaced only by
+// a complete new one.
+int SaveGame(const DataFolders& folders, const SaveRecord& record);
 // The same without the warning, for when nobody is left to read it (the
 // session is ending).
-int SaveGameSilently();
+int SaveGameSilently(const DataFolders& folders, const SaveRecord& record);
 
-// Reads the save into the game state and, when it belongs to the loaded
-// character, the pet and the collection. 1 when there was a file, 0 otherwise
+// The save in `folders`' save folder; none when there is no readable file
 // (nothing is shown).
-int LoadGame();
+std::optional<SaveRecord> LoadGame(const DataFolders& folders);
+
+// The record that saves `state` for `character`, with the window's top-left
+// corner at `windowPlace`.
+SaveRecord RecordOf(const GameState& state, const FourBytes& character, platform::Point windowPlace);
+
+// Takes the window's place and stay-on-top from `record` into `state` and,
+// when the record belongs to `character`, the pet and the collection.
+void ApplyRecord(const SaveRecord& record, const FourBytes& character, GameState& state);

@@ -6,6 +6,7 @@
 #include "dialogs/DialogSkin.h"
 #include "game/GameState.h"
 #include "platform/core/ShiftJis.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "data/Sprite.h"
 #include "platform/core/Geometry.h"
+#include "ui/ButtonLooks.h"
 
 class SkinButton;
 
@@ -45,10 +46,7 @@ struct DialogButton {
   ButtonPlacement placement = ButtonPlacement::Centre;
   const char* className = nullptr;  // borrowed
   std::FILE* archive = nullptr;     // handed over; the dialog closes it
-  std::int32_t normalOffset = -1;
-  std::int32_t pressedOffset = -1;
-  std::int32_t hoverOffset = -1;
-  std::int32_t disabledOffset = -1;
+  ButtonLooks looks;
 };
 
 struct DialogImage {

@@ -9,6 +9,7 @@
 #include "data/FrameSkin.h"
 #include "data/LoadedData.h"
 #include "game/GameState.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
@@ -17,8 +18,10 @@ void AddSkinButton(DialogWindow& dialog, int commandId, ButtonPlacement placemen
                    const std::array<std::uint32_t, 3>& images) {
   dialog.AddButton(commandId, placement,
                    platform::Rect{0, 0, kDialogButtonWidth, kDialogButtonHeight}, className,
-                   frameArchive, static_cast<int>(images[0]), static_cast<int>(images[1]),
-                   static_cast<int>(images[2]), -1);
+                   frameArchive,
+                   ButtonLooks{static_cast<std::int32_t>(images[0]),
+                               static_cast<std::int32_t>(images[1]),
+                               static_cast<std::int32_t>(images[2]), ButtonLooks::kNoImage});
 }
 
 }  // namespace
@@ -60,7 +63,7 @@ void AddYesNoButtons(DialogWindow& dialog, std::FILE* frameArchive) {
 // Read-only: the archives are only read, and an installed program's folder is
 // not writable.
 std::FILE* OpenDialogArchive(const char* name) {
-  return OpenDataFile(name, "rb", WhenMissing::Warn);
+  return OpenDataFile(loaded->dataFolders, name, "rb", WhenMissing::Warn);
 }
 
 int OpenFrameAndCharacter(ScreenArchives& archives) {

@@ -159,16 +159,14 @@ int DialogWindow::SetCaptionColours(platform::Colour base, platform::Colour text
 }
 
 int DialogWindow::AddButton(int commandId, ButtonPlacement placement, const platform::Rect& rect,
-                            const char* className, std::FILE* archive, int normalOffset,
-                            int pressedOffset, int hoverOffset, int disabledOffset) {
+                            const char* className, std::FILE* archive, const ButtonLooks& looks) {
   int slot = FirstFreeSlot(buttons, [](const DialogButton& b) { return !b.button; });
   if (slot < 0) return 0;
   std::unique_ptr<SkinButton> button(new (std::nothrow) SkinButton());
   if (!button) return 0;
   platform::Point place = PlaceButton(placement, rect, width, height);
-  buttons[slot] = DialogButton{std::move(button), commandId,   place.x,       place.y, rect.Width(),
-                               rect.Height(),     placement,   className,     archive, normalOffset,
-                               pressedOffset,     hoverOffset, disabledOffset};
+  buttons[slot] = DialogButton{std::move(button), commandId, place.x,   place.y, rect.Width(),
+                               rect.Height(),     placement, className, archive, looks};
   return 1;
 }
 
@@ -189,7 +187,7 @@ int DialogWindow::Run() {
   return static_cast<int>(platform::RunDialog(templateId, owner, &DialogWindow::DialogProc, this));
 }
 
-int DialogWindow::Release() {
+void DialogWindow::Release() {
   canvas.Release();
   platform::DeleteFont(boxFont);
   platform::DeleteFont(itemFont);
@@ -211,7 +209,6 @@ int DialogWindow::Release() {
     BitmapLoader::FreeSprite(&image.sprite);
     image = DialogImage{};
   }
-  return 1;
 }
 
 void DialogWindow::CloseArchives() {

@@ -51,12 +51,11 @@ class DialogWindow {
                  int timerPeriod);
   int SetCaptionColours(platform::Colour base, platform::Colour text, platform::Colour shadow);
   int AddButton(int commandId, ButtonPlacement placement, const platform::Rect& rect,
-                const char* className, std::FILE* archive, int normalOffset, int pressedOffset,
-                int hoverOffset, int disabledOffset);
+                const char* className, std::FILE* archive, const ButtonLooks& looks);
   int AddImage(std::FILE* archive, int offset, int x, int y);
   int Run();
   // Frees everything the dialog owns, closes archives it still holds; harmless twice.
-  int Release();
+  void Release();
 
   // The one procedure of every dialog window.
   static std::intptr_t DialogProc(platform::WindowHandle window, platform::MessageKind kind,

@@ -19,6 +19,7 @@
 #include "platform/core/Window.h"
 #include "ui/CaptionStrip.h"
 #include "ui/SkinButton.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
@@ -186,8 +187,7 @@ void DialogWindow::CreateButtons() {
     platform::Rect rect{slot.x, slot.y, slot.x + slot.width, slot.y + slot.height};
     slot.button->fallbackLabel = FallbackLabel(slot.commandId);
     slot.button->Create(window, slot.commandId, rect, slot.className, archives.Of(slot.archive),
-                        slot.normalOffset, slot.pressedOffset, slot.hoverOffset,
-                        slot.disabledOffset, ButtonKind::Push);
+                        slot.looks, ButtonKind::Push);
   }
 }
 

@@ -7,13 +7,13 @@
 #include "dialogs/DialogSkin.h"
 #include "game/GameState.h"
 #include "platform/core/ShiftJis.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
 using platform::Sjis;
 
 constexpr platform::Rect kGreetingRect{0, 0, 224, 272};
-constexpr unsigned kLifeDays = 20;
 constexpr int kTextX = 16;
 constexpr int kPraiseAnimation = 5;
 
@@ -23,7 +23,7 @@ void AddGreetingTexts(DialogWindow& dialog) {
       FormatText(Sjis("『%s』を"), appTitle),
       Sjis("起動していただき、"),
       Sjis("まことにありがとうございます。"),
-      FormatText(Sjis("これからぽむ時間で%u日間、"), kLifeDays),
+      FormatText(Sjis("これからぽむ時間で%d日間、"), kLifeDays),
       FormatText(Sjis("%sを思いっきり"), petName),
       Sjis("かわいがってあげてください。"),
   };

@@ -9,6 +9,7 @@
 #include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 

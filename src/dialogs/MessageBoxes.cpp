@@ -4,6 +4,7 @@
 #include "data/LoadedData.h"
 #include "dialogs/DialogSkin.h"
 #include "game/GameState.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void AddStatusTexts(DialogWindow& dialog) {
   StatusTexts texts(dialog);
   std::string title = StatusTitle();
   texts.Add(title, CentredX(title), 39, loaded->skinColours[6], kNoShadow);
-  std::string form = FormatText(Sjis("－ %s －"), FormNameText(game->petState.form));
+  std::string form = FormatText(Sjis("－ %s －"), FormNameText(loaded->characterData, game->petState.form));
   texts.Add(form, CentredX(form), 62, loaded->skinColours[6], loaded->skinColours[7]);
 
   texts.AddGauge("たいりょく", 86, StaminaWords[StaminaClass()], GaugeColours[StaminaClass()]);

@@ -8,10 +8,10 @@
 #include "game/GameState.h"
 #include "pet/GaugeArithmetic.h"
 #include "pet/PetState.h"
-#include "platform/core/Random.h"
 #include "ui/MainControls.h"
 #include "ui/SpeechBalloon.h"
 #include "ui/SpeechLines.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr int kExhaustedStamina = 30;  // at or below this the pet lies exhauste
 constexpr int kLineChance = 75;        // percent of action animations that speak
 
 // A fresh value of the program's generator modulo 100.
-int DrawPercent() { return platform::NextRandom() % 100; }
+int DrawPercent() { return game->random.Next() % 100; }
 
 std::uint32_t FormLine(std::uint32_t base, std::uint32_t perForm = 1) {
   return base + perForm * game->petState.form;
@@ -34,7 +34,7 @@ void SayStartLine(int r) {
       if (r < kLineChance) SayLine(FormLine(kCharmLineBase), 6);
       break;
     case kAnimationDrink: {
-      const std::uint32_t d = platform::NextRandom() % kDrinkLinesPerGrade;
+      const std::uint32_t d = game->random.Next() % kDrinkLinesPerGrade;
       SayLine(kDrinkLineBase + kDrinkLinesPerGrade * PetState::Grade(game->petState.fullness) + d,
               8);
       break;
@@ -58,7 +58,7 @@ int MemoryModeTarget(std::int32_t t) {
   if ((t >= 0 && t <= 69) || (t >= 110 && t <= 179)) return kAnimationIdle;
   const bool pickWindow = (t >= 70 && t <= 74) || (t >= 180 && t <= 184);
   if (pickWindow && game->currentAnimation == kAnimationIdle) {
-    return kReplayed[platform::NextRandom() % kReplayed.size()];
+    return kReplayed[game->random.Next() % kReplayed.size()];
   }
   return game->currentAnimation;
 }
@@ -106,7 +106,11 @@ void StartAnimation(std::uint32_t id) {
   if (id < static_cast<std::uint32_t>(kAnimationCount)) {
     game->currentAnimation = static_cast<std::int32_t>(id);
     game->animationCountdown = loaded->characterData.animations[id].sequenceLength;
-    LoadAnimationFrames();
+    if (const std::optional<std::int32_t> length = LoadAnimationFrames(
+            *loaded, game->mainWindow, game->petState.form, game->currentAnimation)) {
+      game->animationLength = *length;
+      game->frameIndex = 0;
+    }
   }
   SayStartLine(DrawPercent());
 }

@@ -1,6 +1,5 @@
 #include "director/CommandHandler.h"
 
-#include "data/SaveFile.h"
 #include "dialogs/CollectionScreen.h"
 #include "dialogs/DialogWindow.h"
 #include "dialogs/MessageBoxes.h"
@@ -19,6 +18,8 @@
 #include "platform/core/Window.h"
 #include "ui/MainControls.h"
 #include "ui/Scene.h"
+#include "ui/SharedRecords.h"
+#include "director/GameSaving.h"
 
 namespace {
 
@@ -66,13 +67,13 @@ std::int32_t CareAndNotice(int id) {
 void RunCareAction(int id) { NoteGradeUp(CareAndNotice(id)); }
 
 void SaveWithConfirmation() {
-  if (SaveGame() == 1) ShowMessage(platform::Sjis("セーブしました。"), appTitle);
+  if (SaveRunningGame() == 1) ShowMessage(platform::Sjis("セーブしました。"), appTitle);
 }
 
 void RunExitSequence() {
   platform::KillTimer(game->mainWindow, kGameTimerId);
   platform::ShowWindow(game->mainWindow, platform::ShowCommand::Hide);
-  if (AskYesNo(platform::Sjis("終了する前にセーブしますか？"), appTitle) == kDialogYes) SaveGame();
+  if (AskYesNo(platform::Sjis("終了する前にセーブしますか？"), appTitle) == kDialogYes) SaveRunningGame();
   platform::PostMessage(game->mainWindow, platform::MessageKind::Close, 0, 0);
 }
 

@@ -15,11 +15,11 @@
 #include "ui/MainControls.h"
 #include "ui/SpeechBalloon.h"
 #include "ui/SpeechLines.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
 constexpr int kNewLifeAffection = 90;
-constexpr unsigned kLifeDays = 20;
 
 // printf-style formatting into a Shift-JIS string; the formats come from Sjis.
 template <typename... Args>
@@ -64,7 +64,7 @@ void AnnounceEvolution() {
   if (game->petState.form < kRanAwayForm)
     game->collection[game->petState.form] = collectionMarks[game->petState.form];
   game->petState.announcedForm = game->petState.form;
-  Tell(Format(platform::Sjis("%s に\nなりました。"), FormNameText(game->petState.form)));
+  Tell(Format(platform::Sjis("%s に\nなりました。"), FormNameText(loaded->characterData, game->petState.form)));
 }
 
 void RunAwayEvent() {
@@ -72,17 +72,17 @@ void RunAwayEvent() {
   ClearBalloon();
   game->petState.RunAway();
   Tell(Format(platform::Sjis("%s は\n逃げていきました。"),
-              FormNameText(game->petState.announcedForm)));
+              FormNameText(loaded->characterData, game->petState.announcedForm)));
 }
 
 void FarewellSequence() {
   ClearBalloon();
   game->petState.announcedForm = game->petState.form;
   game->petState.form = kWentHomeForm;
-  Tell(Format(platform::Sjis("そして…\n\n%u日という時間は\nあっという間に過ぎ、\n%sは\n"
+  Tell(Format(platform::Sjis("そして…\n\n%d日という時間は\nあっという間に過ぎ、\n%sは\n"
                              "帰っていきました。"),
-              kLifeDays, FormNameText(0)));
-  Tell(Format(platform::Sjis("おや？\n\nこんなところに\n%sからの手紙が…"), FormNameText(0)));
+              kLifeDays, FormNameText(loaded->characterData, 0)));
+  Tell(Format(platform::Sjis("おや？\n\nこんなところに\n%sからの手紙が…"), FormNameText(loaded->characterData, 0)));
   ShowLetter();
   ShowCredits();
   if (game->petState.affection >= kNewLifeAffection) {

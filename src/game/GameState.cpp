@@ -2,8 +2,6 @@
 
 #include "platform/core/ShiftJis.h"
 
-GameState* game = nullptr;
-
 // Any distinct non-zero bytes serve, but saved collections are compared with
 // this table: changing it forgets every collection saved before.
 const CollectionBytes collectionMarks = {
@@ -11,4 +9,4 @@ const CollectionBytes collectionMarks = {
     0x8F, 0x52, 0xC9, 0x16, 0xAD, 0x63, 0xF8, 0x39, 0x84, 0x2D, 0xEA, 0x57,
 };
 
-const char* const appTitle = platform::Sjis("リカのぽむる");
+const char* const appTitle = platform::Sjis(kAppTitleText);

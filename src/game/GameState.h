@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/Random.h"
 #include "pet/PetForm.h"
 #include "pet/PetState.h"
 #include "platform/core/Geometry.h"
@@ -29,6 +30,9 @@ constexpr bool IsStandingAnimation(std::int32_t id) {
   return id == kAnimationExhausted || id == kAnimationAsleep || id == kAnimationIdle;
 }
 
+// The main window's client area is a square of this many pixels a side.
+inline constexpr std::int32_t kMainClientSide = 200;
+
 // Where the window opens when no saved position is usable.
 inline constexpr std::int32_t kDefaultWindowX = 48;
 inline constexpr std::int32_t kDefaultWindowY = 32;
@@ -37,12 +41,14 @@ using CollectionBytes = std::array<std::uint8_t, kGrowthFormCount>;
 
 // Form 0's mark is 0, so the starting form counts as reached from the start.
 extern const CollectionBytes collectionMarks;
-// "リカのぽむる" in Shift-JIS: window title, caption text, base of box titles.
+// The program's name: window title, caption text, base of box titles.
+inline constexpr const char* kAppTitleText = "リカのぽむる";
+// The same in Shift-JIS, as the game draws and stores its texts.
 extern const char* const appTitle;
 
 // The pet and the game-flow records shared by the tick driver, the director,
 // the life events, the scene, the screens and the save file. One lives in the
-// Game, which points `game` at it.
+// Game.
 struct GameState {
   PetState petState;
   std::int32_t currentAnimation = kAnimationIdle;
@@ -64,7 +70,6 @@ struct GameState {
   // Set: the caption clock runs from this minute after midnight on the
   // backend's clock instead of the local time.
   std::optional<int> virtualStartMinute;
+  // Seeded once at start-up.
+  Random random;
 };
-
-// The game state of the running Game; null between games.
-extern GameState* game;

@@ -3,7 +3,6 @@
 #include <ctime>
 #include <optional>
 
-#include "game/GameState.h"
 #include "platform/core/Backend.h"
 
 namespace {
@@ -26,11 +25,6 @@ TimeOfDay VirtualTimeOfDay(int startMinute) {
 
 }  // namespace
 
-void UseVirtualTimeOfDay(int startMinute) { game->virtualStartMinute = startMinute; }
-
-void UseLocalTimeOfDay() { game->virtualStartMinute.reset(); }
-
-TimeOfDay CurrentTimeOfDay() {
-  const std::optional<int> start = game->virtualStartMinute;
-  return start ? VirtualTimeOfDay(*start) : LocalTimeOfDay();
+TimeOfDay CurrentTimeOfDay(std::optional<int> virtualStartMinute) {
+  return virtualStartMinute ? VirtualTimeOfDay(*virtualStartMinute) : LocalTimeOfDay();
 }

@@ -3,16 +3,13 @@
 // reads the local time; the simulator runs on a virtual clock that starts at
 // a given time of day and moves with the backend's clock.
 #include <cstdint>
+#include <optional>
 
 struct TimeOfDay {
   int hour = 0;    // 0..23
   int minute = 0;  // 0..59
 };
 
-// For the running Game, from now on the time of day is startMinute (minutes after midnight) plus
-// the backend clock's minutes.
-void UseVirtualTimeOfDay(int startMinute);
-// Back to the local wall-clock time, as a new Game starts.
-void UseLocalTimeOfDay();
-
-TimeOfDay CurrentTimeOfDay();
+// The local time of day; with `virtualStartMinute` (minutes after midnight),
+// that minute plus the backend clock's minutes instead.
+TimeOfDay CurrentTimeOfDay(std::optional<int> virtualStartMinute);

@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::int32_t kTicksPerHour = 225;
 constexpr std::uint8_t kHoursPerDay = 30;
-constexpr std::uint8_t kLastDay = 20;
 constexpr std::uint8_t kAddictedFlagInPack = 10;
 constexpr int kSoberMood = 130;
 
@@ -81,7 +80,7 @@ void PetState::HourlyDecay() {
 }
 
 int PetState::NextDay() {
-  if (day < kLastDay) ++day;
+  if (day < kLifeDays) ++day;
   if (IsEvolutionDay(day)) Evolve();
   return day;
 }

@@ -10,6 +10,8 @@
 
 // Size of the packed record inside the save file.
 inline constexpr std::size_t kPackedPetSize = 11;
+// A life lasts this many in-game days; the clock stops at the end of the last.
+inline constexpr std::int32_t kLifeDays = 20;
 // What a care action returns when no grade rose.
 inline constexpr std::int32_t kNoGradeUp = -1;
 

@@ -10,6 +10,7 @@
 #include "ui/Scene.h"
 #include "ui/SpeechBalloon.h"
 #include "ui/UiRecords.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 

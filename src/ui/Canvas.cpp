@@ -165,7 +165,7 @@ int Canvas::CopyToWindow() {
 }
 
 // Slots fill from the first free one, so the used ones come first.
-int Canvas::ClearQueues() {
+void Canvas::ClearQueues() {
   for (Sprite& slot : spriteQueue) {
     if (slot.colour == 0) break;
     slot = Sprite{};
@@ -174,15 +174,13 @@ int Canvas::ClearQueues() {
     if (slot.text == nullptr) break;
     slot = CanvasText{};
   }
-  return 1;
 }
 
-int Canvas::Release() {
+void Canvas::Release() {
   shownFrameValid_ = false;
   platform::DeleteBitmap(backBitmap);
   backBitmap = 0;
   platform::DeleteFont(font);
   font = 0;
   ClearQueues();
-  return 1;
 }

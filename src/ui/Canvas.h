@@ -45,10 +45,10 @@ class Canvas {
   // Queues a copy of the text. Refused without a font or with a full queue.
   int QueueText(int x, int y, const char* text, platform::Colour textColour);
   int Present();
-  int ClearQueues();
+  void ClearQueues();
   // Frees the surfaces, the font and the text copies; queued sprites are
-  // dropped (their bitmaps are their owners'). Always 1.
-  int Release();
+  // dropped (their bitmaps are their owners').
+  void Release();
 
   platform::WindowHandle window = 0;
   platform::BitmapHandle backBitmap = 0;

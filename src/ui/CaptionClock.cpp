@@ -8,9 +8,10 @@
 #include "pet/PetState.h"
 #include "ui/MainControls.h"
 #include "ui/UiRecords.h"
+#include "ui/SharedRecords.h"
 
 void UpdateCaptionClock() {
-  const TimeOfDay time = CurrentTimeOfDay();
+  const TimeOfDay time = CurrentTimeOfDay(game->virtualStartMinute);
   const std::string line = BuildCaptionClockLine(game->petState, appTitle, time.hour, time.minute);
   ui->mainCaptionStrip.SetText(line.c_str());
 }

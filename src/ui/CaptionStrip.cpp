@@ -1,3 +1,4 @@
+#include "ui/SharedRecords.h"
 #include "ui/CaptionStrip.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include "platform/core/Fonts.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/Painting.h"
-#include "platform/core/Random.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Window.h"
 #include "ui/UiRecords.h"
@@ -227,7 +227,7 @@ void CaptionStrip::DrawText(DrawingContext& draw) {
   const Colour shadow = active != 0 ? shadowColour : kInactiveShadow;
   draw.SelectFont(font);
   for (int k = 0; k < length / 2; ++k) {
-    const int cellTop = jitter ? 4 - platform::NextRandom() % kJitterRange : kTextTop;
+    const int cellTop = jitter ? 4 - game->random.Next() % kJitterRange : kTextTop;
     const char* cell = text + 2 * k;
     DrawCell(draw, cell, textX + kCellWidth * k, cellTop, ink, shadow);
     // The second copy follows at the loop's width, so the scroll looks seamless.

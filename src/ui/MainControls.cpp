@@ -16,6 +16,7 @@
 #include "platform/core/Window.h"
 #include "ui/CaptionClock.h"
 #include "ui/UiRecords.h"
+#include "ui/SharedRecords.h"
 
 using platform::Rect;
 
@@ -108,12 +109,12 @@ void CreateMainButtons(std::span<const std::uint8_t> file,
     const ButtonKind kind = !isStayOnTop           ? ButtonKind::Push
                             : game->stayOnTop == 1 ? ButtonKind::ToggleOn
                                                    : ButtonKind::ToggleOff;
+    const ButtonLooks looks{
+        offset(layout.firstEntry), offset(layout.firstEntry + 1), offset(layout.firstEntry + 2),
+        layout.hasDisabledImage ? offset(layout.firstEntry + 3) : ButtonLooks::kNoImage};
     (ui->*layout.button)
         .Create(layout.onCaptionStrip ? ui->mainCaptionStrip.window : game->mainWindow,
-                layout.commandId, layout.rect, layout.className, file, offset(layout.firstEntry),
-                offset(layout.firstEntry + 1), offset(layout.firstEntry + 2),
-                layout.hasDisabledImage ? offset(layout.firstEntry + 3) : SkinButton::kNoImage,
-                kind);
+                layout.commandId, layout.rect, layout.className, file, looks, kind);
   }
 }
 
@@ -131,7 +132,7 @@ int LoadButtonSkin() {
   // picture lies inside the file, and a fault is reported as a damaged file.
   std::vector<std::uint8_t> file;
   ButtonSkinArchive archive;
-  if (ReadArchive(kButtonSkinFile, kSkinArchiveMaxBytes, file, archive, DecodeButtonSkinArchive) ==
+  if (ReadArchive(loaded->dataFolders, kButtonSkinFile, kSkinArchiveMaxBytes, file, archive, DecodeButtonSkinArchive) ==
       0)
     return 0;
   CreateMainButtons(file, archive.imageOffsets);

@@ -8,10 +8,10 @@
 #include "ui/AnimationIcon.h"
 #include "ui/SpeechBalloon.h"
 #include "ui/UiRecords.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
-constexpr int kClientSize = 200;
 constexpr int kGaugeWidth = 48;
 constexpr int kGaugeHeight = 11;
 constexpr int kStaminaGaugeX = 16;
@@ -49,7 +49,7 @@ bool Loaded(const Sprite& sprite) { return sprite.colour != 0; }
 
 int PresentPetArea() {
   if (Loaded(loaded->petAreaBackground)) ui->petCanvas.QueueSprite(loaded->petAreaBackground, 0);
-  const Sprite* frame = CurrentFrameSprite();
+  const Sprite* frame = FrameSprite(loaded->characterData, game->currentAnimation, game->frameIndex);
   if (PetShown() && frame != nullptr) ui->petCanvas.QueueSprite(*frame, 1);
   QueueAnimationIcon(kOnPetCanvas);
   QueueBalloon(kOnPetCanvas);
@@ -71,7 +71,7 @@ int PresentFullnessGauge() {
 }  // namespace
 
 int CreateSceneCanvases() {
-  return ui->sceneCanvas.Create(game->mainWindow, 0, 0, kClientSize, kClientSize,
+  return ui->sceneCanvas.Create(game->mainWindow, 0, 0, kMainClientSide, kMainClientSide,
                                 kBalloonFontHeight, kFontWeight) &&
          ui->petCanvas.Create(game->mainWindow, kPetAreaX, kPetAreaY, kPetAreaSize, kPetAreaSize,
                               kBalloonFontHeight, kFontWeight) &&
@@ -86,7 +86,7 @@ int RepaintScene() {
   if (Loaded(loaded->petAreaBackground)) {
     ui->sceneCanvas.QueueSpriteAt(loaded->petAreaBackground, kPetAreaX, kPetAreaY, 0);
   }
-  const Sprite* frame = CurrentFrameSprite();
+  const Sprite* frame = FrameSprite(loaded->characterData, game->currentAnimation, game->frameIndex);
   if (PetShown() && frame != nullptr) {
     ui->sceneCanvas.QueueSpriteAt(*frame, kPetAreaX + frame->x, kPetAreaY + frame->y, 1);
   }

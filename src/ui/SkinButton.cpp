@@ -20,10 +20,9 @@ SkinButton::~SkinButton() {
   if (ui != nullptr) ui->buttonWindows.Remove(window);
 }
 
-int SkinButton::Create(platform::WindowHandle parentWindow, int command, platform::Rect rectangle,
-                       const char* className, std::span<const std::uint8_t> archive,
-                       int normalOffset, int pressedOffset, int hoverOffset, int disabledOffset,
-                       ButtonKind kind) {
+void SkinButton::Create(platform::WindowHandle parentWindow, int command, platform::Rect rectangle,
+                        const char* className, std::span<const std::uint8_t> archive,
+                        const ButtonLooks& looks, ButtonKind kind) {
   parent = parentWindow;
   commandId = command;
   x = rectangle.left;
@@ -36,27 +35,25 @@ int SkinButton::Create(platform::WindowHandle parentWindow, int command, platfor
       platform::CreateWindow(className, "", platform::style::kChild | platform::style::kVisible, x,
                              y, width, height, parent, this);
   canvas.Create(window, 0, 0, width, height, Canvas::kNoFont, platform::kFontWeightNormal);
-  LoadImages(archive, normalOffset, pressedOffset, hoverOffset, disabledOffset);
+  LoadImages(archive, looks);
   ShapeWindow();
   toggleMode = kind != ButtonKind::Push ? 1 : 0;
   toggled = kind == ButtonKind::ToggleOn ? 1 : 0;
   imagesLoaded = 1;
   platform::ShowWindow(window, platform::ShowCommand::Show);
   platform::UpdateWindow(window);
-  return 1;
 }
 
-void SkinButton::LoadImages(std::span<const std::uint8_t> archive, int normalOffset,
-                            int pressedOffset, int hoverOffset, int disabledOffset) {
+void SkinButton::LoadImages(std::span<const std::uint8_t> archive, const ButtonLooks& looks) {
   // The normal picture's outline shapes the button.
   auto load = [&](Sprite& sprite, int offset, ImageParts parts) {
-    if (offset == kNoImage) return;
+    if (offset == ButtonLooks::kNoImage) return;
     loader.LoadArchiveImage(window, sprite, archive, static_cast<std::uint32_t>(offset), parts);
   };
-  load(normalImage, normalOffset, ImageParts::WithMaskAndExtents);
-  load(pressedImage, pressedOffset, ImageParts::WithMask);
-  load(hoverImage, hoverOffset, ImageParts::WithMask);
-  load(disabledImage, disabledOffset, ImageParts::WithMask);
+  load(normalImage, looks.normal, ImageParts::WithMaskAndExtents);
+  load(pressedImage, looks.pressed, ImageParts::WithMask);
+  load(hoverImage, looks.hover, ImageParts::WithMask);
+  load(disabledImage, looks.disabled, ImageParts::WithMask);
 }
 
 void SkinButton::ShapeWindow() {
@@ -116,19 +113,17 @@ int SkinButton::PaintPlainFace() {
   return 1;
 }
 
-int SkinButton::Enable() {
+void SkinButton::Enable() {
   enabled = 1;
   Redraw();
-  return 1;
 }
 
-int SkinButton::Disable() {
+void SkinButton::Disable() {
   enabled = 0;
   Redraw();
-  return 1;
 }
 
-int SkinButton::ResetHover() {
+void SkinButton::ResetHover() {
   if (pressed != 0) {
     pressed = 0;
     Redraw();
@@ -137,10 +132,9 @@ int SkinButton::ResetHover() {
     hover = 0;
     Redraw();
   }
-  return 1;
 }
 
-int SkinButton::Release() {
+void SkinButton::Release() {
   if (imagesLoaded != 0) {
     BitmapLoader::FreeSprite(&normalImage);
     BitmapLoader::FreeSprite(&pressedImage);
@@ -152,7 +146,6 @@ int SkinButton::Release() {
   platform::DeleteFont(labelFont);
   labelFont = 0;
   region = platform::Region();
-  return 1;
 }
 
 std::intptr_t SkinButton::HandleMessage(platform::WindowHandle receiver, MessageKind kind,

@@ -13,6 +13,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Message.h"
 #include "platform/core/Region.h"
+#include "ui/ButtonLooks.h"
 #include "ui/Canvas.h"
 #include "ui/WindowRegistry.h"
 
@@ -21,8 +22,6 @@ enum class ButtonKind { Push, ToggleOff, ToggleOn };
 
 class SkinButton {
  public:
-  static constexpr int kNoImage = -1;
-
   SkinButton() = default;
   // Also forgets the window, so messages that reach it after the object is
   // gone (a dialog deletes its buttons before their windows are destroyed)
@@ -33,21 +32,21 @@ class SkinButton {
 
   // rectangle: left, top, right, bottom in the parent's client area, the
   // normal picture's size. The archive is an image archive's bytes, read only
-  // during the call; the offsets are absolute offsets of its pictures, hoverOffset and
-  // disabledOffset may be kNoImage. Always 1: a look whose picture is missing or
-  // empty is drawn as a plain bordered face with fallbackLabel, and a button
-  // without a usable normal picture takes clicks on its whole rectangle.
-  int Create(platform::WindowHandle parent, int commandId, platform::Rect rectangle,
-             const char* className, std::span<const std::uint8_t> archive, int normalOffset,
-             int pressedOffset, int hoverOffset, int disabledOffset, ButtonKind kind);
+  // during the call; looks says where its pictures are. Cannot fail: a look
+  // whose picture is missing or empty is drawn as a plain bordered face with
+  // fallbackLabel, and a button without a usable normal picture takes clicks
+  // on its whole rectangle.
+  void Create(platform::WindowHandle parent, int commandId, platform::Rect rectangle,
+              const char* className, std::span<const std::uint8_t> archive,
+              const ButtonLooks& looks, ButtonKind kind);
   // Presents the current look; the canvas's result.
   int Redraw();
-  int Enable();
-  int Disable();
+  void Enable();
+  void Disable();
   // Drops the pressed look, then the hover look, redrawing for each.
-  int ResetHover();
+  void ResetHover();
   // Frees the pictures and the canvas; the window is left to its parent.
-  int Release();
+  void Release();
 
   // The picture the flags select: pressed, then disabled, then hover (not
   // over a toggle that is on), then a toggle that is on, then normal.
@@ -80,8 +79,7 @@ class SkinButton {
   platform::FontHandle labelFont = 0;  // made when the plain face first shows
 
  private:
-  void LoadImages(std::span<const std::uint8_t> archive, int normalOffset, int pressedOffset,
-                  int hoverOffset, int disabledOffset);
+  void LoadImages(std::span<const std::uint8_t> archive, const ButtonLooks& looks);
   void ShapeWindow();
   int PaintPlainFace();
   void OnMouseMove(std::intptr_t lParam);

@@ -11,6 +11,7 @@
 #include "pet/PetState.h"
 #include "ui/Scene.h"
 #include "ui/UiRecords.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 

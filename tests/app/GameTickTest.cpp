@@ -7,6 +7,7 @@
 #include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "platform/core/Window.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "ui/UiRecords.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 

@@ -22,7 +22,7 @@ std::string ErrorFileName() {
                                 const std::vector<std::string>& arguments) {
   dup2(input, STDIN_FILENO);
   dup2(output, STDOUT_FILENO);
-  const int errors = open(errorPath.c_str(), O_WRONLY | O_TRUNC);
+  const int errors = open(errorPath.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (errors >= 0) dup2(errors, STDERR_FILENO);
   std::vector<std::string> words = {POMURU_SIM, "--data", dataFolder};
   words.insert(words.end(), arguments.begin(), arguments.end());
@@ -41,7 +41,8 @@ SimSession::SimSession(const std::string& dataFolder, const std::vector<std::str
   std::signal(SIGPIPE, SIG_IGN);
   int toChild[2];
   int fromChild[2];
-  if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+  // Close-on-exec: the simulator gets them only as its standard streams.
+  if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) return;
   child_ = fork();
   if (child_ == 0) {
     close(toChild[1]);

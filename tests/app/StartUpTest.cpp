@@ -15,6 +15,7 @@
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 

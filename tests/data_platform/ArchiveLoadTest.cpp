@@ -7,6 +7,7 @@
 #include "data/LoadedData.h"
 #include "game/GameState.h"
 #include "platform/core/Bitmaps.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
@@ -45,39 +46,39 @@ std::vector<std::uint8_t> Rika(const std::function<void(std::vector<std::uint8_t
 TEST_F(ArchiveLoadTest, EveryBrokenLayoutIsReportedDamaged) {
   const DamageCase cases[] = {
       {"first magic byte", "Rika.pm", [] { return Rika([](auto& b) { b[0] = 'X'; }); },
-       LoadCharacterArchive},
+       LoadCharacterIntoGame},
       {"last magic byte", "Rika.pm", [] { return Rika([](auto& b) { b[3] = 'X'; }); },
-       LoadCharacterArchive},
+       LoadCharacterIntoGame},
       {"short file", "Rika.pm", [] { return Rika([](auto& b) { b.resize(700); }); },
-       LoadCharacterArchive},
+       LoadCharacterIntoGame},
       {"count 47", "Rika.pm", [] { return Rika([](auto& b) { PutU32(b, 8, 47); }); },
-       LoadCharacterArchive},
+       LoadCharacterIntoGame},
       {"imageCount 5", "Rika.pm",
        [] { return Rika([](auto& b) { PutU32(b, AnimationTable(48) + 12 + 4, 5); }); },
-       LoadCharacterArchive},
+       LoadCharacterIntoGame},
       {"sequence byte past imageCount", "Rika.pm",
-       [] { return Rika([](auto& b) { b[Sequences(48)] = 1; }); }, LoadCharacterArchive},
+       [] { return Rika([](auto& b) { b[Sequences(48)] = 1; }); }, LoadCharacterIntoGame},
       {"offset past the end", "Rika.pm",
        [] {
          return Rika([](auto& b) { PutU32(b, 12 + 4 * 5, static_cast<std::uint32_t>(b.size())); });
        },
-       LoadCharacterArchive},
+       LoadCharacterIntoGame},
       {"button skin as frame skin", "Frame.pm", [] { return BuildOrFail(SmallButtonSkin()); },
-       LoadFrameSkin},
+       LoadFrameSkinIntoGame},
       {"frame skin magic", "Frame.pm",
        [] {
          std::vector<std::uint8_t> b = BuildOrFail(SmallFrameSkin());
          b[1] = 'X';
          return b;
        },
-       LoadFrameSkin},
+       LoadFrameSkinIntoGame},
       {"frame skin cut inside its colours", "Frame.pm",
        [] {
          std::vector<std::uint8_t> b = BuildOrFail(SmallFrameSkin());
          b.resize(20 + 4 * 38 + 10);
          return b;
        },
-       LoadFrameSkin},
+       LoadFrameSkinIntoGame},
   };
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -94,7 +95,7 @@ TEST_F(ArchiveLoadTest, AnyCharacterIdIsAccepted) {
   CharacterSource c = SmallCharacter(48);
   c.characterId = {'Z', 0, 0xFF, '1'};
   WriteOrFail("Rika.pm", c);
-  EXPECT_EQ(LoadCharacterArchive(), 1);
+  EXPECT_EQ(LoadCharacterArchive(loaded->dataFolders, loaded->characterData), 1);
   EXPECT_EQ(loaded->characterData.characterId, c.characterId);
 }
 
@@ -102,7 +103,7 @@ TEST_F(ArchiveLoadTest, LetterLinesStartBehindTheSpeechLines) {
   CharacterSource c = SmallCharacter(48);
   c.animations[4].sequence = {0, 0, 0, 0, 0, 0, 0};
   WriteOrFail("Rika.pm", c);
-  ASSERT_EQ(LoadCharacterArchive(), 1);
+  ASSERT_EQ(LoadCharacterArchive(loaded->dataFolders, loaded->characterData), 1);
   std::size_t s = 0;
   for (const AnimationSource& a : c.animations) s += a.sequence.size();
   EXPECT_EQ(loaded->characterData.letterLinesOffset, 10845 + 4 * 48 + s);
@@ -129,11 +130,15 @@ TEST_F(ArchiveLoadTest, FramesComeFromTheFormsBlock) {
     CharacterSource source = NumberedCharacter(c.count);
     source.animations[kAnimationTrain] = {c.firstImage, c.imageCount, c.sequence};
     WriteOrFail("Rika.pm", source);
-    ASSERT_EQ(LoadCharacterArchive(), 1);
+    ASSERT_EQ(LoadCharacterArchive(loaded->dataFolders, loaded->characterData), 1);
     game->petState.form = static_cast<PetForm>(c.form);
     game->currentAnimation = kAnimationTrain;
     game->frameIndex = 9;
-    LoadAnimationFrames();
+    if (const std::optional<std::int32_t> length = LoadAnimationFrames(
+            *loaded, game->mainWindow, game->petState.form, game->currentAnimation)) {
+      game->animationLength = *length;
+      game->frameIndex = 0;
+    }
     EXPECT_EQ(game->animationLength, static_cast<int>(c.sequence.size()));
     EXPECT_EQ(game->frameIndex, 0);
     for (std::size_t i = 0; i < c.entries.size(); ++i) {
@@ -144,20 +149,24 @@ TEST_F(ArchiveLoadTest, FramesComeFromTheFormsBlock) {
       EXPECT_NE(frame.mask, 0u);
       EXPECT_EQ(frame.extents, nullptr);
     }
-    ReleaseCharacterData();
+    ReleaseCharacterData(loaded->characterData);
   }
   EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(ArchiveLoadTest, RanAwayPetLoadsNothing) {
   WriteOrFail("Rika.pm", SmallCharacter(48));
-  ASSERT_EQ(LoadCharacterArchive(), 1);
+  ASSERT_EQ(LoadCharacterArchive(loaded->dataFolders, loaded->characterData), 1);
   std::size_t bitmaps = platform::LiveBitmapCount();
   game->petState.form = kRanAwayForm;
   game->currentAnimation = kAnimationIdle;
   game->frameIndex = 5;
   game->animationLength = 7;
-  LoadAnimationFrames();
+  if (const std::optional<std::int32_t> length = LoadAnimationFrames(
+            *loaded, game->mainWindow, game->petState.form, game->currentAnimation)) {
+      game->animationLength = *length;
+      game->frameIndex = 0;
+    }
   EXPECT_EQ(game->frameIndex, 5);
   EXPECT_EQ(game->animationLength, 7);
   EXPECT_EQ(platform::LiveBitmapCount(), bitmaps);
@@ -168,29 +177,37 @@ TEST_F(ArchiveLoadTest, FrameIndexStaysInsideTheSequence) {
   source.animations[kAnimationIdle] = {0, 1, {0, 0, 0, 0, 0, 0}};
   source.animations[kAnimationJoy] = {0, 1, {0, 0}};
   WriteOrFail("Rika.pm", source);
-  ASSERT_EQ(LoadCharacterArchive(), 1);
+  ASSERT_EQ(LoadCharacterArchive(loaded->dataFolders, loaded->characterData), 1);
   game->currentAnimation = kAnimationIdle;
-  LoadAnimationFrames();
+  if (const std::optional<std::int32_t> length = LoadAnimationFrames(
+            *loaded, game->mainWindow, game->petState.form, game->currentAnimation)) {
+      game->animationLength = *length;
+      game->frameIndex = 0;
+    }
   game->frameIndex = 5;
-  EXPECT_EQ(CurrentFrameSprite(), &loaded->characterData.frameSprites[0]);
+  EXPECT_EQ(FrameSprite(loaded->characterData, game->currentAnimation, game->frameIndex), &loaded->characterData.frameSprites[0]);
 
   // The archive went away: the joy animation starts without new frames.
   std::filesystem::remove("Rika.pm");
   game->currentAnimation = kAnimationJoy;
-  LoadAnimationFrames();
+  if (const std::optional<std::int32_t> length = LoadAnimationFrames(
+            *loaded, game->mainWindow, game->petState.form, game->currentAnimation)) {
+      game->animationLength = *length;
+      game->frameIndex = 0;
+    }
   EXPECT_TRUE(OnlyWarning().starts_with("ファイル Rika.pm が開けません。"));
   EXPECT_EQ(game->animationLength, 2);
   EXPECT_EQ(game->frameIndex, 0);
   EXPECT_EQ(ColourOf(loaded->characterData.frameSprites[0]), ColourOfImage(0));
-  EXPECT_NE(CurrentFrameSprite(), nullptr);
+  EXPECT_NE(FrameSprite(loaded->characterData, game->currentAnimation, game->frameIndex), nullptr);
 
   game->frameIndex = 2;
-  EXPECT_EQ(CurrentFrameSprite(), nullptr);
+  EXPECT_EQ(FrameSprite(loaded->characterData, game->currentAnimation, game->frameIndex), nullptr);
   game->frameIndex = -1;
-  EXPECT_EQ(CurrentFrameSprite(), nullptr);
+  EXPECT_EQ(FrameSprite(loaded->characterData, game->currentAnimation, game->frameIndex), nullptr);
   game->frameIndex = 0;
   game->currentAnimation = 10;
-  EXPECT_EQ(CurrentFrameSprite(), nullptr);
+  EXPECT_EQ(FrameSprite(loaded->characterData, game->currentAnimation, game->frameIndex), nullptr);
 }
 
 TEST_F(ArchiveLoadTest, FrameSkinLoadsItsPicturesColoursAndOffsets) {
@@ -199,7 +216,7 @@ TEST_F(ArchiveLoadTest, FrameSkinLoadsItsPicturesColoursAndOffsets) {
   source.colours[7] = platform::MakeColour(1, 2, 3);
   std::vector<std::uint8_t> bytes = BuildOrFail(source);
   WriteBytesOrFail("Frame.pm", bytes);
-  ASSERT_EQ(LoadFrameSkin(), 1);
+  ASSERT_EQ(LoadFrameSkin(*loaded, game->mainWindow), 1);
   EXPECT_EQ(loaded->skinColours[0], 16u + 256u * 32u + 65536u * 48u);
   EXPECT_EQ(loaded->skinColours[7], platform::MakeColour(1, 2, 3));
 
@@ -250,7 +267,7 @@ TEST_F(ArchiveLoadTest, FrameSkinPicturesThatCannotBeReadLoadEmpty) {
     c.damage(bytes);
     WriteBytesOrFail("Frame.pm", bytes);
     const std::size_t before = desktop.MessageBoxes().size();
-    ASSERT_EQ(LoadFrameSkin(), 1);
+    ASSERT_EQ(LoadFrameSkin(*loaded, game->mainWindow), 1);
     EXPECT_EQ(Boxes().size(), before);
     EXPECT_EQ(c.empty->colour, 0u);
     EXPECT_EQ(c.empty->mask, 0u);
@@ -258,7 +275,7 @@ TEST_F(ArchiveLoadTest, FrameSkinPicturesThatCannotBeReadLoadEmpty) {
     EXPECT_NE(loaded->windowBackground.colour, 0u);  // the sound pictures still load
     EXPECT_NE(loaded->trainIcon.mask, 0u);
     EXPECT_EQ(loaded->balloonPicture.x, 2);
-    ReleaseFrameSkin();
+    ReleaseFrameSkin(*loaded);
   }
 }
 

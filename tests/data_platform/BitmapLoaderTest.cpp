@@ -4,6 +4,7 @@
 #include "data/BmpWriter.h"
 #include "data/LoadedData.h"
 #include "platform/core/Bitmaps.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ TEST_F(BitmapLoaderTest, BrokenArchiveImageLeavesTheSpriteEmpty) {
 TEST_F(BitmapLoaderTest, ImageReadFromAnOpenArchiveStream) {
   std::uint32_t offset = 0;
   WriteBytesOrFail("Frame.pm", ArchiveHolding(SolidImage(7, 3), offset));
-  std::FILE* file = std::fopen("Frame.pm", "rb");
+  std::FILE* file = std::fopen("Frame.pm", "rbe");
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(loader.LoadArchiveImage(0, sprite, file, offset, ImageParts::ColourOnly), 1);
   EXPECT_EQ(sprite.width, 7);
@@ -153,14 +154,14 @@ TEST_F(BitmapLoaderTest, PetAreaBackgroundIsCutTo112) {
   for (Case c : {Case{150, 150, 112, 112}, Case{100, 80, 100, 80}}) {
     std::string error;
     ASSERT_EQ(WriteBmp8(SolidImage(c.width, c.height), "Back.bmp", error), 1) << error;
-    ASSERT_EQ(LoadPetAreaBackground(), 1);
+    ASSERT_EQ(LoadPetAreaBackground(*loaded, game->mainWindow), 1);
     EXPECT_EQ(loaded->petAreaBackground.width, c.shownWidth);
     EXPECT_EQ(loaded->petAreaBackground.height, c.shownHeight);
     EXPECT_EQ(loaded->petAreaBackground.mask, 0u);
-    ReleaseFrameSkin();
+    ReleaseFrameSkin(*loaded);
   }
   std::filesystem::remove("Back.bmp");
-  EXPECT_EQ(LoadPetAreaBackground(), 0);
+  EXPECT_EQ(LoadPetAreaBackground(*loaded, game->mainWindow), 0);
   EXPECT_TRUE(Boxes().empty());
 }
 

@@ -7,6 +7,7 @@
 #include "data/DataFile.h"
 #include "data/ErrorReport.h"
 #include "data/RegularFile.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST_F(DataFileTest, MissingArchiveNamesTheFileThriceAndTheProgramOnce) {
     const char* name;
     int (*load)();
   };
-  for (Case c : {Case{"Rika.pm", LoadCharacterArchive}, Case{"Frame.pm", LoadFrameSkin}}) {
+  for (Case c : {Case{"Rika.pm", LoadCharacterIntoGame}, Case{"Frame.pm", LoadFrameSkinIntoGame}}) {
     SCOPED_TRACE(c.name);
     std::size_t before = desktop.MessageBoxes().size();
     EXPECT_EQ(c.load(), 0);
@@ -52,24 +53,24 @@ TEST_F(DataFileTest, ArchiveTooLargeForMemoryIsWarnedAboutByName) {
   auto outOfMemory = [](std::span<const std::uint8_t>, FrameSkinArchive&) -> DecodeStatus {
     throw std::bad_alloc();
   };
-  EXPECT_EQ(ReadArchive("Frame.pm", kSkinArchiveMaxBytes, bytes, archive, +outOfMemory), 0);
+  EXPECT_EQ(ReadArchive(loaded->dataFolders, "Frame.pm", kSkinArchiveMaxBytes, bytes, archive, +outOfMemory), 0);
   EXPECT_EQ(OnlyWarning(), "Frame.pm 展開用メモリの\n確保に失敗しました。");
 }
 
 TEST_F(DataFileTest, MissingFileWithoutReportShowsNothing) {
-  EXPECT_EQ(OpenDataFile("SaveData.dat", "rb", WhenMissing::Silent), nullptr);
+  EXPECT_EQ(OpenDataFile(loaded->dataFolders, "SaveData.dat", "rb", WhenMissing::Silent), nullptr);
   EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(DataFileTest, ReadOnlyArchiveIsRead) {
   WriteOrFail("Rika.pm", SmallCharacter(48));
   MakeReadOnly("Rika.pm");
-  EXPECT_EQ(LoadCharacterArchive(), 1);
+  EXPECT_EQ(LoadCharacterArchive(loaded->dataFolders, loaded->characterData), 1);
   EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(DataFileTest, BoxTitlesFollowTheKind) {
-  ShowError(platform::Sjis("%sの起動を\n中止します。"), appTitle);
+  ShowError("%sの起動を\n中止します。", kAppTitleText);
   ShowWarning("%d", 7);
   ShowAppMessageBox(0, "plain");
   std::vector<ShownBox> boxes = Boxes();

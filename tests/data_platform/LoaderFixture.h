@@ -15,11 +15,13 @@
 #include "data/BitmapLoader.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
+#include "data/SaveFile.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "support/ArchiveBuilder.h"
+#include "ui/SharedRecords.h"
 
 struct ShownBox {
   platform::MessageBoxKind kind;
@@ -36,8 +38,8 @@ class LoaderTest : public ::testing::Test {
     std::filesystem::current_path(folder_);
   }
   ~LoaderTest() override {
-    ReleaseCharacterData();
-    ReleaseFrameSkin();
+    ReleaseCharacterData(loaded->characterData);
+    ReleaseFrameSkin(*loaded);
     std::filesystem::current_path(previous_);
     std::filesystem::remove_all(folder_);
   }
@@ -73,6 +75,18 @@ class LoaderTest : public ::testing::Test {
   std::filesystem::path folder_;
   std::filesystem::path previous_;
 };
+
+// The loads of start-up, into the running Game.
+inline int LoadCharacterIntoGame() {
+  return LoadCharacterArchive(loaded->dataFolders, loaded->characterData);
+}
+inline int LoadFrameSkinIntoGame() { return LoadFrameSkin(*loaded, game->mainWindow); }
+inline int LoadSaveIntoGame() {
+  const std::optional<SaveRecord> saved = LoadGame(loaded->dataFolders);
+  if (!saved) return 0;
+  ApplyRecord(*saved, loaded->characterData.characterId, *game);
+  return 1;
+}
 
 inline std::string DamagedText(const std::string& name) {
   return "ファイル " + name + " が\n壊れています。";

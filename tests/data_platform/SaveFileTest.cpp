@@ -9,9 +9,10 @@
 
 #include "LoaderFixture.h"
 #include "data/LoadedData.h"
-#include "data/SaveFile.h"
 #include "game/GameState.h"
 #include "platform/core/Window.h"
+#include "ui/SharedRecords.h"
+#include "director/GameSaving.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class SaveFileTest : public LoaderTest {
 
   // The record a save of the current state writes.
   static std::vector<std::uint8_t> SavedRecord() {
-    EXPECT_EQ(SaveGame(), 1);
+    EXPECT_EQ(SaveRunningGame(), 1);
     std::vector<std::uint8_t> record = ReadFile("SaveData.dat");
     std::filesystem::remove("SaveData.dat");
     return record;
@@ -57,7 +58,7 @@ class SaveFileTest : public LoaderTest {
 
 TEST_F(SaveFileTest, WritesTheRecordByteForByte) {
   PlayedState();
-  ASSERT_EQ(SaveGame(), 1);
+  ASSERT_EQ(SaveRunningGame(), 1);
   EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(game->windowX, 120);
   EXPECT_EQ(game->windowY, -64);
@@ -74,11 +75,11 @@ TEST_F(SaveFileTest, WritesTheRecordByteForByte) {
 
 TEST_F(SaveFileTest, RoundTripRestoresTheGame) {
   PlayedState();
-  ASSERT_EQ(SaveGame(), 1);
+  ASSERT_EQ(SaveRunningGame(), 1);
   PetState saved = game->petState;
   CollectionBytes savedCollection = game->collection;
   *game = GameState{};
-  ASSERT_EQ(LoadGame(), 1);
+  ASSERT_EQ(LoadSaveIntoGame(), 1);
   EXPECT_EQ(game->windowX, 120);
   EXPECT_EQ(game->windowY, -64);
   EXPECT_EQ(game->stayOnTop, 1);
@@ -120,7 +121,7 @@ TEST_F(SaveFileTest, ShortAndForeignFilesRestoreWhatTheyHold) {
     SCOPED_TRACE(c.what);
     *game = GameState{};
     WriteBytesOrFail("SaveData.dat", c.bytes);
-    ASSERT_EQ(LoadGame(), 1);
+    ASSERT_EQ(LoadSaveIntoGame(), 1);
     EXPECT_EQ(game->windowX, c.x);
     EXPECT_EQ(game->windowY, c.y);
     EXPECT_EQ(game->stayOnTop, c.top);
@@ -134,7 +135,7 @@ TEST_F(SaveFileTest, NoReadableSaveFileIsANewGame) {
   for (bool folder : {false, true}) {
     SCOPED_TRACE(folder ? "a folder named SaveData.dat" : "no save file");
     if (folder) std::filesystem::create_directory("SaveData.dat");
-    EXPECT_EQ(LoadGame(), 0);
+    EXPECT_EQ(LoadSaveIntoGame(), 0);
     EXPECT_EQ(game->windowX, kDefaultWindowX);
     EXPECT_EQ(game->windowY, kDefaultWindowY);
     EXPECT_TRUE(Boxes().empty());
@@ -142,7 +143,7 @@ TEST_F(SaveFileTest, NoReadableSaveFileIsANewGame) {
 }
 
 TEST_F(SaveFileTest, FailedWriteKeepsTheOldSave) {
-  ASSERT_EQ(SaveGame(), 1);
+  ASSERT_EQ(SaveRunningGame(), 1);
   std::vector<std::uint8_t> old = ReadFile("SaveData.dat");
   PlayedState();
   platform::MoveWindow(game->mainWindow, 300, 200, 200, 200);  // dragged since
@@ -154,7 +155,7 @@ TEST_F(SaveFileTest, FailedWriteKeepsTheOldSave) {
   rlimit small = previous;
   small.rlim_cur = 20;
   setrlimit(RLIMIT_FSIZE, &small);
-  int saved = SaveGame();
+  int saved = SaveRunningGame();
   setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, previousHandler);
 
@@ -169,7 +170,7 @@ TEST_F(SaveFileTest, FailedWriteKeepsTheOldSave) {
 TEST_F(SaveFileTest, ReadOnlySaveIsWarnedAndKept) {
   WriteBytesOrFail("SaveData.dat", {1, 2, 3});
   MakeReadOnly("SaveData.dat");
-  EXPECT_EQ(SaveGame(), 0);
+  EXPECT_EQ(SaveRunningGame(), 0);
   EXPECT_EQ(OnlyWarning(), kSaveWarning);
   EXPECT_EQ(game->windowX, kDefaultWindowX);
   EXPECT_EQ(game->windowY, kDefaultWindowY);
@@ -219,7 +220,7 @@ TEST_F(SaveFileTest, SymlinkedSaveUpdatesItsTarget) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.link();
-    ASSERT_EQ(SaveGame(), 1);
+    ASSERT_EQ(SaveRunningGame(), 1);
     EXPECT_TRUE(fs::is_symlink("SaveData.dat"));
     EXPECT_EQ(ReadFile(c.target), record);
     EXPECT_FALSE(fs::exists(std::string(c.target) + ".new"));
@@ -244,7 +245,7 @@ TEST_F(SaveFileTest, FolderThatRefusesNewFilesRewritesTheSaveInPlace) {
   const pid_t child = fork();
   if (child == 0) {
     if (asRoot && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
-    _exit(SaveGame());
+    _exit(SaveRunningGame());
   }
   int status = 0;
   waitpid(child, &status, 0);
@@ -263,7 +264,7 @@ TEST_F(SaveFileTest, ATempFileLeftByAKilledSaveGoesAtTheNextStart) {
     WriteBytesOrFail(target, {});
     if (linked) fs::create_symlink(target, "SaveData.dat");
     WriteBytesOrFail(target + ".new", {9, 9});
-    LoadGame();
+    LoadSaveIntoGame();
     EXPECT_FALSE(fs::exists(target + ".new"));
     EXPECT_TRUE(fs::exists(target));
     fs::remove("SaveData.dat");

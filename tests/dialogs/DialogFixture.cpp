@@ -14,6 +14,7 @@
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"
 #include "support/ArchiveBuilder.h"
+#include "ui/SharedRecords.h"
 
 namespace dialogs_test {
 namespace {
@@ -63,8 +64,8 @@ DialogTest::DialogTest() {
 
 DialogTest::~DialogTest() {
   platform::ResetWindowSystem();
-  ReleaseCharacterData();
-  ReleaseFrameSkin();
+  ReleaseCharacterData(loaded->characterData);
+  ReleaseFrameSkin(*loaded);
   std::filesystem::current_path(previousFolder);
   std::filesystem::remove_all(folder);
 }
@@ -95,8 +96,8 @@ void DialogTest::PatchLetterRecord(int record, const std::vector<std::uint8_t>& 
 }
 
 void DialogTest::LoadArchives() {
-  ASSERT_EQ(LoadFrameSkin(), 1);
-  ASSERT_EQ(LoadCharacterArchive(), 1);
+  ASSERT_EQ(LoadFrameSkin(*loaded, game->mainWindow), 1);
+  ASSERT_EQ(LoadCharacterArchive(loaded->dataFolders, loaded->characterData), 1);
 }
 
 void DialogTest::RemoveFile(const char* name) { std::filesystem::remove(name); }

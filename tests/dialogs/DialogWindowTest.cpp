@@ -17,6 +17,7 @@
 #include "platform/core/Window.h"
 #include "ui/CaptionStrip.h"
 #include "ui/SkinButton.h"
+#include "ui/SharedRecords.h"
 
 namespace dialogs_test {
 namespace {
@@ -117,11 +118,12 @@ TEST_F(DialogTest, ADialogNeverShownClosesTheArchivesHandedToIt) {
     platform::Rect rect{0, 0, 100, 100};
     dialog.Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout,
                  TextWeight::Normal);
-    std::FILE* frame = std::fopen("Frame.pm", "rb");
+    std::FILE* frame = std::fopen("Frame.pm", "rbe");
     dialog.AddImage(frame, static_cast<int>(loaded->letterImage), 0, 0);
     dialog.AddButton(kDialogOk, ButtonPlacement::Centre, platform::Rect{0, 0, 48, 32}, "BtnOKWnd",
-                     frame, static_cast<int>(loaded->okButtonImages[0]),
-                     static_cast<int>(loaded->okButtonImages[1]), -1, -1);
+                     frame,
+                     ButtonLooks{static_cast<std::int32_t>(loaded->okButtonImages[0]),
+                                 static_cast<std::int32_t>(loaded->okButtonImages[1])});
     EXPECT_EQ(OpenFileCount(), filesBefore + 1);
   }
   EXPECT_EQ(OpenFileCount(), filesBefore);

@@ -19,6 +19,7 @@
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"
 #include "ui/SkinButton.h"
+#include "ui/SharedRecords.h"
 
 namespace dialogs_test {
 namespace {
@@ -298,7 +299,7 @@ TEST_F(DialogTest, LetterOfLowAffectionAndItsPortrait) {
 
 TEST_F(DialogTest, LetterOfTheLastRecordInTwoRows) {
   PatchLetterRecord(191, {'a', 'b', '\\', 'n', 'c', 'd'});
-  ReleaseCharacterData();
+  ReleaseCharacterData(loaded->characterData);
   LoadArchives();
   game->petState.affection = 100;
   game->petState.announcedForm = 23;

@@ -9,11 +9,11 @@
 #include "director/DirectorFixture.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
-#include "platform/core/Random.h"
 #include "ui/MainControls.h"
 #include "ui/Scene.h"
 #include "ui/SpeechBalloon.h"
 #include "ui/UiRecords.h"
+#include "ui/SharedRecords.h"
 
 namespace director_testing {
 namespace {
@@ -59,10 +59,10 @@ TEST_F(AnimationDirectorTest, WokenAndDrinkLinesReadTheGauges) {
   EXPECT_EQ(ui->balloonTimer, 5 + 16);
 
   game->petState.fullness = 100;
-  platform::SeedRandom(9);
-  platform::NextRandom();
-  const int d = platform::NextRandom() % 3;
-  platform::SeedRandom(9);
+  game->random.Seed(9);
+  game->random.Next();
+  const int d = game->random.Next() % 3;
+  game->random.Seed(9);
   StartAnimation(kAnimationDrink);
   EXPECT_EQ(ui->balloonLine, 168 + 3 * PetState::Grade(100) + d);
   EXPECT_EQ(ui->balloonTimer, 8 + 16);

@@ -19,6 +19,7 @@
 #include "ui/MainControls.h"
 #include "ui/SpeechBalloon.h"
 #include "ui/UiRecords.h"
+#include "ui/SharedRecords.h"
 
 namespace director_testing {
 namespace {

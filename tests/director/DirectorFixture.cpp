@@ -16,13 +16,13 @@
 #include "pet/PetState.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/Painting.h"
-#include "platform/core/Random.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"
 #include "ui/MainControls.h"
 #include "ui/Scene.h"
 #include "ui/SpeechBalloon.h"
 #include "ui/UiRecords.h"
+#include "ui/SharedRecords.h"
 
 namespace director_testing {
 namespace {
@@ -60,13 +60,13 @@ DirectorTest::DirectorTest() {
   platform::RegisterWindowClass("DirectorTestMainWnd", 0, MainProc);
   game->mainWindow = platform::CreateWindow("DirectorTestMainWnd", "main", platform::style::kPopup,
                                             48, 32, 200, 200, 0, nullptr);
-  EXPECT_EQ(LoadFrameSkin(), 1);
-  EXPECT_EQ(LoadCharacterArchive(), 1);
+  EXPECT_EQ(LoadFrameSkin(*loaded, game->mainWindow), 1);
+  EXPECT_EQ(LoadCharacterArchive(loaded->dataFolders, loaded->characterData), 1);
   game->petState.Init();
   EXPECT_EQ(LoadButtonSkin(), 1);
   EXPECT_EQ(CreateSceneCanvases(), 1);
-  LoadPetAreaBackground();
-  platform::SeedRandom(1);
+  LoadPetAreaBackground(*loaded, game->mainWindow);
+  game->random.Seed(1);
   StartAnimation(kAnimationIdle);
   platform::ShowWindow(game->mainWindow, platform::ShowCommand::Show);
   desktop.RunUntilIdle();
@@ -74,8 +74,8 @@ DirectorTest::DirectorTest() {
 
 DirectorTest::~DirectorTest() {
   ReleaseButtonSkin();
-  ReleaseFrameSkin();
-  ReleaseCharacterData();
+  ReleaseFrameSkin(*loaded);
+  ReleaseCharacterData(loaded->characterData);
   platform::ResetWindowSystem();
   std::filesystem::current_path(previousFolder);
   std::filesystem::remove_all(folder);
@@ -83,9 +83,9 @@ DirectorTest::~DirectorTest() {
 
 void DirectorTest::SeedForPercent(int percent) {
   for (std::uint32_t seed = 1;; ++seed) {
-    platform::SeedRandom(seed);
-    if (platform::NextRandom() % 100 == percent) {
-      platform::SeedRandom(seed);
+    game->random.Seed(seed);
+    if (game->random.Next() % 100 == percent) {
+      game->random.Seed(seed);
       return;
     }
   }

@@ -14,6 +14,7 @@
 #include "ui/MainControls.h"
 #include "ui/SpeechBalloon.h"
 #include "ui/UiRecords.h"
+#include "ui/SharedRecords.h"
 
 namespace director_testing {
 namespace {

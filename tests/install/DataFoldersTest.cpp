@@ -18,11 +18,13 @@
 #include "data/DataFolders.h"
 #include "data/LoadedData.h"
 #include "data/SaveFile.h"
+#include "director/GameSaving.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "ui/SharedRecords.h"
 
 namespace fs = std::filesystem;
 
@@ -174,18 +176,18 @@ TEST_F(DataFolderFilesTest, InstalledProgramReadsShareAndSavesInThePrivateUserFo
   xdg_.Set(xdgHome.string());
   loaded->dataFolders = FoldersFor(Program());
 
-  std::FILE* frame = OpenDataFile("Frame.pm", "rb", WhenMissing::Warn);
+  std::FILE* frame = OpenDataFile(loaded->dataFolders, "Frame.pm", "rb", WhenMissing::Warn);
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(ReadText(frame), "from the share folder");
   std::fclose(frame);
 
   // Only the share folder counts; the warning names the bare file.
-  EXPECT_EQ(OpenDataFile("Rika.pm", "rb", WhenMissing::Warn), nullptr);
+  EXPECT_EQ(OpenDataFile(loaded->dataFolders, "Rika.pm", "rb", WhenMissing::Warn), nullptr);
   ASSERT_EQ(BoxTexts().size(), 1u);
   EXPECT_EQ(BoxTexts()[0].rfind("ファイル Rika.pm が開けません。\n", 0), 0u) << BoxTexts()[0];
 
   game->petState.brains = 55;
-  ASSERT_EQ(SaveGame(), 1);
+  ASSERT_EQ(SaveRunningGame(), 1);
   const fs::path save = xdgHome / "pomuru" / "SaveData.dat";
   EXPECT_EQ(fs::file_size(save), 48u);
   EXPECT_EQ(ModeOf(xdgHome / "pomuru"), 0700u);
@@ -196,7 +198,9 @@ TEST_F(DataFolderFilesTest, InstalledProgramReadsShareAndSavesInThePrivateUserFo
 
   game->petState = PetState{};
   WriteText(Share() / "SaveData.dat", "not this one");
-  ASSERT_EQ(LoadGame(), 1);
+  const std::optional<SaveRecord> saved = LoadGame(loaded->dataFolders);
+  ASSERT_TRUE(saved.has_value());
+  ApplyRecord(*saved, loaded->characterData.characterId, *game);
   EXPECT_EQ(game->petState.brains, 55);
   EXPECT_EQ(game->petState.loadedFromSave, 1);
   EXPECT_EQ(BoxTexts().size(), 1u);
@@ -208,7 +212,7 @@ TEST_F(DataFolderFilesTest, ExistingUserFolderKeepsItsMode) {
   chmod(folder.c_str(), 0750);
   xdg_.Set((Root() / "xdg").string());
   loaded->dataFolders = FoldersFor(Program());
-  ASSERT_EQ(SaveGame(), 1);
+  ASSERT_EQ(SaveRunningGame(), 1);
   EXPECT_TRUE(fs::exists(folder / "SaveData.dat"));
   EXPECT_EQ(ModeOf(folder), 0750u);
 }
@@ -217,10 +221,10 @@ TEST_F(DataFolderFilesTest, SaveFolderThatCannotBeMadeFailsWithTheSaveWarning) {
   WriteText(Root() / "plain-file", "x");
   xdg_.Set((Root() / "plain-file").string());
   loaded->dataFolders = FoldersFor(Program());
-  EXPECT_EQ(SaveGame(), 0);
+  EXPECT_EQ(SaveRunningGame(), 0);
   ASSERT_EQ(BoxTexts().size(), 1u);
   EXPECT_EQ(BoxTexts()[0].rfind("セーブデータファイル SaveData.dat が開けません。", 0), 0u);
-  EXPECT_EQ(LoadGame(), 0);
+  EXPECT_FALSE(LoadGame(loaded->dataFolders).has_value());
 }
 
 TEST_F(DataFolderFilesTest, WorkingFolderWithDataFilesKeepsEverythingThere) {
@@ -229,11 +233,11 @@ TEST_F(DataFolderFilesTest, WorkingFolderWithDataFilesKeepsEverythingThere) {
   xdg_.Set((Root() / "xdg").string());
   loaded->dataFolders = ChooseDataFolders(nullptr);
 
-  std::FILE* frame = OpenDataFile("Frame.pm", "rb", WhenMissing::Warn);
+  std::FILE* frame = OpenDataFile(loaded->dataFolders, "Frame.pm", "rb", WhenMissing::Warn);
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(ReadText(frame), "from the working folder");
   std::fclose(frame);
-  ASSERT_EQ(SaveGame(), 1);
+  ASSERT_EQ(SaveRunningGame(), 1);
   EXPECT_EQ(fs::file_size(Work() / "SaveData.dat"), 48u);
   EXPECT_FALSE(fs::exists(Root() / "xdg"));
   EXPECT_FALSE(fs::exists(Home() / ".local"));
@@ -247,7 +251,7 @@ TEST(InstalledCopy, ReadsEveryDataFileFromItsShareFolder) {
   Game running(ChooseDataFolders(nullptr));
   EXPECT_EQ(fs::path(loaded->dataFolders.dataFolder), fs::canonical(prefix) / "share/pomuru");
   for (const char* name : {"Rika.pm", "Frame.pm", "Button.pm", "Back.bmp"}) {
-    std::FILE* file = OpenDataFile(name, "rb", WhenMissing::Silent);
+    std::FILE* file = OpenDataFile(loaded->dataFolders, name, "rb", WhenMissing::Silent);
     EXPECT_NE(file, nullptr) << name;
     if (file != nullptr) std::fclose(file);
   }

@@ -52,6 +52,30 @@ void CheckFile(const fs::path& root, const fs::path& file, const LayerEdges& edg
   }
 }
 
+bool IsWordCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool UsesWord(const std::string& code, const std::string& word) {
+  for (std::size_t at = code.find(word); at != std::string::npos; at = code.find(word, at + 1)) {
+    const bool startsWord = at == 0 || !IsWordCharacter(code[at - 1]);
+    const std::size_t end = at + word.size();
+    const bool endsWord = end == code.size() || !IsWordCharacter(code[end]);
+    if (startsWord && endsWord) return true;
+  }
+  return false;
+}
+
+std::vector<fs::path> SourcesUnder(const fs::path& folder) {
+  std::vector<fs::path> files;
+  if (!fs::is_directory(folder)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file() && IsSource(entry.path())) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 }  // namespace
 
 LayerEdges ReadLayerEdges(const fs::path& file) {
@@ -69,12 +93,29 @@ LayerEdges ReadLayerEdges(const fs::path& file) {
 }
 
 std::vector<std::string> CrossingIncludes(const fs::path& root, const LayerEdges& edges) {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file() && IsSource(entry.path())) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
   std::vector<std::string> problems;
-  for (const fs::path& file : files) CheckFile(root, file, edges, problems);
+  for (const fs::path& file : SourcesUnder(root)) CheckFile(root, file, edges, problems);
+  return problems;
+}
+
+std::vector<std::string> AmbientNameUses(const fs::path& root,
+                                         const std::vector<std::string>& folders,
+                                         const std::vector<std::string>& names) {
+  std::vector<std::string> problems;
+  for (const std::string& folder : folders) {
+    for (const fs::path& file : SourcesUnder(root / folder)) {
+      std::ifstream in(file);
+      std::string line;
+      for (int number = 1; std::getline(in, line); ++number) {
+        if (!QuotedInclude(line).empty()) continue;
+        const std::string code = line.substr(0, line.find("//"));
+        for (const std::string& name : names) {
+          if (!UsesWord(code, name)) continue;
+          problems.push_back(fs::relative(file, root).generic_string() + ":" +
+                             std::to_string(number) + ": names \"" + name + "\"");
+        }
+      }
+    }
+  }
   return problems;
 }

@@ -18,3 +18,11 @@ LayerEdges ReadLayerEdges(const std::filesystem::path& file);
 // root) and line; also files in folders the edges do not list.
 std::vector<std::string> CrossingIncludes(const std::filesystem::path& root,
                                           const LayerEdges& edges);
+
+// One message per use, outside comments and includes, of any of `names` as a whole word in
+// the sources of `folders` (relative to root, their subfolders included),
+// naming the file and line: the running game's shared records must reach a
+// layer below the screens as parameters.
+std::vector<std::string> AmbientNameUses(const std::filesystem::path& root,
+                                         const std::vector<std::string>& folders,
+                                         const std::vector<std::string>& names);

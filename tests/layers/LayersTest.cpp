@@ -27,6 +27,17 @@ TEST(Layers, NoSourceIncludesAboveItsLayer) {
   EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
+// The running game's shared records are for the screens: below them, what a
+// function reads and writes shows in its signature.
+const std::vector<std::string> kRunningGameRecords = {"game", "loaded", "ui", "dialogRecords",
+                                                     "currentGame"};
+
+TEST(Layers, LayersBelowTheScreensAreHandedWhatTheyUse) {
+  const std::vector<std::string> uses =
+      AmbientNameUses(kSourceRoot, {"pet", "game", "data"}, kRunningGameRecords);
+  EXPECT_TRUE(uses.empty()) << Joined(uses);
+}
+
 TEST(Layers, EveryListedLowerFolderIsAFolderOfItsOwn) {
   for (const auto& [folder, lower] : ReadLayerEdges(kSourceRoot / "layers.txt")) {
     EXPECT_TRUE(fs::is_directory(kSourceRoot / folder)) << folder;
@@ -82,6 +93,18 @@ TEST_F(LayerCheckTest, ReportsAFolderTheListLacks) {
                          "Root.cpp: folder \"\" is not in the layer list",
                          "stray/Loose.cpp: folder \"stray\" is not in the layer list",
                      }));
+}
+
+TEST_F(LayerCheckTest, ReportsARunningGameRecordNamedAsAWholeWordOutsideComments) {
+  Write("low/Use.cpp",
+        "int a = game->day;\n"
+        "// game-> in a comment\n"
+        "int b = gameState.day + endgame;\n"
+        "f(*game);  // game\n");
+  Write("high/Free.cpp", "int c = game->day;\n");
+  EXPECT_EQ(AmbientNameUses(root_, {"low"}, {"game"}),
+            (std::vector<std::string>{"low/Use.cpp:1: names \"game\"",
+                                      "low/Use.cpp:4: names \"game\""}));
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/core/DrawingContext.h"
+#include "platform/core/FontFace.h"
 #include "platform/core/Fonts.h"
 #include "platform/core/ShiftJis.h"
 
@@ -247,6 +254,144 @@ TEST(Text, TwelvePixelBoldIsItsOwnCutNotAnOverstrike) {
   }
 }
 
+// The characters of every kind a small text uses: all of ASCII and of the
+// half-width katakana, the kana, common kanji and full-width forms.
+std::vector<std::string> SmallTextSamples() {
+  std::vector<std::string> samples;
+  for (int b = 0x21; b <= 0x7E; ++b) samples.push_back(std::string(1, static_cast<char>(b)));
+  for (int b = 0xA1; b <= 0xDF; ++b) samples.push_back(std::string(1, static_cast<char>(b)));
+  const char* wide =
+      "ぁあぃいぅうぇえぉおかがきぎくぐけげこごさざしじすずせぜそぞただちぢっつづてでとどなにぬねの"
+      "はばぱひびぴふぶぷへべぺほぼぽまみむめもゃやゅゆょよらりるれろゎわゐゑをん"
+      "ァアィイゥウェエォオカガキギクグケゲコゴサザシジスズセゼソゾタダチヂッツヅテデトドナニヌネノ"
+      "ハバパヒビピフブプヘベペホボポマミムメモャヤュユョヨラリルレロヮワヰヱヲンヴヵヶ"
+      "日月間背元気情報体力減絶好調録目誕生成績難問補給勝負休講糖分練習飲食曜朝夜"
+      "ＡＣＯＱＷｇｊｐｙ０９、。・ー～…「」『』＿（）【】｜";
+  const std::string sjis = platform::ToShiftJis(wide);
+  for (std::size_t i = 0; i + 1 < sjis.size(); i += 2) samples.push_back(sjis.substr(i, 2));
+  return samples;
+}
+
+// Ink as rows of '#' and '.', cut to the ink's own box: the same picture
+// wherever in its cell a glyph sits.
+std::string InkPicture(const platform::MonoGlyph& glyph) {
+  int left = glyph.width, top = glyph.height, right = 0, bottom = 0;
+  auto inkAt = [&](int x, int y) {
+    return glyph.coverage[static_cast<std::size_t>(y) * glyph.width + x] != 0;
+  };
+  for (int y = 0; y < glyph.height; ++y) {
+    for (int x = 0; x < glyph.width; ++x) {
+      if (!inkAt(x, y)) continue;
+      left = std::min(left, x), top = std::min(top, y);
+      right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+    }
+  }
+  std::string picture;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) picture += inkAt(x, y) ? '#' : '.';
+    picture += '\n';
+  }
+  return picture;
+}
+
+platform::MonoGlyph InkOfSurface(const Surface& s) {
+  platform::MonoGlyph ink;
+  ink.width = s.Width();
+  ink.height = s.Height();
+  for (int y = 0; y < s.Height(); ++y) {
+    for (int x = 0; x < s.Width(); ++x) ink.coverage.push_back(s.PixelAt(x, y) == kInk);
+  }
+  return ink;
+}
+
+// The character drawn alone into its cell, with nothing drawn outside it.
+std::string CellPicture(FontHandle font, const std::string& sjis) {
+  const int height = platform::FontCellHeight(font);
+  const int width = platform::TextWidth(font, sjis.c_str());
+  const Rect cell{0, 0, width, height};
+  return InkPicture(InkOfSurface(Draw(font, sjis.c_str(), 0, 0, width, height, cell)));
+}
+
+// At 10 and 11 pixels every character is the 10-dot face's own glyph with all
+// of its ink: a 12-dot glyph cropped to the cell loses marks and top strokes.
+// The few glyphs taller than a 10-pixel cell (brackets) come from the large
+// face instead, and only need to show.
+TEST(Text, TenAndElevenPixelCharactersAreTheTenDotGlyphsWhole) {
+  const std::string folder = "/usr/share/fonts/X11/misc/";
+  struct Face {
+    int weight;
+    const char* halfWidth;
+    const char* fullWidth;
+  };
+  const Face faces[] = {
+      {platform::kFontWeightNormal, "mplus_j10r-jisx0201.pcf.gz", "mplus_j10r.pcf.gz"},
+      {platform::kFontWeightBold, "mplus_j10b-jisx0201.pcf.gz", "mplus_j10b.pcf.gz"}};
+  const std::vector<std::string> samples = SmallTextSamples();
+  for (const Face& face : faces) {
+    const auto half = platform::FontFace::Open(folder + face.halfWidth, nullptr);
+    const auto full = platform::FontFace::Open(folder + face.fullWidth, nullptr);
+    if (!half || !full) GTEST_SKIP() << "xfonts-mplus is not installed";
+    for (int height : {10, 11}) {
+      ScopedFont font(height, face.weight);
+      for (const std::string& sjis : samples) {
+        const bool wide = sjis.size() == 2;
+        const char32_t code = wide ? platform::ShiftJisToJis(static_cast<unsigned char>(sjis[0]),
+                                                             static_cast<unsigned char>(sjis[1]))
+                                   : static_cast<unsigned char>(sjis[0]);
+        const std::string what = platform::FromShiftJis(sjis) + " h" + std::to_string(height) +
+                                 " w" + std::to_string(face.weight);
+        const platform::MonoGlyph whole = (wide ? full : half)->Render(code, 16, 16, false);
+        const std::string drawn = CellPicture(font.get(), sjis);
+        const int advance = wide ? height : height / 2;
+        if (whole.height > height || whole.width > advance) {
+          EXPECT_NE(drawn, "") << what;
+          continue;
+        }
+        EXPECT_EQ(drawn, InkPicture(whole)) << what;
+      }
+    }
+  }
+}
+
+// Misaki draws a 9-pixel cell with its own 8-dot glyphs.
+TEST(Text, NinePixelCharactersAreTheEightDotGlyphsWhole) {
+  for (int weight : {platform::kFontWeightNormal, platform::kFontWeightBold}) {
+    ScopedFont nine(9, weight);
+    ScopedFont eight(8, weight);
+    for (const std::string& sjis : SmallTextSamples()) {
+      EXPECT_EQ(CellPicture(nine.get(), sjis), CellPicture(eight.get(), sjis))
+          << platform::FromShiftJis(sjis) << " w" << weight;
+    }
+  }
+}
+
+// The look-alikes of a cropped 10-pixel text stay apart; ぽ and ほ differ in
+// the mark at the top right only.
+TEST(Text, TenPixelCharactersKeepWhatTellsThemApart) {
+  for (int weight : {platform::kFontWeightNormal, platform::kFontWeightBold}) {
+    ScopedFont font(10, weight);
+    ASSERT_NE(font.get(), 0u);
+    struct Pair {
+      const char* a;
+      const char* b;
+      bool onlyTopRight;
+    };
+    const Pair pairs[] = {{"C", "O", false},
+                          {"g", "9", false},
+                          {"ぽ", "ほ", true},
+                          {"日", "月", false},
+                          {"間", "背", false}};
+    for (const Pair& pair : pairs) {
+      const auto differing = DifferingPixels(font.get(), pair.a, pair.b);
+      EXPECT_GE(differing.size(), 3u) << pair.a << pair.b << " weight " << weight;
+      if (!pair.onlyTopRight) continue;
+      for (const platform::Point& p : differing) {
+        EXPECT_TRUE(p.x >= 5 && p.y < 5) << pair.a << pair.b << " at " << p.x << "," << p.y;
+      }
+    }
+  }
+}
+
 TEST(Text, NoFontSelectedDrawsNothing) {
   const Ink ink = InkOf(Draw(0, "abc", 0, 0, 20, 12, Rect{0, 0, 20, 12}));
   EXPECT_EQ(ink.pixels, 0);
@@ -297,6 +442,46 @@ TEST_F(FontOverride, AFamilyOrAFileCanReplaceTheFace) {
   EXPECT_TRUE(platform::CheckFonts(&message)) << message;
   ScopedFont small(8, platform::kFontWeightNormal);
   EXPECT_NE(small.get(), 0u);
+}
+
+// A compressed face is inflated whole when opened: one cut short, or whose
+// inflated bytes are not a font, is refused with its path, and the faces
+// before it keep working.
+TEST_F(FontOverride, ADamagedCompressedFaceIsRefused) {
+  const std::string prefix = ::testing::TempDir() + "pomuru-fonts-" + std::to_string(getpid());
+  std::ifstream original("/usr/share/fonts/X11/misc/shnm6x12r.pcf.gz", std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(original)), {});
+  if (whole.empty()) GTEST_SKIP() << "xfonts-shinonome is not installed";
+  const std::string textPath = prefix + "-text.gz";
+  gzFile text = gzopen(textPath.c_str(), "wb");
+  gzputs(text, "not a font");
+  gzclose(text);
+  std::ifstream textFile(textPath, std::ios::binary);
+  const std::string compressedText((std::istreambuf_iterator<char>(textFile)), {});
+  std::remove(textPath.c_str());
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {{"-cut-short.pcf.gz", whole.substr(0, whole.size() / 2)},
+                        {"-no-trailer.pcf.gz", whole.substr(0, whole.size() - 8)},
+                        {"-not-a-font.pcf.gz", compressedText}};
+  for (const Case& c : cases) {
+    const std::string path = prefix + c.name;
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    std::string error;
+    EXPECT_EQ(platform::FontFace::Open(path, &error), nullptr) << c.name;
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    setenv("POMURU_FONT", path.c_str(), 1);
+    std::string message;
+    EXPECT_FALSE(platform::CheckFonts(&message)) << c.name;
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    ScopedFont small(8, platform::kFontWeightNormal);
+    EXPECT_NE(small.get(), 0u) << c.name;
+    std::remove(path.c_str());
+  }
+  EXPECT_NE(platform::FontFace::Open("/usr/share/fonts/X11/misc/shnm6x12r.pcf.gz", nullptr),
+            nullptr);
 }
 
 }  // namespace

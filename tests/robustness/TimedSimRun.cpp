@@ -33,8 +33,8 @@ std::string ReadText(const std::string& path) {
 
 [[noreturn]] void ExecSimulator(const std::string& folder, const std::string& script,
                                 const std::string& out, const std::string& errors, bool asNobody) {
-  const int outFd = open(out.c_str(), O_WRONLY | O_TRUNC);
-  const int errorFd = open(errors.c_str(), O_WRONLY | O_TRUNC);
+  const int outFd = open(out.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  const int errorFd = open(errors.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (outFd >= 0) dup2(outFd, STDOUT_FILENO);
   if (errorFd >= 0) dup2(errorFd, STDERR_FILENO);
   // Nobody may not reach the build folder: it runs a copy.

@@ -183,7 +183,7 @@ TEST_F(CanvasTest, ReleaseLeavesQueuedSpritesBitmapsToTheirOwners) {
   Sprite sprite = SolidSprite(4, 4, kRed);
   ASSERT_EQ(canvas.QueueSprite(sprite, 0), 1);
   const std::size_t live = platform::LiveBitmapCount();
-  EXPECT_EQ(canvas.Release(), 1);
+  canvas.Release();
   EXPECT_NE(platform::BitmapSurface(sprite.colour), nullptr);
   EXPECT_EQ(platform::LiveBitmapCount(), live - 1);  // only the back buffer went
   EXPECT_EQ(canvas.spriteQueue[0].colour, 0u);

@@ -12,6 +12,7 @@
 #include "ui/CaptionClock.h"
 #include "ui/MainControls.h"
 #include "ui/UiRecords.h"
+#include "ui/SharedRecords.h"
 
 namespace ui_testing {
 namespace {
@@ -269,7 +270,7 @@ TEST_F(MainControlsTest, ResetAllButtonsDropsEveryPressedAndHoverLook) {
 // The line at set-up and on each later call takes the app's time of day.
 TEST_F(MainControlsTest, CaptionClockLineReachesTheMainStripOnEveryCall) {
   constexpr int kFiveAfterNoon = 12 * 60 + 5;
-  UseVirtualTimeOfDay(kFiveAfterNoon);
+  game->virtualStartMinute = kFiveAfterNoon;
   WriteButtonSkin();
   game->petState.Init();
   ASSERT_EQ(Load(), 1);

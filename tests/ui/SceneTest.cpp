@@ -11,6 +11,7 @@
 #include "ui/Scene.h"
 #include "ui/SpeechBalloon.h"
 #include "ui/UiRecords.h"
+#include "ui/SharedRecords.h"
 
 namespace director_testing {
 namespace {

@@ -33,9 +33,10 @@ class SkinButtonTest : public UiTest {
 
   void CreateButton(SkinButton& target, int withHover, int withDisabled,
                     ButtonKind kind = ButtonKind::Push) {
-    target.Create(parent, kCommand, kButtonRect, "BtnTestWnd", archive, Offset(0), Offset(1),
-                  withHover ? Offset(2) : SkinButton::kNoImage,
-                  withDisabled ? Offset(3) : SkinButton::kNoImage, kind);
+    target.Create(parent, kCommand, kButtonRect, "BtnTestWnd", archive,
+                  ButtonLooks{Offset(0), Offset(1), withHover ? Offset(2) : ButtonLooks::kNoImage,
+                              withDisabled ? Offset(3) : ButtonLooks::kNoImage},
+                  kind);
     desktop.RunUntilIdle();
   }
   int Offset(int entry) const { return static_cast<int>(offsets[entry]); }
@@ -204,8 +205,8 @@ TEST_F(SkinButtonTest, RegionKeepsPixelsInsideBothTheirRowAndColumnSpans) {
   offsets = WriteSkin("Shape.pm", {normal, SolidImage(5, 4, kPressed)});
   platform::GetWindowContext(parent).FillRect(Rect{0, 0, 200, 200}, kParentColour);
   archive = ReadBack("Shape.pm");
-  button.Create(parent, kCommand, Rect{20, 30, 25, 34}, "BtnShapeWnd", archive, Offset(0),
-                Offset(1), SkinButton::kNoImage, SkinButton::kNoImage, ButtonKind::Push);
+  button.Create(parent, kCommand, Rect{20, 30, 25, 34}, "BtnShapeWnd", archive,
+                ButtonLooks{Offset(0), Offset(1)}, ButtonKind::Push);
   desktop.RunUntilIdle();
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 5; ++x) {
@@ -232,8 +233,8 @@ TEST_F(SkinButtonTest, RegionOfARectangleLargerThanItsPictureIsThePicturesOutlin
   };
   offsets = WriteSkin("Small.pm", {PatternImage(picture, kNormal), SolidImage(3, 3, kPressed)});
   archive = ReadBack("Small.pm");
-  button.Create(parent, kCommand, Rect{20, 30, 28, 36}, "BtnLargeWnd", archive, Offset(0),
-                Offset(1), SkinButton::kNoImage, SkinButton::kNoImage, ButtonKind::Push);
+  button.Create(parent, kCommand, Rect{20, 30, 28, 36}, "BtnLargeWnd", archive,
+                ButtonLooks{Offset(0), Offset(1)}, ButtonKind::Push);
   desktop.RunUntilIdle();
   for (int y = 0; y < 6; ++y) {
     for (int x = 0; x < 8; ++x) {

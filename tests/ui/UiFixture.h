@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/SharedRecords.h"
 #include "app/Game.h"
 #include "data/ArchiveSources.h"
 #include "data/ArchiveWriter.h"
@@ -19,7 +20,6 @@
 #include "data/Sprite.h"
 #include "platform/core/Bitmaps.h"
 #include "platform/core/Message.h"
-#include "platform/core/Random.h"
 #include "platform/core/Window.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "support/ArchiveBuilder.h"
@@ -71,7 +71,7 @@ class UiTest : public ::testing::Test {
   UiTest() {
     ParentLog().clear();
     ParentReaction() = nullptr;
-    platform::SeedRandom(1);
+    game->random.Seed(1);
     folder_ = std::filesystem::temp_directory_path() /
               ("pomuru-ui-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -139,7 +139,7 @@ class UiTest : public ::testing::Test {
 
   std::vector<std::uint8_t> ReadBack(const char* name) {
     std::vector<std::uint8_t> bytes;
-    std::FILE* file = std::fopen(name, "rb");
+    std::FILE* file = std::fopen(name, "rbe");
     if (file == nullptr) return bytes;
     int c;
     while ((c = std::fgetc(file)) != EOF) bytes.push_back(static_cast<std::uint8_t>(c));

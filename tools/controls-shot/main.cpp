@@ -23,6 +23,7 @@
 #include "platform/core/Window.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "ui/MainControls.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ int WritePlaceholderButtonSkin(const std::string& path, std::string& error) {
 }
 
 void LoadColours() {
-  if (std::filesystem::exists(kFrameSkinName) && LoadFrameSkin() == 1) return;
+  if (std::filesystem::exists(kFrameSkinName) && LoadFrameSkin(*loaded, game->mainWindow) == 1) return;
   loaded->skinColours[0] = 0x660000;
   loaded->skinColours[1] = 0xFFFFFF;
   loaded->skinColours[2] = 0x555555;
@@ -205,7 +206,7 @@ int main(int argc, char** argv) {
   desktop.AdvanceTime(1000);
   const int written = desktop.WriteWindowPng(game->mainWindow, options.output);
   ReleaseButtonSkin();
-  ReleaseFrameSkin();
+  ReleaseFrameSkin(*loaded);
   if (written == 0) {
     std::fprintf(stderr, "pomuru-controls-shot: cannot write %s\n", options.output.c_str());
     return 1;

@@ -16,6 +16,7 @@
 #include "platform/core/Window.h"
 #include "ui/MainControls.h"
 #include "ui/UiRecords.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "RunPool.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,7 +86,7 @@ bool Start(const std::vector<RunJob>& jobs, std::size_t index, const std::string
   child.job = index;
   child.folder = MakeRunFolder();
   int pipeEnds[2];
-  if (child.folder.empty() || pipe(pipeEnds) != 0) return false;
+  if (child.folder.empty() || pipe2(pipeEnds, O_CLOEXEC) != 0) return false;
   child.pid = fork();
   if (child.pid == 0) {
     close(pipeEnds[0]);

@@ -13,6 +13,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Message.h"
 #include "platform/core/SessionEnd.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 

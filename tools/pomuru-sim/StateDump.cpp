@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "JsonWriter.h"
+#include <nlohmann/json.hpp>
+
 #include "WindowLookup.h"
 #include "dialogs/OpenDialogs.h"
 #include "game/GameState.h"
@@ -12,8 +13,12 @@
 #include "ui/MainControls.h"
 #include "ui/SpeechBalloon.h"
 #include "ui/UiRecords.h"
+#include "ui/SharedRecords.h"
 
 namespace {
+
+// Keys stay in the order they are written.
+using Json = nlohmann::ordered_json;
 
 std::string Utf8(const char* sjis) {
   return sjis != nullptr ? platform::FromShiftJis(sjis) : std::string();
@@ -23,139 +28,120 @@ std::string RowText(const BalloonRow& row) {
   return platform::FromShiftJis(std::string(row.data(), strnlen(row.data(), row.size())));
 }
 
-void WritePet(JsonWriter& json) {
+Json Pet() {
   const PetState& pet = game->petState;
-  json.Key("pet").BeginObject();
-  json.Key("brains").Int(pet.brains).Key("strength").Int(pet.strength);
-  json.Key("charm").Int(pet.charm).Key("fullness").Int(pet.fullness);
-  json.Key("stamina").Int(pet.stamina).Key("mood").Int(pet.mood);
-  json.Key("day").Int(pet.day).Key("affection").Int(pet.affection);
-  json.Key("hour").Int(pet.hour).Key("form").Int(pet.form);
-  json.Key("announcedForm").Int(pet.announcedForm).Key("finished").Int(pet.finished);
-  json.Key("tickCount").Int(pet.tickCount).Key("clockRunning").Int(pet.clockRunning);
-  json.Key("loadedFromSave").Int(pet.loadedFromSave).Key("addicted").Int(pet.addicted);
-  json.EndObject();
+  return Json{{"brains", pet.brains},
+              {"strength", pet.strength},
+              {"charm", pet.charm},
+              {"fullness", pet.fullness},
+              {"stamina", pet.stamina},
+              {"mood", pet.mood},
+              {"day", pet.day},
+              {"affection", pet.affection},
+              {"hour", pet.hour},
+              {"form", pet.form},
+              {"announcedForm", pet.announcedForm},
+              {"finished", pet.finished},
+              {"tickCount", pet.tickCount},
+              {"clockRunning", pet.clockRunning},
+              {"loadedFromSave", pet.loadedFromSave},
+              {"addicted", pet.addicted}};
 }
 
-void WriteGame(JsonWriter& json) {
-  json.Key("game").BeginObject();
-  json.Key("currentAnimation").Int(game->currentAnimation);
-  json.Key("animationCountdown").Int(game->animationCountdown);
-  json.Key("frameIndex").Int(game->frameIndex).Key("animationLength").Int(game->animationLength);
-  json.Key("gradeUpPending")
-      .Int(game->gradeUpPending)
-      .Key("gradeUpCommand")
-      .Int(game->gradeUpCommand);
-  json.Key("exhausted").Int(game->exhausted).Key("nightSleep").Int(game->nightSleep);
-  json.Key("nightDisturbed").Int(game->nightDisturbed).Key("memoryMode").Int(game->memoryMode);
-  json.Key("stayOnTop")
-      .Int(game->stayOnTop)
-      .Key("windowX")
-      .Int(game->windowX)
-      .Key("windowY")
-      .Int(game->windowY);
-  json.Key("collection").BeginArray();
-  for (std::uint8_t mark : game->collection) json.Int(mark);
-  json.EndArray();
-  json.EndObject();
+Json GameFlow() {
+  Json collection = Json::array();
+  for (std::uint8_t mark : game->collection) collection.push_back(mark);
+  return Json{{"currentAnimation", game->currentAnimation},
+              {"animationCountdown", game->animationCountdown},
+              {"frameIndex", game->frameIndex},
+              {"animationLength", game->animationLength},
+              {"gradeUpPending", game->gradeUpPending},
+              {"gradeUpCommand", game->gradeUpCommand},
+              {"exhausted", game->exhausted},
+              {"nightSleep", game->nightSleep},
+              {"nightDisturbed", game->nightDisturbed},
+              {"memoryMode", game->memoryMode},
+              {"stayOnTop", game->stayOnTop},
+              {"windowX", game->windowX},
+              {"windowY", game->windowY},
+              {"collection", collection}};
 }
 
-void WriteBalloon(JsonWriter& json) {
-  json.Key("balloon").BeginObject();
-  json.Key("line").Int(ui->balloonLine).Key("timer").Int(ui->balloonTimer);
-  json.Key("twoLines").Int(ui->balloonTwoLines);
-  json.Key("row1").String(RowText(ui->balloonRow1)).Key("row2").String(RowText(ui->balloonRow2));
-  json.EndObject();
+Json Balloon() {
+  return Json{{"line", ui->balloonLine},
+              {"timer", ui->balloonTimer},
+              {"twoLines", ui->balloonTwoLines},
+              {"row1", RowText(ui->balloonRow1)},
+              {"row2", RowText(ui->balloonRow2)}};
 }
 
-void WriteCaption(JsonWriter& json) {
-  json.Key("caption").BeginObject();
-  json.Key("text").String(Utf8(ui->mainCaptionStrip.mainText.get()));
-  json.Key("hint");
-  if (ui->mainCaptionStrip.hintText) {
-    json.String(Utf8(ui->mainCaptionStrip.hintText.get()));
-  } else {
-    json.Null();
-  }
-  json.EndObject();
+Json Caption() {
+  const CaptionStrip& strip = ui->mainCaptionStrip;
+  return Json{{"text", Utf8(strip.mainText.get())},
+              {"hint", strip.hintText ? Json(Utf8(strip.hintText.get())) : Json(nullptr)}};
 }
 
 // Buttons that were never created (a failed start) have no class to be named by.
-void WriteButtons(JsonWriter& json) {
-  json.Key("buttons").BeginObject();
+Json Buttons() {
+  Json buttons = Json::object();
   for (const SkinButton* button : MainButtons()) {
     const std::string className = WindowClassName(button->window);
     if (className.empty()) continue;
-    json.Key(className).BeginObject();
-    json.Key("enabled").Bool(button->enabled != 0).Key("pressed").Bool(button->pressed != 0);
-    json.Key("hover").Bool(button->hover != 0).Key("toggled").Bool(button->toggled != 0);
-    json.EndObject();
+    buttons[className] = Json{{"enabled", button->enabled != 0},
+                              {"pressed", button->pressed != 0},
+                              {"hover", button->hover != 0},
+                              {"toggled", button->toggled != 0}};
   }
-  json.EndObject();
+  return buttons;
 }
 
-void WriteWindow(JsonWriter& json) {
-  const bool exists = platform::IsWindow(game->mainWindow);
-  const platform::Rect rect = exists ? platform::GetWindowRect(game->mainWindow) : platform::Rect{};
-  json.Key("window").BeginObject();
-  json.Key("x")
-      .Int(exists ? rect.left : game->windowX)
-      .Key("y")
-      .Int(exists ? rect.top : game->windowY);
-  json.Key("visible").Bool(exists && platform::IsWindowVisible(game->mainWindow));
-  json.Key("minimised").Bool(exists && platform::IsMinimised(game->mainWindow));
-  json.Key("topMost").Bool(exists && platform::IsTopMost(game->mainWindow));
-  json.Key("active").Bool(exists && platform::GetActiveWindow() == game->mainWindow);
-  json.EndObject();
+Json MainWindow() {
+  const platform::WindowHandle window = game->mainWindow;
+  const bool exists = platform::IsWindow(window);
+  const platform::Rect rect = exists ? platform::GetWindowRect(window) : platform::Rect{};
+  return Json{{"x", exists ? rect.left : game->windowX},
+              {"y", exists ? rect.top : game->windowY},
+              {"visible", exists && platform::IsWindowVisible(window)},
+              {"minimised", exists && platform::IsMinimised(window)},
+              {"topMost", exists && platform::IsTopMost(window)},
+              {"active", exists && platform::GetActiveWindow() == window}};
 }
 
-void WriteDialogs(JsonWriter& json) {
-  json.Key("dialogs").BeginArray();
+Json Dialogs() {
+  Json dialogs = Json::array();
   for (const OpenDialogView& dialog : ViewOpenDialogs()) {
-    json.BeginObject();
-    json.Key("caption").String(platform::FromShiftJis(dialog.caption));
-    json.Key("texts").BeginArray();
-    for (const std::string& text : dialog.texts) json.String(platform::FromShiftJis(text));
-    json.EndArray();
-    json.Key("buttons").BeginArray();
-    for (const std::string& name : dialog.buttonClasses) json.String(name);
-    json.EndArray();
-    json.EndObject();
+    Json texts = Json::array();
+    for (const std::string& text : dialog.texts) texts.push_back(platform::FromShiftJis(text));
+    dialogs.push_back(Json{{"caption", platform::FromShiftJis(dialog.caption)},
+                           {"texts", texts},
+                           {"buttons", dialog.buttonClasses}});
   }
-  json.EndArray();
+  return dialogs;
 }
 
-void WriteMessageBoxes(JsonWriter& json, std::span<const platform::RecordedMessageBox> boxes) {
-  json.Key("messageBoxes").BeginArray();
+Json MessageBoxes(std::span<const platform::RecordedMessageBox> boxes) {
+  Json shown = Json::array();
   for (const platform::RecordedMessageBox& box : boxes) {
-    json.BeginObject();
-    json.Key("title").String(platform::FromShiftJis(box.title));
-    json.Key("text").String(platform::FromShiftJis(box.text));
-    json.EndObject();
+    shown.push_back(Json{{"title", platform::FromShiftJis(box.title)},
+                         {"text", platform::FromShiftJis(box.text)}});
   }
-  json.EndArray();
+  return shown;
 }
 
 }  // namespace
 
 std::string DumpState(const DumpInput& input) {
-  JsonWriter json;
-  json.BeginObject();
-  WritePet(json);
-  WriteGame(json);
-  WriteBalloon(json);
-  WriteCaption(json);
-  WriteButtons(json);
-  WriteWindow(json);
-  WriteDialogs(json);
-  WriteMessageBoxes(json, input.newMessageBoxes);
-  json.Key("exited").Bool(input.exitCode.has_value());
-  json.Key("exitCode");
-  if (input.exitCode) {
-    json.Int(*input.exitCode);
-  } else {
-    json.Null();
-  }
-  json.EndObject();
-  return json.Text();
+  Json dump = Json::object();
+  dump["pet"] = Pet();
+  dump["game"] = GameFlow();
+  dump["balloon"] = Balloon();
+  dump["caption"] = Caption();
+  dump["buttons"] = Buttons();
+  dump["window"] = MainWindow();
+  dump["dialogs"] = Dialogs();
+  dump["messageBoxes"] = MessageBoxes(input.newMessageBoxes);
+  dump["exited"] = input.exitCode.has_value();
+  dump["exitCode"] = input.exitCode ? Json(*input.exitCode) : Json(nullptr);
+  // Texts come from stored files: a byte that is no UTF-8 must not end the dump.
+  return dump.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

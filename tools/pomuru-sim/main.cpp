@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<std::FILE, FileCloser> scriptFile;
   if (options->scriptPath) {
-    scriptFile.reset(std::fopen(options->scriptPath->c_str(), "r"));
+    scriptFile.reset(std::fopen(options->scriptPath->c_str(), "re"));
     if (!scriptFile) {
       std::fprintf(stderr, "pomuru-sim: cannot read %s\n", options->scriptPath->c_str());
       return 2;

@@ -28,6 +28,7 @@
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "ui/SharedRecords.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
   game->mainWindow = platform::CreateWindow("ShotsMainWnd", appTitle,
                                             platform::style::kPopup | platform::style::kVisible, 48,
                                             32, 200, 200, 0, nullptr);
-  if (!LoadFrameSkin() || !LoadCharacterArchive()) {
+  if (!LoadFrameSkin(*loaded, game->mainWindow) || !LoadCharacterArchive(loaded->dataFolders, loaded->characterData)) {
     std::fprintf(stderr, "Frame.pm and Rika.pm are needed in %s\n", data.c_str());
     return 1;
   }
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
   int failures = 0;
   for (const Screen& screen : screens) failures += Shoot(desktop, screen, output) ? 0 : 1;
   platform::ResetWindowSystem();
-  ReleaseCharacterData();
-  ReleaseFrameSkin();
+  ReleaseCharacterData(loaded->characterData);
+  ReleaseFrameSkin(*loaded);
   return failures == 0 ? 0 : 1;
 }

@@ -1,12 +1,12 @@
 #include "platform/core/FontFace.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,6 +20,7 @@ struct FontFace::Native {
   FT_Face face = nullptr;
   FT_StreamRec stream{};  // reads the file at descriptor fd; FreeType holds its address
   int fd = -1;
+  std::vector<unsigned char> inflated;  // a compressed file's contents, which the face reads
   ~Native() {
     if (face) FT_Done_Face(face);
     if (library) FT_Done_FreeType(library);
@@ -116,19 +117,38 @@ int OffsetKeepingInk(int offset, InkSpan span, int cell) {
   return std::clamp(offset, lowest, highest);
 }
 
-// A bitmap face's character box (advance x strike height) centred on the
-// cell: a 12-dot face in a 10-pixel cell loses a row and column of margin on
-// each side. Ink still falling off the cell, such as a low line, moves in.
-MonoGlyph PlaceBitmapGlyph(FT_Face face, int cellWidth, int cellHeight) {
+// The cell row at which a bitmap strike of strikeHeight rows starts: centred
+// on the cell, or for RenderWhole in a shorter cell, losing the rows cut names.
+int CentredStrikeTop(int strikeHeight, int cellHeight) { return (cellHeight - strikeHeight) / 2; }
+
+int StrikeTop(int strikeHeight, int cellHeight, StrikeCut cut) {
+  if (strikeHeight <= cellHeight) return CentredStrikeTop(strikeHeight, cellHeight);
+  return cut == StrikeCut::kBottomRows ? 0 : cellHeight - strikeHeight;
+}
+
+// A bitmap face's character box (advance x strike height) centred across the
+// cell, its top at strikeTop: a 12-dot face centred in a 10-pixel cell loses
+// a row and column of margin on each side. Ink still falling off the cell,
+// such as a low line, moves in.
+MonoGlyph PlaceBitmapGlyph(FT_Face face, int cellWidth, int cellHeight, int strikeTop) {
   const FT_GlyphSlot slot = face->glyph;
-  const int strikeHeight = face->available_sizes[0].height;
   const int ascender = static_cast<int>(face->size->metrics.ascender >> 6);
   const int advance = static_cast<int>(slot->advance.x >> 6);
   MonoGlyph glyph = FromSlot(slot, (cellWidth - advance) / 2 + slot->bitmap_left,
-                             (cellHeight - strikeHeight) / 2 + ascender - slot->bitmap_top);
+                             strikeTop + ascender - slot->bitmap_top);
   glyph.offsetX = OffsetKeepingInk(glyph.offsetX, InkAlong(glyph, false), cellWidth);
   glyph.offsetY = OffsetKeepingInk(glyph.offsetY, InkAlong(glyph, true), cellHeight);
   return glyph;
+}
+
+int StrikeHeight(FT_Face face) { return face->available_sizes[0].height; }
+
+bool InkInside(const MonoGlyph& glyph, int cellWidth, int cellHeight) {
+  const InkSpan across = InkAlong(glyph, false);
+  const InkSpan down = InkAlong(glyph, true);
+  if (across.end == 0) return true;
+  return glyph.offsetX + across.first >= 0 && glyph.offsetX + across.end <= cellWidth &&
+         glyph.offsetY + down.first >= 0 && glyph.offsetY + down.end <= cellHeight;
 }
 
 // The part of the glyph that lies in the cell (0, 0) to (cellWidth, cellHeight).
@@ -161,23 +181,65 @@ int Baseline(FT_Face face, int cellHeight) {
   return static_cast<int>(ascender * cellHeight / span);
 }
 
-// A family name as fontconfig compares them: without blanks, ASCII case folded.
-std::string FoldedName(const char* name) {
-  std::string folded;
-  for (; *name; ++name) {
-    if (*name == ' ') continue;
-    folded += (*name >= 'A' && *name <= 'Z') ? static_cast<char>(*name - 'A' + 'a') : *name;
-  }
-  return folded;
+bool StartsLikeGzip(int fd) {
+  unsigned char magic[2] = {};
+  return pread(fd, magic, sizeof magic, 0) == 2 && magic[0] == 0x1F && magic[1] == 0x8B;
 }
 
-bool FamilyMatches(FcPattern* font, const std::string& family) {
-  const std::string wanted = FoldedName(family.c_str());
-  FcChar8* name = nullptr;
-  for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-    if (FoldedName(reinterpret_cast<const char*>(name)) == wanted) return true;
+// Far above any bitmap face (a 12-dot JIS face inflates to half a megabyte);
+// a file claiming more is refused rather than filling memory.
+constexpr std::size_t kMaxInflatedBytes = std::size_t{64} << 20;
+
+// The whole of the file at fd, false when it cannot be read.
+bool ReadWhole(int fd, std::vector<unsigned char>& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
   }
-  return false;
+  return true;
+}
+
+// A gzip file ends with its inflated size modulo 2^32: the buffer's first size.
+std::size_t InflatedSizeGuess(const std::vector<unsigned char>& packed) {
+  if (packed.size() < 4) return packed.size();
+  const unsigned char* end = packed.data() + packed.size();
+  const std::size_t stated = std::size_t{end[-4]} | std::size_t{end[-3]} << 8 |
+                             std::size_t{end[-2]} << 16 | std::size_t{end[-1]} << 24;
+  return std::clamp(stated, packed.size(), kMaxInflatedBytes);
+}
+
+// The gzip file at fd, of size bytes, inflated whole straight into out; false
+// when it is damaged, cut short or too large.
+bool Inflate(int fd, std::size_t size, std::vector<unsigned char>& out) {
+  if (size > kMaxInflatedBytes) return false;
+  std::vector<unsigned char> packed(size);
+  if (!ReadWhole(fd, packed)) return false;
+  z_stream stream{};
+  if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) return false;  // gzip wrapping
+  // The checksum would cost a sixth of the inflating at every start. Without
+  // it a damaged face can only draw wrong pixels: FreeType bounds every read,
+  // and a file cut short is still refused.
+  inflateValidate(&stream, 0);
+  stream.next_in = packed.data();
+  stream.avail_in = static_cast<uInt>(packed.size());
+  out.resize(InflatedSizeGuess(packed));
+  int status = Z_OK;
+  while (status == Z_OK) {
+    if (stream.total_out == out.size()) {
+      if (out.size() >= kMaxInflatedBytes) break;
+      out.resize(std::min(out.size() * 2, kMaxInflatedBytes));
+    }
+    stream.next_out = out.data() + stream.total_out;
+    stream.avail_out = static_cast<uInt>(out.size() - stream.total_out);
+    status = inflate(&stream, Z_NO_FLUSH);
+  }
+  const bool whole = status == Z_STREAM_END;
+  out.resize(whole ? stream.total_out : 0);
+  inflateEnd(&stream);
+  return whole;
 }
 
 }  // namespace
@@ -200,12 +262,26 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& path, std::string* e
     if (error) *error = cannotOpen;
     return nullptr;
   }
-  native->stream.descriptor.value = native->fd;
-  native->stream.size = static_cast<unsigned long>(info.st_size);
-  native->stream.read = ReadAt;
   FT_Open_Args args{};
-  args.flags = FT_OPEN_STREAM;
-  args.stream = &native->stream;
+  if (StartsLikeGzip(native->fd)) {
+    const bool inflated =
+        Inflate(native->fd, static_cast<std::size_t>(info.st_size), native->inflated);
+    close(native->fd);
+    native->fd = -1;
+    if (!inflated) {
+      if (error) *error = cannotOpen + " (damaged compression)";
+      return nullptr;
+    }
+    args.flags = FT_OPEN_MEMORY;
+    args.memory_base = native->inflated.data();
+    args.memory_size = static_cast<FT_Long>(native->inflated.size());
+  } else {
+    native->stream.descriptor.value = native->fd;
+    native->stream.size = static_cast<unsigned long>(info.st_size);
+    native->stream.read = ReadAt;
+    args.flags = FT_OPEN_STREAM;
+    args.stream = &native->stream;
+  }
   if (FT_Open_Face(native->library, &args, 0, &native->face) != 0) {
     native->face = nullptr;
     if (error) *error = cannotOpen;
@@ -222,72 +298,45 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& path, std::string* e
   return std::unique_ptr<FontFace>(new FontFace(std::move(native)));
 }
 
-std::vector<std::string> FontFace::FindFiles(const std::vector<std::string>& fileNames) {
-  std::vector<std::string> paths(fileNames.size());
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (config == nullptr) return paths;
-  FcPattern* any = FcPatternCreate();
-  FcObjectSet* fields = FcObjectSetBuild(FC_FILE, nullptr);
-  FcFontSet* fonts = (any && fields) ? FcFontList(config, any, fields) : nullptr;
-  for (int i = 0; fonts && i < fonts->nfont; ++i) {
-    FcChar8* file = nullptr;
-    if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
-    const std::string candidate = reinterpret_cast<const char*>(file);
-    const std::size_t slash = candidate.find_last_of('/');
-    const std::string name = candidate.substr(slash == std::string::npos ? 0 : slash + 1);
-    for (std::size_t k = 0; k < fileNames.size(); ++k) {
-      if (paths[k].empty() && fileNames[k] == name) paths[k] = candidate;
-    }
-  }
-  if (fonts) FcFontSetDestroy(fonts);
-  if (fields) FcObjectSetDestroy(fields);
-  if (any) FcPatternDestroy(any);
-  FcConfigDestroy(config);
-  return paths;
-}
-
-std::string FontFace::FindFamily(const std::string& family) {
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (config == nullptr) return std::string();
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
-  std::string path;
-  if (pattern != nullptr) {
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* font = FcFontMatch(config, pattern, &result);
-    FcChar8* file = nullptr;
-    if (font && FamilyMatches(font, family) &&
-        FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch) {
-      path = reinterpret_cast<const char*>(file);
-    }
-    if (font) FcPatternDestroy(font);
-    FcPatternDestroy(pattern);
-  }
-  FcConfigDestroy(config);
-  return path;
-}
-
 bool FontFace::HasGlyph(char32_t code) const { return FT_Get_Char_Index(native_->face, code) != 0; }
 
-MonoGlyph FontFace::Render(char32_t code, int cellWidth, int cellHeight, bool overstrike) {
+// The character's bitmap in the face's glyph slot, an outline face sized to
+// the cell; false for a character the face lacks, which draws nothing rather
+// than a box.
+bool FontFace::LoadGlyph(char32_t code, int cellHeight) {
   FT_Face face = native_->face;
-  const bool bitmap = IsBitmapFace(face);
-  if (!bitmap && FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(cellHeight)) != 0) {
-    return MonoGlyph();
+  if (!IsBitmapFace(face) && FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(cellHeight)) != 0) {
+    return false;
   }
   const FT_UInt index = FT_Get_Char_Index(face, code);
-  if (index == 0) return MonoGlyph();  // not in the face: draw nothing rather than a box
-  if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO) != 0) return MonoGlyph();
-  if (face->glyph->format != FT_GLYPH_FORMAT_BITMAP &&
-      FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0) {
-    return MonoGlyph();
-  }
-  MonoGlyph glyph = bitmap ? PlaceBitmapGlyph(face, cellWidth, cellHeight)
-                           : FromSlot(face->glyph, face->glyph->bitmap_left,
-                                      Baseline(face, cellHeight) - face->glyph->bitmap_top);
+  if (index == 0) return false;
+  if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO) != 0) return false;
+  return face->glyph->format == FT_GLYPH_FORMAT_BITMAP ||
+         FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) == 0;
+}
+
+MonoGlyph FontFace::Render(char32_t code, int cellWidth, int cellHeight, bool overstrike) {
+  if (!LoadGlyph(code, cellHeight)) return MonoGlyph();
+  FT_Face face = native_->face;
+  MonoGlyph glyph = IsBitmapFace(face)
+                        ? PlaceBitmapGlyph(face, cellWidth, cellHeight,
+                                           CentredStrikeTop(StrikeHeight(face), cellHeight))
+                        : FromSlot(face->glyph, face->glyph->bitmap_left,
+                                   Baseline(face, cellHeight) - face->glyph->bitmap_top);
   if (overstrike) glyph = Overstrike(glyph);
   glyph = CropToCell(glyph, cellWidth, cellHeight);
+  FindInkRuns(glyph);
+  return glyph;
+}
+
+std::optional<MonoGlyph> FontFace::RenderWhole(char32_t code, int cellWidth, int cellHeight,
+                                               StrikeCut cut) {
+  FT_Face face = native_->face;
+  if (!IsBitmapFace(face) || !LoadGlyph(code, cellHeight)) return std::nullopt;
+  MonoGlyph glyph =
+      PlaceBitmapGlyph(face, cellWidth, cellHeight, StrikeTop(StrikeHeight(face), cellHeight, cut));
+  if (!InkInside(glyph, cellWidth, cellHeight)) return std::nullopt;
+  glyph = CropToCell(glyph, cellWidth, cellHeight);  // blank margins only
   FindInkRuns(glyph);
   return glyph;
 }

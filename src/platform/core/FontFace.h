@@ -1,28 +1,27 @@
 #pragma once
 // One font file, opened with FreeType, that renders monochrome glyphs into
-// fixed character cells. The file is read through its descriptor as glyphs
-// are needed, never mapped whole. The FreeType and fontconfig types stay in
-// the .cpp.
+// fixed character cells. A plain file is read through its descriptor as
+// glyphs are needed, never mapped whole; a gzip-compressed one is inflated
+// into memory once and kept there, because FreeType reading it as a stream
+// inflates it again from the start for every glyph. The FreeType types stay
+// in the .cpp.
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/core/MonoGlyph.h"
 
 namespace platform {
 
+// Which rows a bitmap strike taller than its cell leaves outside the cell:
+// those its glyphs use least (a full-width face's descent, a half-width
+// face's top row above the capitals).
+enum class StrikeCut { kBottomRows, kTopRows };
+
 class FontFace {
  public:
   // Null, with a reason in *error, when the file cannot be opened as a font.
-  // Plain and gzip-compressed files are both read.
   static std::unique_ptr<FontFace> Open(const std::string& path, std::string* error);
-  // The file of an installed family, "" when fontconfig knows no such family
-  // (its nearest substitute does not count).
-  static std::string FindFamily(const std::string& family);
-  // For each file name (no folder), the installed font file of that name that
-  // fontconfig lists, "" where it lists none; bitmap fonts are often left out
-  // of its lists. One listing serves all the names.
-  static std::vector<std::string> FindFiles(const std::vector<std::string>& fileNames);
 
   ~FontFace();
   FontFace(const FontFace&) = delete;
@@ -40,9 +39,15 @@ class FontFace {
   // outside the cell is cut off; overstrike ORs the ink one pixel to the right.
   MonoGlyph Render(char32_t code, int cellWidth, int cellHeight, bool overstrike);
 
+  // A bitmap face's character placed as Render places it, except that a
+  // strike taller than the cell loses the rows cut names; nothing when the
+  // character is missing or its ink does not fit the cell whole.
+  std::optional<MonoGlyph> RenderWhole(char32_t code, int cellWidth, int cellHeight, StrikeCut cut);
+
  private:
   struct Native;
   explicit FontFace(std::unique_ptr<Native> native);
+  bool LoadGlyph(char32_t code, int cellHeight);
   std::unique_ptr<Native> native_;
 };
 

@@ -1,40 +1,59 @@
 #include "platform/core/Fonts.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/DotFaces.h"
 #include "platform/core/FontFace.h"
 #include "platform/core/GlyphCache.h"
+#include "platform/core/InstalledFonts.h"
 #include "platform/core/ShiftJis.h"
 
 namespace platform {
 namespace {
 
 constexpr int kMaxCellHeight = 256;
-constexpr int kSmallFaceMaxHeight = 8;  // IPAGothic is unreadable at this size and below
-constexpr int kDotFaceMaxHeight = 12;   // and still loses marks and strokes up to here
+constexpr int kSmallFaceDotSize = 8;  // Misaki's own size
+// Misaki draws up to here: IPAGothic is unreadable at these sizes, and the
+// 10-dot faces' kanji need ten rows.
+constexpr int kSmallFaceMaxHeight = 9;
 
 // Where an outline face comes from and what to install when it is missing.
 struct FaceSource {
   const char* environmentVariable;
   const char* defaultFamily;
+  const char* packagePath;  // the default family's file, tried before fontconfig
   const char* debianPackage;
 };
-constexpr FaceSource kLargeSource = {"POMURU_FONT", "IPAGothic", "fonts-ipafont-gothic"};
-constexpr FaceSource kSmallSource = {"POMURU_SMALL_FONT", "MisakiGothic", "fonts-misaki"};
+constexpr FaceSource kLargeSource = {"POMURU_FONT", "IPAGothic",
+                                     "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+                                     "fonts-ipafont-gothic"};
+constexpr FaceSource kSmallSource = {"POMURU_SMALL_FONT", "MisakiGothic",
+                                     "/usr/share/fonts/truetype/misaki/misaki_gothic.ttf",
+                                     "fonts-misaki"};
 
-// The 12-dot bitmap faces, numbered by JIS codes: half-width (JIS X 0201)
-// and full-width (JIS X 0208), each regular and bold.
-constexpr const char* kDotFolder = "/usr/share/fonts/X11/misc/";
-// In [wide][bold] order.
-const std::vector<std::string> kDotFiles = {"shnm6x12r.pcf.gz", "shnm6x12rb.pcf.gz",
-                                            "shnmk12.pcf.gz", "shnmk12b.pcf.gz"};
+// A 10-pixel cell is a row shorter than the 10-dot faces' strike: the kanji
+// keep their top row, the Latin letters their descenders.
+constexpr DotFaceFiles kTenDotFiles = {10,
+                                       11,
+                                       {"mplus_j10r-jisx0201.pcf.gz", "mplus_j10b-jisx0201.pcf.gz",
+                                        "mplus_j10r.pcf.gz", "mplus_j10b.pcf.gz"},
+                                       StrikeCut::kTopRows,
+                                       StrikeCut::kBottomRows};
+constexpr DotFaceFiles kTwelveDotFiles = {
+    12,
+    12,
+    {"shnm6x12r.pcf.gz", "shnm6x12rb.pcf.gz", "shnmk12.pcf.gz", "shnmk12b.pcf.gz"},
+    StrikeCut::kBottomRows,
+    StrikeCut::kBottomRows};
 
 // The faces by the cell heights they serve; also the face part of a glyph key.
-enum Tier { kLargeTier, kSmallTier, kDotTier };
+enum Tier { kLargeTier, kSmallTier, kTwelveDotTier, kTenDotTier };
 
 const char* Setting(const FaceSource& source) {
   const char* setting = std::getenv(source.environmentVariable);
@@ -44,10 +63,15 @@ const char* Setting(const FaceSource& source) {
 std::unique_ptr<FontFace> LoadFace(const FaceSource& source, std::string* error) {
   const char* setting = Setting(source);
   const std::string wanted = setting ? setting : source.defaultFamily;
-  const bool isPath = wanted.find('/') != std::string::npos;
-  const std::string path = isPath ? wanted : FontFace::FindFamily(wanted);
   std::string reason;
-  std::unique_ptr<FontFace> face = path.empty() ? nullptr : FontFace::Open(path, &reason);
+  std::unique_ptr<FontFace> face;
+  if (wanted.find('/') != std::string::npos) {
+    face = FontFace::Open(wanted, &reason);
+  } else {
+    if (!setting) face = FontFace::Open(source.packagePath, nullptr);
+    const std::string path = face ? std::string() : FindFamilyFile(wanted);
+    if (!path.empty()) face = FontFace::Open(path, &reason);
+  }
   if (face) return face;
   if (reason.empty()) reason = "the font \"" + wanted + "\" is not installed";
   *error = "Cannot load a font: " + reason +
@@ -56,138 +80,29 @@ std::unique_ptr<FontFace> LoadFace(const FaceSource& source, std::string* error)
   return nullptr;
 }
 
-// fontconfig usually leaves bitmap fonts out, so the package's folder backs it
-// up; found is where fontconfig has the file, "" for nowhere.
-std::unique_ptr<FontFace> LoadDotFace(const std::string& fileName, const std::string& found) {
-  return FontFace::Open(found.empty() ? kDotFolder + fileName : found, nullptr);
-}
-
-struct FontRecord {
-  int cellHeight;
-  bool bold;
-};
-
-// The face that draws one character, and how.
-struct FaceChoice {
-  FontFace* face = nullptr;
-  bool jisCodes = false;  // the face numbers characters by JIS code, not Unicode
-  bool overstrike = false;
-};
-
-class FontSystem {
+// An outline face loaded on first use; a failure is remembered until the
+// next reload.
+class LazyFace {
  public:
-  bool Reload(std::string* message) {
-    glyphs_.Clear();
-    ForgetLastText();
-    std::string errors;
-    auto note = [&](const std::string& error) {
-      if (!error.empty()) errors += (errors.empty() ? "" : "\n") + error;
-    };
-    std::string error;
-    large_ = LoadFace(kLargeSource, &error);
-    note(error);
-    error.clear();
-    small_ = LoadFace(kSmallSource, &error);
-    note(error);
-    // A face chosen by POMURU_FONT serves the 12-dot sizes as well.
-    const bool useDotFaces = Setting(kLargeSource) == nullptr;
-    // Without all four (xfonts-shinonome is only recommended) the large face
-    // draws these sizes too.
-    const std::vector<std::string> found =
-        useDotFaces ? FontFace::FindFiles(kDotFiles) : std::vector<std::string>(kDotFiles.size());
-    dotReady_ = useDotFaces;
-    for (std::size_t i = 0; i < kDotFiles.size(); ++i) {
-      std::unique_ptr<FontFace>& face = dot_[i / 2][i % 2];
-      face = useDotFaces ? LoadDotFace(kDotFiles[i], found[i]) : nullptr;
-      dotReady_ = dotReady_ && face != nullptr;
-    }
+  explicit LazyFace(const FaceSource& source) : source_(source) {}
+  FontFace* Get(std::string* error) {
+    if (!loaded_) face_ = LoadFace(source_, &error_);
     loaded_ = true;
-    if (message) *message = errors;
-    return errors.empty();
+    if (error) *error = error_;
+    return face_.get();
   }
-
-  Tier TierFor(int cellHeight) {
-    if (!loaded_) Reload(nullptr);
-    if (cellHeight <= kSmallFaceMaxHeight) return kSmallTier;
-    if (dotReady_ && cellHeight <= kDotFaceMaxHeight) return kDotTier;
-    return kLargeTier;
+  void Forget() {
+    face_.reset();
+    error_.clear();
+    loaded_ = false;
   }
-  bool HasFaces(int cellHeight) {
-    switch (TierFor(cellHeight)) {
-      case kSmallTier:
-        return small_ != nullptr;
-      case kDotTier:
-        return dotReady_;
-      case kLargeTier:
-        break;
-    }
-    return large_ != nullptr;
-  }
-
-  // The 12-dot faces lack a few characters (the symbols of code page 932's
-  // own rows); the large face draws those.
-  FaceChoice FaceFor(const FontRecord& record, bool wide, char32_t jisCode) {
-    const Tier tier = TierFor(record.cellHeight);
-    if (tier == kSmallTier) return FaceChoice{small_.get(), false, record.bold};
-    if (tier == kDotTier) {
-      FontFace* dot = dot_[wide][record.bold].get();
-      if (dot->HasGlyph(jisCode)) return FaceChoice{dot, true, false};
-    }
-    return FaceChoice{large_.get(), false, record.bold};
-  }
-
-  FontHandle Add(FontRecord record) {
-    const FontHandle handle = nextHandle_++;
-    fonts_.emplace(handle, record);
-    return handle;
-  }
-  void Remove(FontHandle font) {
-    fonts_.erase(font);
-    ForgetLastText();
-  }
-  const FontRecord* Find(FontHandle font) const {
-    auto it = fonts_.find(font);
-    return it == fonts_.end() ? nullptr : &it->second;
-  }
-  std::size_t Count() const { return fonts_.size(); }
-  GlyphCache& Glyphs() { return glyphs_; }
-
-  // The last text laid out, with its glyphs.
-  bool IsLastText(FontHandle font, std::string_view sjis) const {
-    return font == lastFont_ && sjis == lastText_;
-  }
-  std::vector<PlacedGlyph>& StartText(FontHandle font, std::string_view sjis) {
-    lastFont_ = font;
-    lastText_.assign(sjis);
-    lastGlyphs_.clear();
-    return lastGlyphs_;
-  }
-  std::span<const PlacedGlyph> LastGlyphs() const { return lastGlyphs_; }
 
  private:
+  const FaceSource& source_;
+  std::unique_ptr<FontFace> face_;
+  std::string error_;
   bool loaded_ = false;
-  std::unique_ptr<FontFace> large_;
-  std::unique_ptr<FontFace> small_;
-  std::unique_ptr<FontFace> dot_[2][2];  // [wide][bold]
-  bool dotReady_ = false;
-  std::unordered_map<FontHandle, FontRecord> fonts_;
-  FontHandle nextHandle_ = 1;
-  GlyphCache glyphs_;
-  FontHandle lastFont_ = 0;
-  std::string lastText_;
-  std::vector<PlacedGlyph> lastGlyphs_;
-
-  void ForgetLastText() {
-    lastFont_ = 0;
-    lastText_.clear();
-    lastGlyphs_.clear();
-  }
 };
-
-FontSystem& System() {
-  static FontSystem system;
-  return system;
-}
 
 // One character of Shift-JIS text: its bytes and its cell width.
 struct Character {
@@ -235,8 +150,152 @@ char32_t JisCodeOf(std::string_view bytes) {
   return ShiftJisToJis(static_cast<unsigned char>(bytes[0]), static_cast<unsigned char>(bytes[1]));
 }
 
+char32_t UnicodeOf(std::string_view bytes) { return FirstCodepoint(FromShiftJis(bytes)); }
+
 bool IsControl(std::string_view bytes) {
   return bytes.size() == 1 && static_cast<unsigned char>(bytes[0]) < 0x20;
+}
+
+struct FontRecord {
+  int cellHeight;
+  bool bold;
+};
+
+class FontSystem {
+ public:
+  // Forgets every face and looks for the dot faces' files; the faces load
+  // when first drawn.
+  void Reload() {
+    glyphs_.Clear();
+    ForgetLastText();
+    large_.Forget();
+    small_.Forget();
+    tenDot_.Forget();
+    twelveDot_.Forget();
+    // A face chosen by POMURU_FONT serves the dot sizes as well. Without all
+    // four files of a set (the X font packages are only recommended) the
+    // large face draws its sizes too.
+    if (Setting(kLargeSource) == nullptr) {
+      tenDot_.Find();
+      twelveDot_.Find();
+    }
+    loaded_ = true;
+  }
+
+  // Loads both outline faces; false, with what to install, when one is missing.
+  bool CheckOutlineFaces(std::string* message) {
+    std::string errors;
+    for (LazyFace* face : {&large_, &small_}) {
+      std::string error;
+      face->Get(&error);
+      if (!error.empty()) errors += (errors.empty() ? "" : "\n") + error;
+    }
+    if (message) *message = errors;
+    return errors.empty();
+  }
+
+  Tier TierFor(int cellHeight) {
+    if (!loaded_) Reload();
+    if (cellHeight <= kSmallFaceMaxHeight) return kSmallTier;
+    if (tenDot_.Serves(cellHeight)) return kTenDotTier;
+    if (twelveDot_.Serves(cellHeight)) return kTwelveDotTier;
+    return kLargeTier;
+  }
+  bool HasFaces(int cellHeight) {
+    switch (TierFor(cellHeight)) {
+      case kSmallTier:
+        return small_.Get(nullptr) != nullptr;
+      case kTenDotTier:
+      case kTwelveDotTier:
+        return true;
+      case kLargeTier:
+        break;
+    }
+    return large_.Get(nullptr) != nullptr;
+  }
+
+  // The dot faces lack a few characters (the symbols of code page 932's own
+  // rows) and the 10-dot ones have brackets a row taller than a 10-pixel
+  // cell; the large face draws those.
+  MonoGlyph RenderCharacter(const FontRecord& record, std::string_view bytes, int advance) {
+    const Tier tier = TierFor(record.cellHeight);
+    if (tier == kSmallTier) return RenderSmall(record, bytes, advance);
+    if (tier != kLargeTier) {
+      DotFaces& dots = tier == kTenDotTier ? tenDot_ : twelveDot_;
+      const bool wide = bytes.size() == 2;
+      const char32_t jisCode = JisCodeOf(bytes);
+      FontFace* face = dots.Face(wide, record.bold);
+      if (face && face->HasGlyph(jisCode)) {
+        std::optional<MonoGlyph> glyph =
+            face->RenderWhole(jisCode, advance, record.cellHeight, dots.Cut(wide));
+        if (glyph) return std::move(*glyph);
+      }
+    }
+    FontFace* large = large_.Get(nullptr);
+    if (large == nullptr) return MonoGlyph();
+    return large->Render(UnicodeOf(bytes), advance, record.cellHeight, record.bold);
+  }
+
+  FontHandle Add(FontRecord record) {
+    const FontHandle handle = nextHandle_++;
+    fonts_.emplace(handle, record);
+    return handle;
+  }
+  void Remove(FontHandle font) {
+    fonts_.erase(font);
+    ForgetLastText();
+  }
+  const FontRecord* Find(FontHandle font) const {
+    auto it = fonts_.find(font);
+    return it == fonts_.end() ? nullptr : &it->second;
+  }
+  GlyphCache& Glyphs() { return glyphs_; }
+
+  // The last text laid out, with its glyphs.
+  bool IsLastText(FontHandle font, std::string_view sjis) const {
+    return font == lastFont_ && sjis == lastText_;
+  }
+  std::vector<PlacedGlyph>& StartText(FontHandle font, std::string_view sjis) {
+    lastFont_ = font;
+    lastText_.assign(sjis);
+    lastGlyphs_.clear();
+    return lastGlyphs_;
+  }
+  std::span<const PlacedGlyph> LastGlyphs() const { return lastGlyphs_; }
+
+ private:
+  bool loaded_ = false;
+  LazyFace large_{kLargeSource};
+  LazyFace small_{kSmallSource};
+  DotFaces tenDot_{kTenDotFiles};
+  DotFaces twelveDot_{kTwelveDotFiles};
+  std::unordered_map<FontHandle, FontRecord> fonts_;
+  FontHandle nextHandle_ = 1;
+  GlyphCache glyphs_;
+  FontHandle lastFont_ = 0;
+  std::string lastText_;
+  std::vector<PlacedGlyph> lastGlyphs_;
+
+  // Misaki draws at most its own 8 dots: a 9-pixel cell gets its 8-dot
+  // glyph, with a row and column to spare.
+  MonoGlyph RenderSmall(const FontRecord& record, std::string_view bytes, int advance) {
+    FontFace* small = small_.Get(nullptr);
+    if (small == nullptr) return MonoGlyph();
+    const int size = std::min(record.cellHeight, kSmallFaceDotSize);
+    const int width = size == record.cellHeight ? advance : (bytes.size() == 2 ? size : size / 2);
+    return small->Render(UnicodeOf(bytes), width, size, record.bold);
+  }
+
+  void ForgetLastText() {
+    lastFont_ = 0;
+    lastText_.clear();
+    lastGlyphs_.clear();
+  }
+};
+
+FontSystem& System() {
+  static FontSystem system;
+  return system;
 }
 
 }  // namespace
@@ -248,8 +307,6 @@ FontHandle CreateFont(int cellHeight, int weight) {
 }
 
 void DeleteFont(FontHandle font) { System().Remove(font); }
-
-std::size_t LiveFontCount() { return System().Count(); }
 
 int FontCellHeight(FontHandle font) {
   const FontRecord* record = System().Find(font);
@@ -277,13 +334,8 @@ std::span<const PlacedGlyph> GlyphsOf(FontHandle font, std::string_view sjis) {
     if (!IsControl(c.bytes)) {
       GlyphKey key = base;
       key.code = CodeOf(c.bytes);
-      const MonoGlyph& glyph = system.Glyphs().Get(key, [&] {
-        const char32_t jisCode = JisCodeOf(c.bytes);
-        const FaceChoice choice = system.FaceFor(record, c.bytes.size() == 2, jisCode);
-        if (choice.face == nullptr) return MonoGlyph();
-        const char32_t code = choice.jisCodes ? jisCode : FirstCodepoint(FromShiftJis(c.bytes));
-        return choice.face->Render(code, c.advance, record.cellHeight, choice.overstrike);
-      });
+      const MonoGlyph& glyph = system.Glyphs().Get(
+          key, [&] { return system.RenderCharacter(record, c.bytes, c.advance); });
       placed.push_back(PlacedGlyph{&glyph, cellX});
     }
     cellX += c.advance;
@@ -291,6 +343,9 @@ std::span<const PlacedGlyph> GlyphsOf(FontHandle font, std::string_view sjis) {
   return system.LastGlyphs();
 }
 
-bool CheckFonts(std::string* message) { return System().Reload(message); }
+bool CheckFonts(std::string* message) {
+  System().Reload();
+  return System().CheckOutlineFaces(message);
+}
 
 }  // namespace platform

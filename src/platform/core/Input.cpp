@@ -107,13 +107,12 @@ WindowHandle SetCapture(WindowHandle window) {
   return previous;
 }
 
-int ReleaseCapture() {
+void ReleaseCapture() {
   auto& system = System();
   if (system.capture != 0) {
     system.capture = 0;
     TheBackend().SetMouseCapture(false);
   }
-  return 1;
 }
 
 WindowHandle GetCapture() { return IsWindow(System().capture) ? System().capture : 0; }

@@ -15,7 +15,7 @@ namespace platform {
 
 // Mouse capture: all mouse input goes to this window until released.
 WindowHandle SetCapture(WindowHandle window);  // returns the previous holder
-int ReleaseCapture();
+void ReleaseCapture();
 WindowHandle GetCapture();
 
 // The cursor in screen coordinates.

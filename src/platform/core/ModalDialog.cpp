@@ -60,9 +60,8 @@ class OwnerDisabler {
 
 }  // namespace
 
-int RegisterDialogTemplate(int templateId, int width, int height, bool visible) {
+void RegisterDialogTemplate(int templateId, int width, int height, bool visible) {
   System().dialogTemplates[templateId] = DialogTemplateRecord{width, height, visible};
-  return 1;
 }
 
 std::intptr_t RunDialog(int templateId, WindowHandle owner, WindowProc dialogProc,

@@ -12,7 +12,7 @@ namespace platform {
 
 // A dialog template: the popup's first size (the dialog usually sets its own
 // at InitDialog) and whether it is shown once initialised.
-int RegisterDialogTemplate(int templateId, int width, int height, bool visible);
+void RegisterDialogTemplate(int templateId, int width, int height, bool visible);
 
 // Creates the dialog from the template, sends it InitDialog with lParam =
 // createParam and runs it until EndDialog. Returns the end value, or -1 when

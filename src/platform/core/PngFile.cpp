@@ -152,7 +152,7 @@ int WriteIndexedPng(const std::string& path, const IndexedImage& image) {
       image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) {
     return 0;
   }
-  File file(std::fopen(path.c_str(), "wb"));
+  File file(std::fopen(path.c_str(), "wbe"));
   if (!file) return 0;
   png_color palette[256];
   for (int i = 0; i < 256; ++i) {
@@ -185,7 +185,7 @@ int ReadPngWithAlpha(const std::string& path, Surface* surface) {
 
 int ReadIndexedPng(const std::string& path, IndexedImage* image) {
   if (image == nullptr) return 0;
-  File file(std::fopen(path.c_str(), "rb"));
+  File file(std::fopen(path.c_str(), "rbe"));
   if (!file) return 0;
   IndexedImage picture;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);

@@ -79,9 +79,7 @@ bool IsWindowEnabled(WindowHandle window);
 Rect GetWindowRect(WindowHandle window);  // screen coordinates
 Rect GetClientRect(WindowHandle window);  // (0, 0, width, height)
 Point ClientToScreen(WindowHandle window, Point p);
-Point ScreenToClient(WindowHandle window, Point p);
 WindowHandle GetParent(WindowHandle window);
-WindowHandle GetOwner(WindowHandle window);
 
 enum class Metric { ScreenWidth, ScreenHeight };
 int GetSystemMetric(Metric metric);

@@ -259,21 +259,9 @@ Point ClientToScreen(WindowHandle window, Point p) {
   return Point{p.x + origin.x, p.y + origin.y};
 }
 
-Point ScreenToClient(WindowHandle window, Point p) {
-  WindowRecord* record = FindWindow(window);
-  if (record == nullptr) return p;
-  Point origin = ScreenOrigin(*record);
-  return Point{p.x - origin.x, p.y - origin.y};
-}
-
 WindowHandle GetParent(WindowHandle window) {
   WindowRecord* record = FindWindow(window);
   return record != nullptr ? record->parent : 0;
-}
-
-WindowHandle GetOwner(WindowHandle window) {
-  WindowRecord* record = FindWindow(window);
-  return record != nullptr ? record->owner : 0;
 }
 
 int GetSystemMetric(Metric metric) {

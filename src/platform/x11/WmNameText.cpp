@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/ShiftJis.h"
+
 namespace platform {
 namespace {
 
@@ -11,17 +13,15 @@ enum class RightHalf { Latin1, Kanji, Katakana };
 constexpr const char* kDesignateKanji = "\x1B$)B";    // JIS X 0208 into GR
 constexpr const char* kDesignateKatakana = "\x1B)I";  // JIS X 0201 katakana into GR
 
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 bool IsTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
 bool IsHalfWidthKatakana(unsigned char c) { return c >= 0xA1 && c <= 0xDF; }
 
 // The JIS X 0208 row and cell (each 1..94) of a Shift-JIS pair; false for
 // pairs past row 94 (vendor and user areas).
 bool JisOf(unsigned char lead, unsigned char trail, int* row, int* cell) {
-  int pairIndex = lead <= 0x9F ? lead - 0x81 : lead - 0xC1;
-  int trailIndex = trail - 0x40 - (trail > 0x7F ? 1 : 0);  // 0..187
-  *row = pairIndex * 2 + 1 + (trailIndex >= 94 ? 1 : 0);
-  *cell = trailIndex % 94 + 1;
+  const char32_t jis = ShiftJisToJis(lead, trail);
+  *row = static_cast<int>(jis >> 8) - 0x20;
+  *cell = static_cast<int>(jis & 0xFF) - 0x20;
   return *row <= 94;
 }
 
@@ -74,7 +74,7 @@ WmNameText WmNameFor(std::string_view titleSjis) {
     }
     int row = 0;
     int cell = 0;
-    if (IsLeadByte(c) && i + 1 < titleSjis.size() &&
+    if (IsShiftJisLeadByte(c) && i + 1 < titleSjis.size() &&
         IsTrailByte(static_cast<unsigned char>(titleSjis[i + 1]))) {
       bool known = JisOf(c, static_cast<unsigned char>(titleSjis[++i]), &row, &cell);
       if (known) {

@@ -3,18 +3,13 @@
 #include <cstdlib>
 #include <string>
 
+#include <xcb/xcb_xrm.h>
+
 namespace platform {
 namespace {
 
 constexpr float kMillimetresPerInch = 25.4f;
 constexpr std::uint32_t kLongestDatabase = 1 << 20;  // in 32-bit units
-
-std::string_view Trimmed(std::string_view s) {
-  std::size_t first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  std::size_t last = s.find_last_not_of(" \t");
-  return s.substr(first, last - first + 1);
-}
 
 std::string RootResources(X11Connection& x) {
   xcb_get_property_reply_t* reply =
@@ -37,18 +32,18 @@ float ScreenDpi(const xcb_screen_t& screen) {
 
 }  // namespace
 
-// Lines "name: value"; the last Xft.dpi line wins, as a database load does.
+// Read as a resource database is: the last Xft.dpi line wins.
 float ResourceDpi(std::string_view resources) {
+  const std::string text(resources);
+  xcb_xrm_database_t* database = xcb_xrm_database_from_string(text.c_str());
+  if (database == nullptr) return 0;
+  char* value = nullptr;
   float dpi = 0;
-  while (!resources.empty()) {
-    std::size_t end = resources.find('\n');
-    std::string_view line = resources.substr(0, end);
-    resources = end == std::string_view::npos ? std::string_view{} : resources.substr(end + 1);
-    std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos || Trimmed(line.substr(0, colon)) != "Xft.dpi") continue;
-    std::string value(Trimmed(line.substr(colon + 1)));
-    dpi = std::strtof(value.c_str(), nullptr);
+  if (xcb_xrm_resource_get_string(database, "Xft.dpi", nullptr, &value) == 0) {
+    dpi = std::strtof(value, nullptr);
+    std::free(value);
   }
+  xcb_xrm_database_free(database);
   return dpi > 0 ? dpi : 0;
 }
 

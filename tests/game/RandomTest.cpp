@@ -1,18 +1,18 @@
-// The program's one pseudo-random generator.
+// The game's one pseudo-random generator.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
-#include "platform/core/Random.h"
+#include "game/Random.h"
 
-namespace platform {
 namespace {
 
 std::vector<int> Draw(std::uint32_t seed, int n) {
-  SeedRandom(seed);
+  Random random;
+  random.Seed(seed);
   std::vector<int> values;
-  for (int i = 0; i < n; ++i) values.push_back(NextRandom());
+  for (int i = 0; i < n; ++i) values.push_back(random.Next());
   return values;
 }
 
@@ -23,7 +23,7 @@ TEST(RandomTest, ASeedGivesOneSequenceInRangeThatCoversSmallModuli) {
   std::set<int> mod5, mod100;
   for (int v : first) {
     ASSERT_GE(v, 0);
-    ASSERT_LE(v, kRandomMax);
+    ASSERT_LE(v, Random::kMax);
     mod5.insert(v % 5);
     mod100.insert(v % 100);
   }
@@ -33,4 +33,3 @@ TEST(RandomTest, ASeedGivesOneSequenceInRangeThatCoversSmallModuli) {
 }
 
 }  // namespace
-}  // namespace platform

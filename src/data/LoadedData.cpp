@@ -1,3 +1,0 @@
-#include "data/LoadedData.h"
-
-LoadedData* loaded = nullptr;

@@ -1,0 +1,4 @@
+#include "ui/SharedRecords.h"
+
+GameState* game = nullptr;
+LoadedData* loaded = nullptr;
