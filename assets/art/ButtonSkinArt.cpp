@@ -25,7 +25,7 @@ constexpr ButtonArt kButtons[] = {
     {"exit", 16, 16, 8, {240, 90, 110}, DrawCloseIcon, false},
     {"train", 48, 28, 8, {255, 170, 90}, DrawDumbbellIcon, true},
     {"study", 48, 28, 8, {120, 180, 250}, DrawBookIcon, true},
-    {"charm", 48, 28, 8, {255, 150, 200}, DrawHeartIcon, true},
+    {"charm", 48, 28, 8, {255, 150, 200}, DrawMirrorIcon, true},
     {"praise", 48, 28, 8, {255, 220, 100}, DrawPraiseIcon, true},
     {"drink", 48, 28, 8, {140, 220, 150}, DrawCupIcon, true},
     {"save", 28, 28, 7, {170, 190, 250}, DrawSaveIcon, false},

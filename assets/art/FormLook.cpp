@@ -63,10 +63,11 @@ std::array<FormLook, 24> BuildLooks() {
   looks[3] = Make(1, H::Short, Rgb{255, 160, 64}, Rgb{72, 112, 200}, kWhite, kRed, kStrengthTile);
   looks[3].lower = Lower::Shorts;
   looks[3].bandage = true;
-  looks[4] = Make(1, H::Twintails, Rgb{255, 140, 190}, Rgb{255, 140, 190}, kWhite,
+  looks[4] = Make(1, H::Twintails, Rgb{186, 156, 240}, Rgb{186, 156, 240}, kWhite,
                   Rgb{255, 90, 150}, kCharmTile);
   looks[4].lower = Lower::Dress;
-  looks[4].headwear = W::Bow;
+  looks[4].headwear = W::Flower;
+  looks[4].neckwear = N::Ribbon;
   looks[5] = Make(1, H::Bob, Rgb{110, 150, 220}, kNavy, kWhite, kRed, kBrainsTile);
   looks[5].headwear = W::SchoolHat;
   looks[5].accent = Rgb{250, 206, 50};
@@ -86,15 +87,14 @@ std::array<FormLook, 24> BuildLooks() {
   looks[7].headwear = W::Cap;
   looks[7].bandage = true;
   looks[8] =
-      Make(2, H::Twintails, Rgb{255, 110, 170}, Rgb{255, 110, 170}, kWhite, kGold, kCharmTile);
+      Make(2, H::Twintails, Rgb{80, 196, 236}, Rgb{80, 196, 236}, kWhite, kGold, kCharmTile);
   looks[8].lower = Lower::Dress;
   looks[8].headwear = W::StarClip;
   looks[8].neckwear = N::Ribbon;
   looks[8].sleeves = 0;
-  looks[9] = Make(2, H::Long, Rgb{120, 176, 110}, Rgb{150, 110, 80}, Rgb{236, 226, 200},
+  looks[9] = Make(2, H::Bob, Rgb{236, 180, 60}, Rgb{150, 110, 80}, Rgb{236, 226, 200},
                   Rgb{176, 76, 64}, kBrainsTile);
   looks[9].headwear = W::Beret;
-  looks[9].glasses = true;
   looks[9].sleeves = 2;
   looks[10] = Make(2, H::Long, kWhite, kNavy, kNavy, kRed, kBrainsTile);
   looks[10].neckwear = N::SailorCollar;
@@ -113,19 +113,20 @@ std::array<FormLook, 24> BuildLooks() {
   looks[12] = Make(3, H::Braids, kWhite, Rgb{60, 130, 96}, Rgb{60, 130, 96}, kRed, kMixedTile);
   looks[12].neckwear = N::Tie;
   looks[12].armband = true;
+  looks[12].headwear = W::Headband;
   looks[12].sleeves = 2;
   looks[12].shoes = kBlackShoe;
-  looks[13] = Make(3, H::Long, Rgb{170, 100, 210}, Rgb{170, 100, 210}, Rgb{255, 230, 250},
+  looks[13] = Make(3, H::SideTail, Rgb{56, 50, 64}, kWhite, Rgb{255, 230, 250},
                    Rgb{255, 120, 170}, kCharmTile);
-  looks[13].lower = Lower::Dress;
-  looks[13].headwear = W::Flower;
+  looks[13].headwear = W::StarClip;
   looks[13].sleeves = 0;
-  looks[14] = Make(3, H::Long, Rgb{150, 40, 66}, Rgb{64, 56, 72}, kGold, kGold, kBrainsTile);
+  looks[13].shoes = Rgb{220, 60, 90};
+  looks[14] = Make(3, H::Ponytail, Rgb{44, 56, 120}, Rgb{64, 56, 72}, kGold, kGold, kBrainsTile);
   looks[14].neckwear = N::Sash;
-  looks[14].glasses = true;
+  looks[14].headwear = W::Bow;
   looks[14].sleeves = 2;
   looks[14].shoes = kBlackShoe;
-  looks[15] = Make(3, H::Bun, Rgb{86, 140, 100}, Rgb{120, 104, 90}, Rgb{250, 250, 250},
+  looks[15] = Make(3, H::Bun, Rgb{176, 150, 220}, Rgb{110, 110, 120}, Rgb{250, 250, 250},
                    Rgb{200, 60, 70}, kBrainsTile);
   looks[15].glasses = true;
   looks[15].neckwear = N::Ribbon;
@@ -173,9 +174,10 @@ std::array<FormLook, 24> BuildLooks() {
   looks[21].neckwear = N::Medal;
   looks[21].cape = true;
   looks[21].sleeves = 0;
-  looks[22] = Make(5, H::Long, Rgb{96, 60, 170}, Rgb{96, 60, 170}, kGold, kGold, kBrainsTile);
+  looks[22] = Make(5, H::Short, Rgb{96, 60, 170}, Rgb{96, 60, 170}, kGold, kGold, kBrainsTile);
   looks[22].lower = Lower::Gown;
-  looks[22].headwear = W::Tiara;
+  looks[22].headwear = W::StarClip;
+  looks[22].coat = true;
   looks[22].glasses = true;
   looks[22].cape = true;
   looks[22].sleeves = 0;

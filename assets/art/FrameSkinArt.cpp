@@ -60,11 +60,12 @@ Picture WindowBackground() {
     FillRoundRect(p, gx - 2, kGaugeY - 2, gx + kGaugeWidth + 2, kGaugeY + kGaugeHeight + 2, 3,
                   kPinkDeep);
   }
-  FillRect(p, 66, 9, 134, 12, kPinkDeep);
-  FillRect(p, 66, 10, 134, 11, kPinkLight);
-  DrawSmallHeartIcon(p, 100, 10);
-  DrawSparkle(p, 82, 10, 2, kWhite);
-  DrawSparkle(p, 118, 10, 2, kWhite);
+  // Between them a bow and sparkles: decoration, with nothing that reads as a bar.
+  StampGrid(p, 94, 6,
+            {"##.......##", "#p##...##p#", "#ppp#k#ppp#", "#ppkkkkkpp#", "#ppp#k#ppp#",
+             "#p##.#.##p#", "##..#.#..##"},
+            {{'#', kPinkDeep}, {'p', Rgb{255, 150, 190}}, {'k', Rgb{230, 80, 130}}});
+  for (int x : {74, 86, 114, 126}) DrawSparkle(p, x, 10, x % 12 == 2 ? 2 : 1, kWhite);
   // Caption band seat.
   FillRoundRect(p, 3, 14, 197, 38, 3, kInk);
   FillRect(p, 5, 16, 195, 36, kTrough);
@@ -83,14 +84,6 @@ Picture WindowBackground() {
   return p;
 }
 
-// The fullness gauge's sign: a bowl of rice.
-void DrawRiceBowl(Picture& p, int cx, int cy) {
-  StampGrid(
-      p, cx - 5, cy - 4,
-      {"...###...", "..#www#..", ".#wwwww#.", "#########", "#rrrrrrr#", ".#rrrrr#.", "..#####.."},
-      {{'#', kInk}, {'w', kWhite}, {'r', Rgb{220, 90, 70}}});
-}
-
 Picture GaugeBackground(bool stamina) {
   Picture p(kGaugeWidth, kGaugeHeight);
   FillRoundRect(p, 0, 0, kGaugeWidth, kGaugeHeight, 3, kInk);
@@ -103,9 +96,9 @@ Picture GaugeBackground(bool stamina) {
     FillRect(p, x, 3, x + 3, 8, kSlot);
   }
   if (stamina) {
-    DrawSmallHeartIcon(p, 42, 5);
+    DrawBoltIcon(p, 42, 5);
   } else {
-    DrawRiceBowl(p, 5, 6);
+    DrawSmallMugIcon(p, 5, 5);
   }
   return p;
 }
@@ -120,11 +113,13 @@ Picture Pip(Rgb colour) {
 }
 
 // Centred on x 30, where the balloon's rows are centred once it is placed at (2, 2).
+// Rows of 14 bytes run from x 2 to 57 of it: the corners stay small enough to
+// leave a pixel of white around their first and last letters.
 Picture Balloon() {
   Picture p(60, 32);
-  FillRoundRect(p, 0, 0, 60, 28, 9, kInk);
+  FillRoundRect(p, 0, 0, 60, 28, 5, kInk);
   FillTriangle(p, 40, 24, 52, 24, 54, 31.5, kInk);
-  FillRoundRect(p, 1, 1, 59, 27, 8, kWhite);
+  FillRoundRect(p, 1, 1, 59, 27, 4, kWhite);
   FillTriangle(p, 42, 25, 50.5, 25, 52.5, 29.5, kWhite);
   FillRect(p, 8, 25, 52, 26, Rgb{236, 232, 244});
   return p;
@@ -173,8 +168,12 @@ void DrawSmallBook(Picture& p, int cx, int cy) {
   FillRect(p, cx + 2, cy, cx + 4, cy + 1, Rgb{150, 160, 200});
 }
 
-void DrawSmallHeart(Picture& p, int cx, int cy) {
-  DrawHeart(p, cx, cy, 9, Rgb{255, 80, 140}, kInk);
+void DrawSmallMirror(Picture& p, int cx, int cy) {
+  FillRect(p, cx - 1, cy + 2, cx + 1, cy + 6, Rgb{230, 90, 150});
+  FillEllipse(p, cx, cy - 1.5, 4, 4.5, Rgb{255, 120, 180});
+  FillEllipse(p, cx, cy - 1.5, 2.6, 3.1, Rgb{190, 225, 255});
+  p.Set(cx - 2, cy - 3, kWhite);
+  p.Set(cx - 1, cy - 4, kWhite);
 }
 
 void DrawSmallStar(Picture& p, int cx, int cy) {
@@ -231,9 +230,10 @@ void LabelKana(Picture& p, int cx, int cy, KanaWord word, Rgb shadow) {
 
 Picture StatusPanel() {
   Picture p(224, 256);
+  // A thin frame: the rights notice starts 4 pixels inside the panel.
   FillRoundRect(p, 0, 0, 224, 256, 10, kInk);
   FillRoundRect(p, 1, 1, 223, 255, 9, kPinkDeep);
-  FillRoundRect(p, 3, 3, 221, 253, 8, kCream);
+  FillRoundRect(p, 2, 2, 222, 254, 8, kCream);
   // Header: title and form name sit on a soft pink band.
   FillRoundRect(p, 5, 5, 219, 48, 6, Rgb{255, 226, 236});
   for (int x = 12; x < 212; x += 6) p.Set(x, 46, kPanel);
@@ -272,22 +272,25 @@ std::vector<Picture> SliceStatusPanel(const Picture& panel) {
   return pieces;
 }
 
-// Placed at (104, 24) and drawn masked. Rows of up to 16 bytes run from x 120 to
-// 248 of the dialog: the paper, from 115 to 253, leaves 4 pixels either side of
-// them, and its shadow falls to the lower left, away from the dialog's edge.
+// Placed at (104, 24) and drawn masked. The text block is the rows of up to 16
+// bytes at x 120 to 248 and y 40 to 76 and the signature ending at (236, 104):
+// the paper, from (115, 35) to (253, 109), leaves 4 pixels of it on every side,
+// and its shadow falls to the lower left, away from the dialog's edge.
 Picture LetterPaper() {
-  constexpr int kLeft = 11, kRight = 149, kBottom = 82;
+  constexpr int kLeft = 11, kTop = 11, kRight = 149, kBottom = 85;
   Picture p(kRight, kBottom + 2);
-  FillRect(p, kLeft - 2, 2, kRight - 2, kBottom + 2, Rgb{214, 190, 200});  // shadow
-  FillRect(p, kLeft, 0, kRight, kBottom, kInk);
-  FillRect(p, kLeft + 1, 1, kRight - 1, kBottom - 1, Rgb{255, 252, 240});
+  FillRect(p, kLeft - 2, kTop + 2, kRight - 2, kBottom + 2, Rgb{214, 190, 200});  // shadow
+  FillRect(p, kLeft, kTop, kRight, kBottom, kInk);
+  FillRect(p, kLeft + 1, kTop + 1, kRight - 1, kBottom - 1, Rgb{255, 252, 240});
+  // A ruled line under each row and under the signature.
   for (int y : {33, 53, kBottom - 4})
     FillRect(p, kLeft + 4, y, kRight - 4, y + 1, Rgb{190, 214, 246});
   // Folded corner and a flower where no text goes.
-  FillTriangle(p, kRight - 12, 1, kRight - 1, 1, kRight - 1, 12, Rgb{236, 226, 210});
-  DrawLine(p, kRight - 12, 1, kRight - 1, 12, Rgb{200, 184, 176});
-  DrawFlower(p, kLeft + 9, 70, 7, Rgb{255, 170, 200}, Rgb{255, 236, 120});
-  DrawFlower(p, kLeft + 19, 74, 5, Rgb{200, 190, 255}, Rgb{255, 250, 250});
+  FillTriangle(p, kRight - 12, kTop + 1, kRight - 1, kTop + 1, kRight - 1, kTop + 12,
+               Rgb{236, 226, 210});
+  DrawLine(p, kRight - 12, kTop + 1, kRight - 1, kTop + 12, Rgb{200, 184, 176});
+  DrawFlower(p, kLeft + 9, 72, 7, Rgb{255, 170, 200}, Rgb{255, 236, 120});
+  DrawFlower(p, kLeft + 19, 76, 5, Rgb{200, 190, 255}, Rgb{255, 250, 250});
   return p;
 }
 
@@ -308,7 +311,7 @@ FrameSkinArt DrawFrameSkin() {
   add(Balloon(), "balloon");
   add(BadgeIcon(DrawSmallDumbbell, Rgb{255, 170, 90}), "train icon");
   add(BadgeIcon(DrawSmallBook, Rgb{120, 180, 250}), "study icon");
-  add(BadgeIcon(DrawSmallHeart, Rgb{255, 150, 200}), "charm icon");
+  add(BadgeIcon(DrawSmallMirror, Rgb{255, 150, 200}), "charm icon");
   add(BadgeIcon(DrawSmallStar, Rgb{255, 220, 100}), "praise icon");
   Picture mark = Icon(DrawAngerIcon);
   mark.AddOutline(kWhite);

@@ -50,6 +50,32 @@ void DrawHeartIcon(Picture& p, int cx, int cy) {
   DrawHeart(p, cx, cy, 14, Rgb{255, 80, 140}, kInk);
 }
 
+// A hand mirror with a glint: charming is about looking her best.
+void DrawMirrorIcon(Picture& p, int cx, int cy) {
+  Outlined(p, [&](Picture& l) {
+    FillRect(l, cx - 1, cy + 3, cx + 2, cy + 9, Rgb{230, 90, 150});
+    FillEllipse(l, cx + 0.5, cy - 2, 6, 6.5, Rgb{255, 120, 180});
+    FillEllipse(l, cx + 0.5, cy - 2, 4.2, 4.7, Rgb{190, 225, 255});
+    FillRect(l, cx - 2, cy - 5, cx, cy - 4, kWhite);
+    FillRect(l, cx - 3, cy - 4, cx - 2, cy - 2, kWhite);
+  });
+  DrawSparkle(p, cx + 8, cy - 6, 2, kWhite);
+}
+
+void DrawBoltIcon(Picture& p, int cx, int cy) {
+  StampGrid(p, cx - 3, cy - 4,
+            {"...####", "..#yy#.", ".#yy#..", "#yyyy##", "##yyyy#", "..#yy#.", ".#yy#..", ".#y#...",
+             ".##...."},
+            {{'#', kInk}, {'y', Rgb{255, 200, 40}}});
+}
+
+void DrawSmallMugIcon(Picture& p, int cx, int cy) {
+  StampGrid(p, cx - 4, cy - 4,
+            {"#######..", "#ooooo#..", "#wwwww###", "#wpppw#.#", "#wwwww###", "#wwwww#..",
+             ".#####..."},
+            {{'#', kInk}, {'w', kWhite}, {'o', Rgb{240, 160, 80}}, {'p', Rgb{255, 120, 160}}});
+}
+
 void DrawSmallHeartIcon(Picture& p, int cx, int cy) {
   StampGrid(p, cx - 4, cy - 3,
             {".##.##.", "#hh#rr#", "#hrrrr#", "#rrrrr#", ".#rrr#.", "..#r#..", "...#..."},

@@ -188,12 +188,9 @@ const char* HintText(std::uintptr_t wParam) {
   }
 }
 
-void BringMainWindowForward() {
-  if (platform::IsMinimised(game->mainWindow)) {
-    platform::ShowWindow(game->mainWindow, platform::ShowCommand::Restore);
-  }
+void BringMainWindowForward(const platform::ActivationRequest& request) {
   // While a dialog runs, it comes forward in the window's place.
-  platform::SetActiveWindow(game->mainWindow);
+  platform::BringWindowForward(game->mainWindow, request);
 }
 
 std::intptr_t MainWindowProc(WindowHandle window, MessageKind kind, std::uintptr_t wParam,

@@ -4,6 +4,7 @@
 // caption strip, the space key, and shutdown when the window goes.
 #include <cstdint>
 
+#include "platform/core/ActivationRequest.h"
 #include "platform/core/Message.h"
 
 inline constexpr const char* kMainWindowClass = "PomuruRikaWin";
@@ -21,7 +22,7 @@ struct MainWindowState {
 const char* HintText(std::uintptr_t wParam);
 
 // A second start asks for the pet: restored if minimised, raised, active.
-void BringMainWindowForward();
+void BringMainWindowForward(const platform::ActivationRequest& request);
 
 std::intptr_t MainWindowProc(platform::WindowHandle window, platform::MessageKind kind,
                              std::uintptr_t wParam, std::intptr_t lParam);

@@ -1,16 +1,21 @@
 #include "app/ProgramEntry.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "app/Game.h"
 #include "app/MainWindow.h"
+#include "app/SecondStart.h"
 #include "app/StartUp.h"
 #include "data/DataFolders.h"
 #include "data/ErrorReport.h"
 #include "data/LoadedData.h"
 #include "game/GameState.h"
 #include "game/LocalClock.h"
+#include "platform/core/Backend.h"
 #include "platform/core/InstanceLock.h"
 #include "platform/core/InstanceSocket.h"
 #include "platform/core/MessageLoop.h"
@@ -24,26 +29,46 @@
 
 namespace {
 
-constexpr const char* kInstanceLockName = "PomuRikaInst";
 constexpr const char* kWindowIconFile = "WindowIcon.png";
 constexpr int kLockFailedExitCode = 1;
 constexpr char kLockFailedText[] =
-    "二重起動を防ぐロックファイルを\n開けません。\n\n%s\n(%s)\n\n%sを起動できません。";
+    "二重起動を防ぐロックを\nセーブフォルダにかけられません。\n\n%s\n(%s)\n\n%sを起動できません。";
 
-// The exit code when this copy must not run. A second copy leaves without a
-// word once it has knocked on the first; a lock that cannot be had at
-// all is reported, so that it does not pass for a second copy.
-std::optional<int> RefusedByInstanceLock() {
-  const platform::InstanceLockResult lock = platform::AcquireInstanceLock(kInstanceLockName);
+// The folder whose lock makes this copy the one: the save's, whatever the
+// environment says. Named in full, as messages show it.
+std::string LockedFolder(const DataFolders& folders) {
+  const std::string& folder = folders.saveFolder;
+  std::error_code unknown;
+  const std::filesystem::path working = std::filesystem::current_path(unknown);
+  return folder.empty() && !unknown ? working.string() : folder;
+}
+
+// Where this start was made and when: the launcher's click time when its
+// startup id carries one, else the desktop's clock now.
+platform::ActivationRequest ThisStart() {
+  platform::Backend& desktop = platform::TheBackend();
+  platform::ActivationRequest request =
+      platform::RequestForStart(desktop.DisplayName(), std::getenv("DESKTOP_STARTUP_ID"));
+  if (!request.userTime) request.userTime = desktop.ServerTimeNow();
+  return request;
+}
+
+// The exit code when this copy must not run. A second start hands over to the
+// copy that runs and tells its user what became of it; a lock that cannot be
+// had at all is reported, so that it does not pass for a second copy.
+std::optional<int> RefusedByInstanceLock(const DataFolders& folders) {
+  // The folder must be there to be locked; a save needs it anyway.
+  MakeSaveFolder(folders);
+  const platform::InstanceLockResult lock = platform::AcquireInstanceLock(LockedFolder(folders));
   if (lock.outcome == platform::LockOutcome::Taken) {
-    platform::ListenForSecondCopies(lock.path, BringMainWindowForward);
+    const std::string ownDisplay = platform::TheBackend().DisplayName();
+    platform::ListenForSecondCopies(lock.path, [ownDisplay](const auto& request) {
+      return AnswerSecondStart(ownDisplay, request);
+    });
     return std::nullopt;
   }
-  // A start from the menu must visibly do something: the running copy is
-  // asked to come forward before this one leaves.
   if (lock.outcome == platform::LockOutcome::HeldElsewhere) {
-    platform::KnockOnFirstCopy(lock.path);
-    return 0;
+    return HandOverToRunningCopy(lock.path, ThisStart(), stderr);
   }
   ShowError(kLockFailedText, lock.path.c_str(), lock.reason.c_str(), kAppTitleText);
   return kLockFailedExitCode;
@@ -98,14 +123,17 @@ int RunGame(Game& running, const ProgramOptions& options) {
 
 int RunProgram(Game& running, const ProgramOptions& options) {
   running.gameState.virtualStartMinute = options.clockStartMinute;
-  if (const std::optional<int> refused = RefusedByInstanceLock()) return *refused;
+  if (const std::optional<int> refused = RefusedByInstanceLock(running.loadedData.dataFolders)) {
+    return *refused;
+  }
   // A shutdown, a logout or an interrupt saves rather than loses the game.
   platform::CatchSessionEndSignals();
-  if (platform::RegisterWindowClass(kMainWindowClass, platform::classStyle::kDoubleClicks,
-                                    MainWindowProc) == 0) {
-    return 0;
-  }
-  return RunGame(running, options);
+  const bool registered =
+      platform::RegisterWindowClass(kMainWindowClass, platform::classStyle::kDoubleClicks,
+                                    MainWindowProc) != 0;
+  const int exitCode = registered ? RunGame(running, options) : 0;
+  platform::StopListeningForSecondCopies();
+  return exitCode;
 }
 
 int RunProgram(const ProgramOptions& options) {

@@ -19,8 +19,9 @@ struct ProgramOptions {
 };
 
 // Runs the program in its own Game, ended before returning. 0 when another
-// copy runs, when the window cannot be made or when start-up fails; 1 when
-// the instance lock cannot be had at all; otherwise the quit message's code.
+// copy runs on the save folder and answered, when the window cannot be made
+// or when start-up fails; 1 when the save folder cannot be locked or the copy
+// that holds it cannot be reached; otherwise the quit message's code.
 int RunProgram(const ProgramOptions& options);
 
 // The same in the caller's Game, current until the caller ends it, so that a

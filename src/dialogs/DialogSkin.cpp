@@ -9,6 +9,7 @@
 #include "data/FrameSkin.h"
 #include "data/LoadedData.h"
 #include "game/GameState.h"
+#include "platform/core/ShiftJis.h"
 #include "ui/SharedRecords.h"
 
 namespace {
@@ -82,11 +83,15 @@ int RunAndDestroy(std::unique_ptr<DialogWindow> dialog) {
   return result;
 }
 
-std::string FormatText(const char* format, ...) {
-  std::array<char, 256> buffer{};
+std::string FormatText(const char* utf8Format, ...) {
+  // Room for the UTF-8 form of 255 Shift-JIS bytes: a two-byte character
+  // takes three here.
+  std::array<char, 384> buffer{};
   va_list values;
-  va_start(values, format);
-  std::vsnprintf(buffer.data(), buffer.size(), format, values);
+  va_start(values, utf8Format);
+  std::vsnprintf(buffer.data(), buffer.size(), utf8Format, values);
   va_end(values);
-  return buffer.data();
+  std::string text = platform::ToShiftJis(buffer.data());
+  if (text.size() > 255) text.resize(255);
+  return text;
 }

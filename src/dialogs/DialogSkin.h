@@ -34,8 +34,9 @@ void AddYesNoButtons(DialogWindow& dialog, std::FILE* frameArchive);
 // Opens an archive read-only for a dialog; the missing-file warning on failure.
 std::FILE* OpenDialogArchive(const char* name);
 
-// printf into a Shift-JIS text of at most 255 bytes.
-std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// printf with a UTF-8 format and UTF-8 text arguments, which the compiler
+// checks; the Shift-JIS form of the result, of at most 255 bytes.
+std::string FormatText(const char* utf8Format, ...) __attribute__((format(printf, 1, 2)));
 
 // The frame skin, then the character archive; when the second is missing the
 // first is closed again. 1, or 0 after the missing-file warning.

@@ -11,6 +11,7 @@
 
 namespace {
 
+using platform::FromShiftJis;
 using platform::Sjis;
 
 constexpr platform::Rect kGreetingRect{0, 0, 224, 272};
@@ -20,11 +21,11 @@ constexpr int kPraiseAnimation = 5;
 void AddGreetingTexts(DialogWindow& dialog) {
   const char* petName = loaded->characterData.formNames[0].data();
   const std::string lines[] = {
-      FormatText(Sjis("『%s』を"), appTitle),
+      FormatText("『%s』を", kAppTitleText),
       Sjis("起動していただき、"),
       Sjis("まことにありがとうございます。"),
-      FormatText(Sjis("これからぽむ時間で%d日間、"), kLifeDays),
-      FormatText(Sjis("%sを思いっきり"), petName),
+      FormatText("これからぽむ時間で%d日間、", kLifeDays),
+      FormatText("%sを思いっきり", FromShiftJis(petName).c_str()),
       Sjis("かわいがってあげてください。"),
   };
   const int ys[] = {32, 48, 64, 180, 196, 212};

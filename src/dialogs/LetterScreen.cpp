@@ -105,7 +105,7 @@ int ShowLetter() {
   std::FILE* frame = archives.frame;
   std::FILE* character = archives.character;
   const char* petName = loaded->characterData.formNames[0].data();
-  SetSkinnedCaption(*dialog, FormatText(platform::Sjis("%sからのお手紙"), petName).c_str());
+  SetSkinnedCaption(*dialog, FormatText("%sからのお手紙", platform::FromShiftJis(petName).c_str()).c_str());
   AddOkButton(*dialog, frame);
   LetterRecord record = ReadLetterRecord(character, recordIndex);
   AddPortrait(*dialog, character, affectionClass, form);

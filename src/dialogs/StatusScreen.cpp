@@ -1,5 +1,6 @@
 #include "dialogs/StatusScreen.h"
 
+#include <algorithm>
 #include <array>
 
 #include "data/CharacterData.h"
@@ -15,6 +16,7 @@
 
 namespace {
 
+using platform::FromShiftJis;
 using platform::Sjis;
 
 constexpr platform::Rect kStatusRect{0, 0, 256, 336};
@@ -24,6 +26,8 @@ constexpr int kHalfCell = 3;
 constexpr int kLabelX = 28;
 constexpr int kWordX = 112;
 constexpr int kMarkX = 88;
+constexpr int kMarkGap = 2;  // clear pixels between a grade mark and its word
+constexpr int kShadowOffset = 1;
 constexpr int kFontHeight = 12;
 constexpr int kNoticeFontHeight = 10;
 constexpr platform::Colour kNavy = platform::MakeColour(0, 0, 128);
@@ -35,6 +39,12 @@ int GaugeClass(std::uint8_t value) {
   if (value < 70) return 3;
   if (value < 90) return 4;
   return 5;
+}
+
+// The last column a 12-pixel text drawn at x may ink, its shadow included:
+// glyphs stay inside their 6-pixel byte cells.
+int LastInkX(const std::string& sjis, int x) {
+  return x + 2 * kHalfCell * static_cast<int>(sjis.size()) - 1 + kShadowOffset;
 }
 
 const char* PetName() { return loaded->characterData.formNames[0].data(); }
@@ -57,14 +67,16 @@ class StatusTexts {
     Add(Sjis(wordUtf8), kWordX, y, colour, loaded->skinColours[7]);
   }
 
-  // The label holds 14 bytes before the word, so the word lines up with the
-  // gauge words; the mark sits among the spaces, its own colour as shadow.
-  void AddGrade(const char* labelFormatUtf8, int y, const std::array<const char*, 9>& words,
+  // The word lines up with the gauge words unless the mark before it, its own
+  // colour as shadow, reaches that far: then it keeps two pixels clear of it.
+  void AddGrade(const char* labelUtf8, int y, const std::array<const char*, 9>& words,
                 std::uint8_t value) {
     int grade = PetState::Grade(value);
-    Add(FormatText(Sjis(labelFormatUtf8), Sjis(words[grade])), kLabelX, y, loaded->skinColours[6],
-        loaded->skinColours[7]);
-    Add(Sjis(GradeMarks[grade]), kMarkX, y, GradeColours[grade], GradeColours[grade]);
+    std::string mark = Sjis(GradeMarks[grade]);
+    Add(Sjis(labelUtf8), kLabelX, y, loaded->skinColours[6], loaded->skinColours[7]);
+    Add(mark, kMarkX, y, GradeColours[grade], GradeColours[grade]);
+    Add(Sjis(words[grade]), std::max(kWordX, LastInkX(mark, kMarkX) + 1 + kMarkGap), y,
+        loaded->skinColours[6], loaded->skinColours[7]);
   }
 
  private:
@@ -75,17 +87,18 @@ void AddStatusTexts(DialogWindow& dialog) {
   StatusTexts texts(dialog);
   std::string title = StatusTitle();
   texts.Add(title, CentredX(title), 39, loaded->skinColours[6], kNoShadow);
-  std::string form = FormatText(Sjis("－ %s －"), FormNameText(loaded->characterData, game->petState.form));
+  std::string form = FormatText("－ %s －",
+                 FromShiftJis(FormNameText(loaded->characterData, game->petState.form)).c_str());
   texts.Add(form, CentredX(form), 62, loaded->skinColours[6], loaded->skinColours[7]);
 
   texts.AddGauge("たいりょく", 86, StaminaWords[StaminaClass()], GaugeColours[StaminaClass()]);
   texts.AddGauge("おなか", 104, FullnessWords[FullnessClass()], GaugeColours[FullnessClass()]);
   texts.AddGauge("きぶん", 122, MoodWords[MoodClass()], MoodColours[MoodClass()]);
 
-  texts.AddGrade("ちから        %s", 146, StrengthWords, game->petState.strength);
-  texts.AddGrade("あたま        %s", 164, BrainsWords, game->petState.brains);
-  texts.AddGrade("みりょく      %s", 182, CharmWords, game->petState.charm);
-  texts.AddGrade("しんあい      %s", 200, AffectionWords, game->petState.affection);
+  texts.AddGrade("ちから", 146, StrengthWords, game->petState.strength);
+  texts.AddGrade("あたま", 164, BrainsWords, game->petState.brains);
+  texts.AddGrade("みりょく", 182, CharmWords, game->petState.charm);
+  texts.AddGrade("しんあい", 200, AffectionWords, game->petState.affection);
 }
 
 void AddNotice(DialogWindow& dialog, const char* text, int x, int y, platform::Colour colour) {
@@ -127,8 +140,8 @@ int MoodClass() {
 
 std::string StatusTitle() {
   if (game->petState.clockRunning)
-    return FormatText(Sjis("%s の きろく %2d日目"), PetName(), game->petState.day + 1);
-  return FormatText(Sjis("%s の 思い出"), PetName());
+    return FormatText("%s の きろく %2d日目", FromShiftJis(PetName()).c_str(), game->petState.day + 1);
+  return FormatText("%s の 思い出", FromShiftJis(PetName()).c_str());
 }
 
 int ShowStatusScreen() {

@@ -3,6 +3,7 @@
 // shows the window.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,6 @@ class StartUpTest : public ::testing::Test {
  protected:
   StartUpTest() : previous_(std::filesystem::current_path()) {
     std::filesystem::current_path(folder_.Path());
-    platform::SetInstanceLockFolder(folder_.Path());
   }
   ~StartUpTest() override {
     platform::ReleaseInstanceLocks();
@@ -112,6 +112,24 @@ TEST_F(StartUpTest, ADamagedFileIsReportedAsDamaged) {
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, "ファイル Rika.pm が\n壊れています。");
   EXPECT_EQ(boxes[1].text, "リカのぽむるの起動を\n中止します。");
+}
+
+// A save folder that cannot be locked is an error naming it, with a failing
+// exit status, not a second copy's silent end.
+TEST_F(StartUpTest, ASaveFolderThatCannotBeLockedIsAnErrorNamingIt) {
+  const std::string notAFolder = folder_.Path() + "/SaveData.dat";
+  std::ofstream(notAFolder) << "x";
+  {
+    Game running(DataFolders{"", notAFolder});
+    EXPECT_EQ(Run(running), 1);
+    EXPECT_FALSE(platform::IsWindow(game->mainWindow));
+  }
+  const std::vector<Box> boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].kind, platform::MessageBoxKind::Error);
+  EXPECT_EQ(boxes[0].title, "リカのぽむる エラー");
+  EXPECT_NE(boxes[0].text.find(notAFolder), std::string::npos) << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find("ロック"), std::string::npos) << boxes[0].text;
 }
 
 }  // namespace

@@ -267,11 +267,20 @@ TEST_F(GeneratedAssets, FrameSkinHasEveryEntryAtItsSize) {
   EXPECT_LE(104 + letter.width, 256 - 3);
   EXPECT_LE(24 + letter.height, 130);
   EXPECT_GE(104 + letter.width, 236) << "the signature ends at x 236";
-  // Rows of up to 16 bytes run from x 120 to 248: the paper's top edge (its shadow
-  // falls below it) leaves the same margin on either side of them.
-  auto [paperLeft, paperRight] = OpaqueSpan(letter, 0);
+  // The text block: rows of up to 16 bytes from x 120 to 248 at y 40 and 60, the
+  // signature's 16-pixel cells ending at y 104. The paper's outline (its top row and
+  // left column; the shadow falls below and left of it) leaves the same margin on
+  // every side.
+  int paperTop = 0;
+  while (OpaqueSpan(letter, paperTop).first < 0) ++paperTop;
+  auto [paperLeft, paperRight] = OpaqueSpan(letter, paperTop);
+  int paperBottom = paperTop;
+  while (SameColour(letter, paperLeft, paperTop, paperLeft, paperBottom + 1)) ++paperBottom;
   int leftMargin = 120 - (104 + paperLeft + 1), rightMargin = 104 + paperRight - 248;
+  int topMargin = 40 - (24 + paperTop + 1), bottomMargin = 24 + paperBottom - 104;
   EXPECT_EQ(leftMargin, rightMargin);
+  EXPECT_EQ(topMargin, leftMargin);
+  EXPECT_EQ(bottomMargin, leftMargin);
   EXPECT_GE(leftMargin, 3);
   // Pictures drawn without a mask must not have holes.
   for (int entry : {0, 1, 2, 3, 4, 5}) {

@@ -1,5 +1,6 @@
 #include "PetProcess.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/prctl.h>
@@ -14,11 +15,15 @@ namespace desktop_testing {
 
 PetProcess::PetProcess(const std::string& dataFolder, const std::string& display,
                        const std::string& runtimeFolder,
-                       const std::vector<std::string>& environment) {
+                       const std::vector<std::string>& environment, const std::string& errorFile) {
   pid_ = fork();
   if (pid_ != 0) return;
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (chdir(dataFolder.c_str()) != 0) _exit(126);
+  if (!errorFile.empty()) {
+    const int error = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (error < 0 || dup2(error, STDERR_FILENO) < 0) _exit(126);
+  }
   setenv("DISPLAY", display.c_str(), 1);
   setenv("XDG_RUNTIME_DIR", runtimeFolder.c_str(), 1);
   unsetenv("POMURU_SCALE");

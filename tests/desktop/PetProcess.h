@@ -1,7 +1,7 @@
 #pragma once
-// The real pomuru program, started in a data folder on a display, with its
-// own runtime folder (its instance lock and socket). Killed if the test
-// leaves it running.
+// The real pomuru program, started in a data folder (its save, its instance
+// lock and socket) on a display, with a runtime folder of its own. Killed if
+// the test leaves it running.
 #include <sys/types.h>
 
 #include <optional>
@@ -13,9 +13,11 @@ namespace desktop_testing {
 class PetProcess {
  public:
   // environment: extra NAME=VALUE settings. runtimeFolder: the user's
-  // runtime folder; two processes given the same one meet as two copies.
+  // runtime folder. Two processes on one data folder meet as two copies.
+  // errorFile: where its standard error goes; empty: the test's own.
   PetProcess(const std::string& dataFolder, const std::string& display,
-             const std::string& runtimeFolder, const std::vector<std::string>& environment = {});
+             const std::string& runtimeFolder, const std::vector<std::string>& environment = {},
+             const std::string& errorFile = "");
   ~PetProcess();
   PetProcess(const PetProcess&) = delete;
   PetProcess& operator=(const PetProcess&) = delete;

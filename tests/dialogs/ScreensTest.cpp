@@ -119,15 +119,15 @@ TEST_F(DialogTest, StatusOfAPetThatRanAway) {
       EXPECT_EQ(dialog.texts[slot].x, 112);
     }
     EXPECT_EQ(FromShiftJis(TextOf(dialog, 1)), "－ Gone －");
-    // Grade 0: the word and the grey mark, its own colour as shadow.
-    std::string strength = TextOf(dialog, 8);
-    EXPECT_EQ(FromShiftJis(strength.substr(14)), "まるでなし");
-    EXPECT_EQ(FromShiftJis(strength.substr(0, 14)), "ちから        ");
+    // Grade 0: label, the grey mark with its own colour as shadow, the word.
+    EXPECT_EQ(FromShiftJis(TextOf(dialog, 8)), "ちから");
+    EXPECT_EQ(dialog.texts[8].x, 28);
     EXPECT_EQ(FromShiftJis(TextOf(dialog, 9)), "なし");
     EXPECT_EQ(dialog.texts[9].x, 88);
     EXPECT_EQ(dialog.texts[9].colour, grey);
     EXPECT_EQ(dialog.texts[9].shadowColour, grey);
-    EXPECT_EQ(FromShiftJis(TextOf(dialog, 14).substr(0, 14)), "しんあい      ");
+    EXPECT_EQ(FromShiftJis(TextOf(dialog, 10)), "まるでなし");
+    EXPECT_EQ(FromShiftJis(TextOf(dialog, 17)), "しんあい");
   });
 }
 
@@ -141,14 +141,42 @@ TEST_F(DialogTest, StatusWordsFollowTheGauges) {
     EXPECT_EQ(dialog.texts[3].colour, platform::MakeColour(255, 0, 0));
     EXPECT_EQ(FromShiftJis(TextOf(dialog, 7)), "中毒状態");
     EXPECT_EQ(dialog.texts[7].colour, platform::MakeColour(255, 0, 0));
-    EXPECT_EQ(FromShiftJis(TextOf(dialog, 8).substr(14)), "最強伝説です");
+    EXPECT_EQ(FromShiftJis(TextOf(dialog, 10)), "最強伝説です");
     EXPECT_EQ(FromShiftJis(TextOf(dialog, 9)), "Ｓ★");
     EXPECT_EQ(dialog.texts[9].colour, platform::MakeColour(0, 128, 255));
     // The maker's notice, small and without shadow.
-    EXPECT_EQ(TextOf(dialog, 16), "Copyright (C) " POMURU_MAKER_NAME);
-    EXPECT_EQ(dialog.texts[16].fontHeight, 10);
-    EXPECT_EQ(dialog.texts[16].shadowColour, kNoShadow);
-    EXPECT_EQ(TextOf(dialog, 17), "All rights reserved.");
+    EXPECT_EQ(TextOf(dialog, 20), "Copyright (C) " POMURU_MAKER_NAME);
+    EXPECT_EQ(dialog.texts[20].fontHeight, 10);
+    EXPECT_EQ(dialog.texts[20].shadowColour, kNoShadow);
+    EXPECT_EQ(TextOf(dialog, 21), "All rights reserved.");
+  });
+}
+
+// A wide mark pushes its word right until two columns (three where the mark's
+// last cell column is blank) stay clear between them; a narrow one leaves the
+// word in line with the gauge words.
+TEST_F(DialogTest, GradeWordsKeepTwoPixelsClearOfTheirMarks) {
+  game->petState.strength = 100;  // Ｓ★
+  game->petState.brains = 0;      // なし
+  game->petState.charm = 35;      // Ｃ
+  game->petState.affection = 85;  // Ａ＋
+  RunShown(ShowStatusScreen, [&](DialogWindow& dialog) {
+    platform::Surface pixels = desktop.WindowPixels(dialog.window);
+    for (int row = 0; row < 4; ++row) {
+      const DialogText& mark = dialog.texts[9 + 3 * row];
+      const DialogText& word = dialog.texts[10 + 3 * row];
+      int lastInk = -1;
+      for (int y = mark.y; y < mark.y + 14; ++y) {
+        for (int x = mark.x; x < word.x; ++x) {
+          if (pixels.PixelAt(x, y) == mark.colour) lastInk = std::max(lastInk, x);
+        }
+      }
+      ASSERT_GE(lastInk, mark.x) << FromShiftJis(TextOf(dialog, 9 + 3 * row));
+      EXPECT_GE(word.x, std::max(112, lastInk + 3)) << FromShiftJis(TextOf(dialog, 9 + 3 * row));
+      EXPECT_LE(word.x, std::max(112, lastInk + 4)) << FromShiftJis(TextOf(dialog, 9 + 3 * row));
+    }
+    EXPECT_GT(dialog.texts[10].x, 112);
+    EXPECT_EQ(dialog.texts[16].x, 112);
   });
 }
 

@@ -1,7 +1,6 @@
-// The single-instance lock, seen from a second process, and where it lives.
+// The single-instance lock on a save folder, seen from a second process.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "platform/core/InstanceLock.h"
@@ -19,65 +17,77 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sets an environment variable for one scope, then puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
-  }
-  ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 class InstanceLockTest : public ::testing::Test {
  protected:
   InstanceLockTest() {
     folder_ = fs::temp_directory_path() /
               ("lock-test-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-    SetInstanceLockFolder(folder_.string());
+    fs::create_directories(folder_ / "save");
   }
   ~InstanceLockTest() override {
     ReleaseInstanceLocks();
-    SetInstanceLockFolder(folder_.string());
     fs::remove_all(folder_);
   }
 
-  static bool Took(const char* name) {
-    return AcquireInstanceLock(name).outcome == LockOutcome::Taken;
-  }
+  std::string Save() const { return (folder_ / "save").string(); }
 
-  // Runs in a child process: tries the lock and exits with 1 when it took it.
-  static int TryInChild(const char* name) {
+  // Runs in a child process: runs `before`, tries the lock on `folder` and
+  // exits with its outcome.
+  static LockOutcome TryInChild(
+      const std::string& folder, const std::function<void()>& before = [] {}) {
     pid_t child = ::fork();
-    if (child == 0) ::_exit(Took(name) ? 1 : 0);
+    if (child == 0) {
+      before();
+      ::_exit(static_cast<int>(AcquireInstanceLock(folder).outcome));
+    }
     int status = 0;
     ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  std::string LockFileIn(const fs::path& folder, const std::string& name) const {
-    return (folder / ("pomuru-" + std::to_string(::getuid()) + "-" + name + ".lock")).string();
+    return WIFEXITED(status) ? static_cast<LockOutcome>(WEXITSTATUS(status)) : LockOutcome::Failed;
   }
 
   fs::path folder_;
 };
 
-TEST_F(InstanceLockTest, ASecondProcessSeesTheLockAndAnotherNameIsFree) {
-  EXPECT_EQ(TryInChild("Pet"), 1) << "free before anyone holds it";
-  ASSERT_TRUE(Took("Pet"));
-  EXPECT_EQ(TryInChild("Pet"), 0);
-  EXPECT_EQ(AcquireInstanceLock("Pet").outcome, LockOutcome::HeldElsewhere)
+TEST_F(InstanceLockTest, ASecondProcessSeesTheLockAndAnotherFolderIsFree) {
+  EXPECT_EQ(TryInChild(Save()), LockOutcome::Taken) << "free before anyone holds it";
+  ASSERT_EQ(AcquireInstanceLock(Save()).outcome, LockOutcome::Taken);
+  EXPECT_EQ(TryInChild(Save()), LockOutcome::HeldElsewhere);
+  EXPECT_EQ(AcquireInstanceLock(Save()).outcome, LockOutcome::HeldElsewhere)
       << "the holder's second try fails too";
-  EXPECT_EQ(TryInChild("Other"), 1);
-  EXPECT_EQ(TryInChild("../Pet"), 1) << "a name cannot reach outside the folder";
+  fs::create_directory(folder_ / "other");
+  EXPECT_EQ(TryInChild((folder_ / "other").string()), LockOutcome::Taken);
+}
+
+// The lock is the folder's, not a file's in it nor one an environment
+// variable chooses: however the second start reaches the folder, and whatever
+// happened to the files in it, it finds the lock taken.
+TEST_F(InstanceLockTest, TheLockHoldsHoweverTheFolderIsReachedAndWhateverItsFilesBecome) {
+  ASSERT_EQ(AcquireInstanceLock(Save()).outcome, LockOutcome::Taken);
+  fs::create_directory_symlink(folder_ / "save", folder_ / "link");
+  struct Case {
+    const char* name;
+    std::string path;
+    std::function<void()> before;
+  };
+  const Case cases[] = {
+      {"another runtime folder", Save(), [] { ::setenv("XDG_RUNTIME_DIR", "/nonexistent", 1); }},
+      {"no runtime folder", Save(), [] { ::unsetenv("XDG_RUNTIME_DIR"); }},
+      {"another home", Save(), [] { ::setenv("HOME", "/tmp", 1); }},
+      {"through a link", (folder_ / "link").string(), [] {}},
+      {"with a trailing dot", Save() + "/.", [] {}},
+      {"as the working folder", "", [this] { fs::current_path(folder_ / "save"); }},
+      {"its files removed and made anew", Save(),
+       [this] {
+         for (const auto& entry : fs::directory_iterator(folder_ / "save")) fs::remove(entry);
+         std::ofstream(folder_ / "save" / "SaveData.dat") << "new";
+       }},
+  };
+  std::ofstream(folder_ / "save" / "SaveData.dat") << "old";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TryInChild(c.path, c.before), LockOutcome::HeldElsewhere);
+  }
 }
 
 TEST_F(InstanceLockTest, TheLockGoesWhenItsHolderIsKilled) {
@@ -85,129 +95,33 @@ TEST_F(InstanceLockTest, TheLockGoesWhenItsHolderIsKilled) {
   ASSERT_EQ(::pipe(ready), 0);
   pid_t holder = ::fork();
   if (holder == 0) {
-    char took = Took("Pet") ? 1 : 0;
+    char took = AcquireInstanceLock(Save()).outcome == LockOutcome::Taken ? 1 : 0;
     (void)!::write(ready[1], &took, 1);
     for (;;) ::pause();
   }
   char took = 0;
   ASSERT_EQ(::read(ready[0], &took, 1), 1);
   EXPECT_EQ(took, 1);
-  EXPECT_FALSE(Took("Pet"));
+  EXPECT_EQ(AcquireInstanceLock(Save()).outcome, LockOutcome::HeldElsewhere);
 
   ::kill(holder, SIGKILL);
   ::waitpid(holder, nullptr, 0);
-  EXPECT_TRUE(Took("Pet"));
+  EXPECT_EQ(AcquireInstanceLock(Save()).outcome, LockOutcome::Taken);
   ::close(ready[0]);
   ::close(ready[1]);
 }
 
-// Where the lock goes for each state of $XDG_RUNTIME_DIR; every fallback is the
-// user's own private state folder, made when missing.
-TEST_F(InstanceLockTest, ARuntimeFolderThatIsNotPrivateFallsBackToTheStateFolder) {
-  struct Case {
-    const char* name;
-    std::function<std::optional<std::string>(const fs::path&)> makeRuntime;
-    bool usesRuntime;
-  };
-  auto folderWithMode = [](mode_t mode) {
-    return [mode](const fs::path& base) -> std::optional<std::string> {
-      fs::create_directory(base / "runtime");
-      ::chmod((base / "runtime").c_str(), mode);
-      return (base / "runtime").string();
-    };
-  };
-  const Case cases[] = {
-      {"private", folderWithMode(0700), true},
-      {"unset", [](const fs::path&) { return std::nullopt; }, false},
-      {"missing", [](const fs::path& base) { return (base / "missing").string(); }, false},
-      {"open to all", folderWithMode(0777), false},
-      {"a file",
-       [](const fs::path& base) -> std::optional<std::string> {
-         std::ofstream(base / "runtime");
-         return (base / "runtime").string();
-       },
-       false},
-      {"relative", [](const fs::path&) { return std::string("runtime"); }, false},
-  };
-  SetInstanceLockFolder("");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const fs::path base = folder_ / c.name;
-    fs::create_directories(base);
-    ScopedEnv runtime("XDG_RUNTIME_DIR", c.makeRuntime(base));
-    ScopedEnv state("XDG_STATE_HOME", (base / "state").string());
-    const InstanceLockResult lock = AcquireInstanceLock("Pet");
-    ASSERT_EQ(lock.outcome, LockOutcome::Taken) << lock.path << ": " << lock.reason;
-    const fs::path folder = c.usesRuntime ? base / "runtime" : base / "state" / "pomuru";
-    EXPECT_EQ(lock.path, LockFileIn(folder, "Pet"));
-    struct stat info {};
-    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
-    ReleaseInstanceLocks();
-  }
-}
-
-// A state folder that someone else could fill is refused, and the failure
-// names it and says why, rather than passing for a second copy.
-TEST_F(InstanceLockTest, AStateFolderOthersCouldUseIsRefused) {
-  struct Case {
-    const char* name;
-    std::function<void(const fs::path&)> spoil;
-    const char* reason;
-  };
-  const Case cases[] = {
-      {"open to all",
-       [](const fs::path& p) {
-         fs::create_directories(p);
-         ::chmod(p.c_str(), 0777);
-       },
-       "0700"},
-      {"a link",
-       [](const fs::path& p) {
-         fs::create_directories(p.parent_path() / "elsewhere");
-         fs::create_directories(p.parent_path());
-         fs::create_directory_symlink(p.parent_path() / "elsewhere", p);
-       },
-       "symbolic link"},
-      {"a file",
-       [](const fs::path& p) {
-         fs::create_directories(p.parent_path());
-         std::ofstream{p};
-       },
-       "not a folder"},
-      {"another user's",
-       [](const fs::path& p) {
-         fs::create_directories(p);
-         ::chmod(p.c_str(), 0700);
-         (void)!::chown(p.c_str(), 65534, 65534);
-       },
-       "another user"},
-  };
-  SetInstanceLockFolder("");
-  ScopedEnv runtime("XDG_RUNTIME_DIR", std::nullopt);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const fs::path state = folder_ / c.name / "state";
-    c.spoil(state / "pomuru");
-    struct stat spoilt {};
-    if (std::string(c.name) == "another user's" &&
-        (::stat((state / "pomuru").c_str(), &spoilt) != 0 || spoilt.st_uid == ::getuid())) {
-      continue;  // only root can give a folder away
-    }
-    ScopedEnv stateHome("XDG_STATE_HOME", state.string());
-    const InstanceLockResult lock = AcquireInstanceLock("Pet");
+// A folder that cannot be locked is a failure that names it and says why,
+// rather than passing for a second copy.
+TEST_F(InstanceLockTest, AFolderThatCannotBeLockedIsAFailureNotASecondCopy) {
+  std::ofstream(folder_ / "a file");
+  for (const fs::path& path : {folder_ / "missing", folder_ / "a file"}) {
+    SCOPED_TRACE(path.string());
+    const InstanceLockResult lock = AcquireInstanceLock(path.string());
     EXPECT_EQ(lock.outcome, LockOutcome::Failed);
-    EXPECT_EQ(lock.path, (state / "pomuru").string());
-    EXPECT_NE(lock.reason.find(c.reason), std::string::npos) << lock.reason;
+    EXPECT_EQ(lock.path, path.string());
+    EXPECT_FALSE(lock.reason.empty());
   }
-}
-
-TEST_F(InstanceLockTest, ALockFileThatCannotBeOpenedIsAFailureNotASecondCopy) {
-  fs::create_directory(LockFileIn(folder_, "Pet"));
-  const InstanceLockResult lock = AcquireInstanceLock("Pet");
-  EXPECT_EQ(lock.outcome, LockOutcome::Failed);
-  EXPECT_EQ(lock.path, LockFileIn(folder_, "Pet"));
-  EXPECT_FALSE(lock.reason.empty());
 }
 
 }  // namespace

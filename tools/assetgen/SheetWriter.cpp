@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "BackgroundArt.h"
+#include "BalloonText.h"
 #include "ButtonSkinArt.h"
 #include "CharacterAnimations.h"
 #include "CharacterArt.h"
@@ -12,6 +13,7 @@
 #include "PictureSurface.h"
 #include "PixelFont.h"
 #include "Shapes.h"
+#include "platform/core/Fonts.h"
 #include "platform/core/PngFile.h"
 
 namespace assetgen {
@@ -164,6 +166,23 @@ ContactSheet ExtrasSheet() {
   return sheet;
 }
 
+// Every speech line in the balloon as the pet area shows it, to read them at real size.
+ContactSheet SpeechSheet(const std::vector<std::string>& speech, platform::FontHandle font) {
+  ContactSheet sheet("SPEECH LINES IN THE BALLOON");
+  art::Picture balloon = art::DrawFrameSkin().entries[6].picture;
+  for (std::size_t i = 0; i < speech.size(); ++i) {
+    sheet.Add(SpokenBalloon(balloon, speech[i], font), std::to_string(i));
+    if (i % 12 == 11) sheet.Break();
+  }
+  return sheet;
+}
+
+int WriteSheet(const std::string& path, const ContactSheet& sheet, std::string& error) {
+  if (platform::WritePngWithAlpha(path, ToSurface(sheet.Render()))) return 1;
+  error = "cannot write " + path;
+  return 0;
+}
+
 }  // namespace
 
 int WriteContactSheets(const std::string& folder, std::string& error) {
@@ -180,13 +199,21 @@ int WriteContactSheets(const std::string& folder, std::string& error) {
       {"Extras.png", ExtrasSheet()},
   };
   for (const Sheet& s : sheets) {
-    std::string path = folder + "/" + s.file;
-    if (!platform::WritePngWithAlpha(path, ToSurface(s.sheet.Render()))) {
-      error = "cannot write " + path;
-      return 0;
-    }
+    if (!WriteSheet(folder + "/" + s.file, s.sheet, error)) return 0;
   }
   return 1;
+}
+
+int WriteSpeechSheet(const std::string& folder, const std::vector<std::string>& speech,
+                     std::string& error) {
+  platform::FontHandle font = platform::CreateFont(8, platform::kFontWeightNormal);
+  if (font == 0) {
+    error = "no 8-pixel font for the speech sheet";
+    return 0;
+  }
+  int written = WriteSheet(folder + "/Speech.png", SpeechSheet(speech, font), error);
+  platform::DeleteFont(font);
+  return written;
 }
 
 }  // namespace assetgen

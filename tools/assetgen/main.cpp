@@ -1,6 +1,6 @@
 // assetgen: draws the default character, skins, background and icons.
 //   assetgen --out DIR [--texts DIR]   writes Rika.pm, Frame.pm, Button.pm, Back.bmp and icons
-//   assetgen --sheets DIR              writes the contact sheets
+//   assetgen --sheets DIR [--texts DIR] writes the contact sheets
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -15,7 +15,7 @@
 namespace {
 
 constexpr const char* kHelp =
-    "usage: assetgen --out DIR [--texts DIR] | --sheets DIR | --icon FILE\n"
+    "usage: assetgen --out DIR [--texts DIR] | --sheets DIR [--texts DIR] | --icon FILE\n"
     "\n"
     "  --out DIR     write Rika.pm, Frame.pm, Button.pm, Back.bmp and the icons\n"
     "  --texts DIR   the character's texts (default: assets/rika)\n"
@@ -78,7 +78,10 @@ int main(int argc, char** argv) {
   }
   if (!sheets.empty()) {
     std::string error;
-    if (!assetgen::WriteContactSheets(sheets, error)) {
+    assetgen::CharacterTexts loaded;
+    if (!assetgen::WriteContactSheets(sheets, error) ||
+        !assetgen::LoadCharacterTexts(texts, loaded, error) ||
+        !assetgen::WriteSpeechSheet(sheets, loaded.speech, error)) {
       std::fprintf(stderr, "assetgen: %s\n", error.c_str());
       return 1;
     }

@@ -63,7 +63,6 @@ RunResult RunInFolder(const RunJob& job, const std::string& dataFolder, const st
   const bool copied = CopyDataFiles(dataFolder, folder);
   if (copied) fs::current_path(folder, error);
   if (copied && !error) {
-    platform::SetInstanceLockFolder(folder);
     platform::HeadlessBackend backend;
     LabDriver driver(backend, *job.strategy, job.seed);
     result = driver.Run();

@@ -1,12 +1,26 @@
 #include "ScriptReader.h"
 
-ScriptReader::ScriptReader(std::FILE* file) : file_(file != nullptr ? file : stdin) {}
+#include "platform/core/DescriptorWatch.h"
+
+ScriptReader::ScriptReader(std::FILE* file) : file_(file != nullptr ? file : stdin) {
+  // Unbuffered, so that a readable descriptor means a character to read.
+  std::setvbuf(file_, nullptr, _IONBF, 0);
+}
+
+// The program waits for the next command as its loop waits for input: what
+// it watches (a second start's knock, a signal) is served meanwhile.
+void ScriptReader::WaitForInput() {
+  while (!platform::PollWithWatchedDescriptors(fileno(file_), -1)) {
+  }
+}
 
 bool ScriptReader::ReadLine(std::string& line) {
   line.clear();
   int c = 0;
   bool any = false;
-  while ((c = std::fgetc(file_)) != EOF) {
+  for (;;) {
+    WaitForInput();
+    if ((c = std::fgetc(file_)) == EOF) break;
     any = true;
     if (c == '\n') break;
     line += static_cast<char>(c);

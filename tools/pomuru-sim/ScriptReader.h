@@ -1,6 +1,7 @@
 #pragma once
 // The script, one command a line, read as it is needed: a script on standard
-// input can be fed while the program runs. Blank lines and lines starting
+// input can be fed while the program runs, which serves its watched
+// descriptors while it waits for the next line. Blank lines and lines starting
 // with '#' are skipped.
 #include <cstdio>
 #include <string>
@@ -22,6 +23,7 @@ class ScriptReader {
 
  private:
   bool ReadLine(std::string& line);
+  void WaitForInput();
 
   std::FILE* file_;
   int lineNumber_ = 0;

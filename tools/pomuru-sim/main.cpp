@@ -11,7 +11,6 @@
 #include "SimOptions.h"
 #include "Simulator.h"
 #include "app/ProgramEntry.h"
-#include "platform/core/InstanceLock.h"
 #include "platform/core/StandardOptions.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -46,9 +45,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pomuru-sim: cannot enter %s\n", options->dataFolder.c_str());
     return 2;
   }
-  // Runs on one data folder meet each other, never a desktop copy.
-  platform::SetInstanceLockFolder(std::filesystem::current_path().string());
-
   platform::HeadlessBackend backend;
   ScriptReader script(scriptFile.get());
   Simulator simulator(backend, script, startFolder);

@@ -41,6 +41,15 @@ int SetActiveWindow(WindowHandle window) {
 
 WindowHandle GetActiveWindow() { return System().active; }
 
+int BringWindowForward(WindowHandle window, const ActivationRequest& request) {
+  const WindowRecord* top = TopLevelOf(FindWindow(window));
+  if (top == nullptr) return 0;
+  const WindowHandle handle = top->handle;
+  TheBackend().ActivationRequested(handle, request);
+  if (IsMinimised(handle)) ShowWindow(handle, ShowCommand::Restore);
+  return SetActiveWindow(handle);
+}
+
 void Deactivate(WindowHandle window) {
   auto& system = System();
   if (system.active == 0 || system.active != window) return;

@@ -4,10 +4,12 @@
 // one Backend; the backend calls back up through the Deliver* functions of
 // Input.h when input arrives. Everything runs on the one user-interface thread.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ActivationRequest.h"
 #include "platform/core/Geometry.h"
 
 namespace platform {
@@ -43,6 +45,14 @@ class Backend {
   virtual int ScreenWidth() = 0;
   virtual int ScreenHeight() = 0;
 
+  // The display this desktop is on, as DISPLAY names it; empty when it has
+  // no name (a headless desktop).
+  virtual std::string DisplayName() { return ""; }
+
+  // The desktop's own clock now (an X server time), which a start hands to
+  // the running copy as its launch time; nothing when the desktop has none.
+  virtual std::optional<std::uint32_t> ServerTimeNow() { return std::nullopt; }
+
   // The monitors' rectangles in screen coordinates, the primary one first.
   // A desktop that knows of none has one: the primary screen.
   virtual std::vector<Rect> Monitors() { return {Rect{0, 0, ScreenWidth(), ScreenHeight()}}; }
@@ -53,6 +63,10 @@ class Backend {
   virtual void TopLevelChanged(WindowHandle window, const TopLevelState& state) = 0;
   virtual void TopLevelRaised(WindowHandle window) = 0;
   virtual void TopLevelDestroyed(WindowHandle window) = 0;
+  // A top-level window is about to be restored and activated for a start
+  // from outside; `request` says who asked (a startup id, the launch time),
+  // which a desktop with focus-stealing prevention wants to hear.
+  virtual void ActivationRequested(WindowHandle /*window*/, const ActivationRequest& /*request*/) {}
 
   // Where to compose a top-level window of width x height, for a backend that
   // presents from memory of its own (a shared-memory image): a surface of

@@ -1,35 +1,28 @@
 #pragma once
-// A lock by name that tells one running copy of the program from a second
-// one. It is an advisory lock on a file, so the system drops it when the
-// holder dies, however it dies. The file lives in a folder only the user can
-// write, so no other user can create it first and keep the program from
-// starting.
+// One running copy per save folder. The lock is an advisory lock on the
+// folder's own descriptor: it belongs to the folder itself, whatever the
+// environment of each start says, no file in it can be deleted or replaced
+// to lose it, and the system drops it when the holder dies, however it dies.
 #include <string>
-#include <string_view>
 
 namespace platform {
 
 enum class LockOutcome {
   Taken,          // held by this process until it ends
   HeldElsewhere,  // another copy holds it (this process included)
-  Failed,         // the lock file cannot be had at all
+  Failed,         // the folder cannot be locked at all
 };
 
 struct InstanceLockResult {
   LockOutcome outcome = LockOutcome::Failed;
-  std::string path;    // the lock file, or the folder that was refused
+  std::string path;    // the folder locked or refused
   std::string reason;  // why it failed; empty otherwise
 };
 
-InstanceLockResult AcquireInstanceLock(std::string_view name);
+// Locks `folder` (an empty one stands for the working folder).
+InstanceLockResult AcquireInstanceLock(const std::string& folder);
 
-// Where the lock files live. By default $XDG_RUNTIME_DIR when it is the user's
-// own private folder, else "pomuru" under $XDG_STATE_HOME or ~/.local/state,
-// made private to the user. A simulator sets one folder per data folder so its
-// runs do not meet; that folder is taken as it is.
-void SetInstanceLockFolder(std::string folder);
-
-// Lets go of every lock this process took (tests).
+// Lets go of every lock this process took (tests, a driver's next run).
 void ReleaseInstanceLocks();
 
 }  // namespace platform

@@ -62,10 +62,12 @@ std::string FromShiftJis(std::string_view sjis) {
 }
 
 const char* Sjis(const char* utf8Literal) {
-  static std::map<const char*, std::string> cache;
-  auto [it, inserted] = cache.try_emplace(utf8Literal);
-  if (inserted) it->second = ToShiftJis(utf8Literal);
-  return it->second.c_str();
+  // Keyed by the text, not its address: two copies of a literal are one entry,
+  // and a text read from a table gets its own.
+  static std::map<std::string, std::string, std::less<>> cache;
+  auto found = cache.find(std::string_view(utf8Literal));
+  if (found == cache.end()) found = cache.emplace(utf8Literal, ToShiftJis(utf8Literal)).first;
+  return found->second.c_str();
 }
 
 }  // namespace platform

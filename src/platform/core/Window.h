@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ActivationRequest.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Message.h"
 #include "platform/core/Region.h"
@@ -102,6 +103,10 @@ int SetWindowText(WindowHandle window, std::string_view titleSjis);
 // The active top-level window gets the keys; activation sends Activate.
 int SetActiveWindow(WindowHandle window);
 WindowHandle GetActiveWindow();
+// Brings a top-level window forward for a start from outside (a second
+// start): restored if minimised, raised and active; while a dialog it owns
+// runs, the dialog comes forward. The desktop hears who asked first.
+int BringWindowForward(WindowHandle window, const ActivationRequest& request);
 
 // The behaviour every procedure falls back on: Close destroys the window,
 // SystemCommand minimises, restores or closes, everything else returns 0.

@@ -19,6 +19,7 @@
 #include "platform/x11/KeyCodes.h"
 #include "platform/x11/MonitorList.h"
 #include "platform/x11/ScaleChoice.h"
+#include "platform/x11/ServerTime.h"
 #include "platform/x11/WindowProperties.h"
 
 namespace platform {
@@ -113,12 +114,21 @@ std::unique_ptr<Backend> CreateDesktopBackend(std::string* error) {
 }
 
 DesktopBackend::DesktopBackend(std::unique_ptr<X11Connection> x, DisplayScale scale)
-    : x_(std::move(x)), scale_(scale) {}
+    : x_(std::move(x)), scale_(scale) {
+  const char* display = std::getenv("DISPLAY");
+  if (display != nullptr) displayName_ = display;
+}
 
 DesktopBackend::~DesktopBackend() {
   boxes_.clear();
   windows_.clear();
   x_->Flush();
+}
+
+std::string DesktopBackend::DisplayName() { return displayName_; }
+
+std::optional<std::uint32_t> DesktopBackend::ServerTimeNow() {
+  return AskServerTime(*x_, [this](const xcb_generic_event_t& event) { HandleEvent(event); });
 }
 
 std::int64_t DesktopBackend::NowMs() {

@@ -38,6 +38,8 @@ class DesktopBackend final : public Backend {
   void WaitForEvents(std::int64_t deadlineMs) override;
   int ScreenWidth() override;
   int ScreenHeight() override;
+  std::string DisplayName() override;
+  std::optional<std::uint32_t> ServerTimeNow() override;
   std::vector<Rect> Monitors() override;
   void TopLevelCreated(WindowHandle window, const TopLevelState& state) override;
   void TopLevelChanged(WindowHandle window, const TopLevelState& state) override;
@@ -83,6 +85,7 @@ class DesktopBackend final : public Backend {
   void DeliverPendingMotion();
 
   std::unique_ptr<X11Connection> x_;
+  std::string displayName_;  // DISPLAY when the connection was made
   DisplayScale scale_;
   std::optional<Point> pointer_;  // where the server last said the pointer was
   PresentCounter presents_ = PresentCounter::FromEnvironment(stderr);
