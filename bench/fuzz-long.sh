@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for a fixed number of executions (ten million by
-# default), all targets side by side, and reports executions, time and
-# findings. Exit status 1 when any target found something.
+# default; the start-up target a twentieth of them), all targets side by
+# side, and reports executions, time and findings. Exit status 1 when any target found something.
 # Usage: bench/fuzz-long.sh [RUNS] [BUILD_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-10000000}
 build=${2:-$here/build-fuzz}
-targets=(fuzz_archive fuzz_bmp fuzz_save)
+targets=(fuzz_archive fuzz_bmp fuzz_save fuzz_startup)
 calc() { awk "BEGIN { print $1 }"; }
 
 if [[ ! -f "$build/build.ninja" ]]; then
@@ -19,7 +19,10 @@ cmake --build "$build" --target "${targets[@]}" fuzz_seeds >/dev/null
 
 work=$(mktemp -d /tmp/pomuru-fuzz.XXXXXX)
 "$build/fuzz/seeds/fuzz_seeds" "$work/seeds"
-declare -A seedsOf=([fuzz_archive]=archive [fuzz_bmp]=bmp [fuzz_save]=save)
+declare -A seedsOf=([fuzz_archive]=archive [fuzz_bmp]=bmp [fuzz_save]=save [fuzz_startup]=save)
+# A whole start-up per input is some thousand times a decode: that target runs
+# a twentieth of the inputs, in about the time the others take.
+declare -A shareOf=([fuzz_startup]=20)
 
 for target in "${targets[@]}"; do
   corpus="$work/corpus-$target"
@@ -29,7 +32,7 @@ for target in "${targets[@]}"; do
   (
     start=$(date +%s.%N)
     status=0
-    "$binary" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    "$binary" -runs="$(( runs / ${shareOf[$target]:-1} ))" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$work/findings-$target/" "$corpus" >"$work/$target.log" 2>&1 || status=$?
     end=$(date +%s.%N)
     echo "$status $(calc "$end - $start")" >"$work/$target.result"

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/DataFolders.h"
@@ -32,6 +33,47 @@ bool HoldsControlCharacter(std::string_view text) {
     if (c < 0x20 || c == 0x7f) return true;
   }
   return false;
+}
+
+// The length of the UTF-8 sequence that `lead` starts and the lowest code
+// point it may carry (shorter forms are refused); 0 for no lead byte.
+std::pair<std::size_t, char32_t> SequenceOf(unsigned char lead) {
+  if (lead < 0x80) return {1, 0};
+  if (lead >= 0xC2 && lead <= 0xDF) return {2, 0x80};
+  if (lead >= 0xE0 && lead <= 0xEF) return {3, 0x800};
+  if (lead >= 0xF0 && lead <= 0xF4) return {4, 0x10000};
+  return {0, 0};
+}
+
+// Every value of a desktop entry is UTF-8; the desktop drops a key that is not.
+bool IsUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const auto [length, lowest] = SequenceOf(lead);
+    if (length == 0 || i + length > text.size()) return false;
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      point = (point << 6) | (next & 0x3F);
+    }
+    if (point < lowest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
+}
+
+// Why a path cannot go into the entry, or empty. The desktop's launcher
+// looks the program up by its Exec word before undoing "%%", so a program
+// path with a per cent sign is never found.
+std::string PathRefusal(const char* what, std::string_view path, bool isProgram) {
+  const std::string named = std::string(what) + " " + std::string(path);
+  if (!IsUtf8(path)) return named + " is not UTF-8, which a desktop entry needs";
+  if (HoldsControlCharacter(path)) return named + " holds a control character";
+  if (isProgram && path.find('%') != std::string_view::npos) {
+    return named + " holds %, which the desktop's launcher refuses";
+  }
+  return "";
 }
 
 // A value of type string: a backslash is written doubled.
@@ -103,8 +145,14 @@ std::string AutostartEntryPath() {
   return folder.empty() ? "" : folder + "/" + kEntryName;
 }
 
+std::string AutostartRefusal(const std::string& programPath, const std::string& workingFolder) {
+  std::string refusal = PathRefusal("the program's path", programPath, true);
+  if (refusal.empty()) refusal = PathRefusal("the working folder", workingFolder, false);
+  return refusal;
+}
+
 std::string AutostartEntryText(const std::string& programPath, const std::string& workingFolder) {
-  if (HoldsControlCharacter(programPath) || HoldsControlCharacter(workingFolder)) return "";
+  if (!AutostartRefusal(programPath, workingFolder).empty()) return "";
   std::string text =
       "[Desktop Entry]\n"
       "Type=Application\n"
@@ -113,6 +161,8 @@ std::string AutostartEntryText(const std::string& programPath, const std::string
       "Comment=Raise リカ through one life of 20 days on your desktop\n"
       "Exec=" +
       ExecArgument(programPath) + "\n";
+  // Once the program is removed, the session stops trying to start it.
+  text += "TryExec=" + EscapeString(programPath) + "\n";
   if (!workingFolder.empty()) text += "Path=" + EscapeString(workingFolder) + "\n";
   text +=
       "Icon=pomuru\n"
@@ -127,11 +177,11 @@ int EnableAutostart(const std::string& programPath, const std::string& workingFo
     error = "neither XDG_CONFIG_HOME nor HOME names a folder";
     return 0;
   }
-  const std::string text = AutostartEntryText(programPath, workingFolder);
-  if (text.empty()) {
-    error = "the program's path cannot be written in an autostart entry: " + programPath;
+  if (std::string refusal = AutostartRefusal(programPath, workingFolder); !refusal.empty()) {
+    error = "no autostart entry: " + refusal;
     return 0;
   }
+  const std::string text = AutostartEntryText(programPath, workingFolder);
   const std::string folder = path.substr(0, path.rfind('/'));
   if (MakePrivateFolders(folder) == 0) {
     error = Failure("cannot make", folder);
@@ -157,6 +207,50 @@ int DisableAutostart(std::string& error) {
   return 1;
 }
 
+namespace {
+
+// The folder the entry starts the program in: none for an installed copy
+// (any will do), this one for a copy beside its data files. False with
+// `error` set when it cannot be had (longer than the system allows).
+bool WorkingFolderFor(const DataFolders& folders, std::string& folder, std::string& error) {
+  folder.clear();
+  if (!folders.dataFolder.empty()) return true;
+  char here[PATH_MAX];
+  if (getcwd(here, sizeof here) == nullptr) {
+    error = std::string("no autostart entry: cannot tell the working folder: ") +
+            std::strerror(errno);
+    return false;
+  }
+  folder = here;
+  return true;
+}
+
+int TurnAutostartOn(const char* argv0, const DataFolders& folders, std::FILE* out,
+                    std::FILE* err) {
+  const std::string program = RunningExecutablePath(argv0);
+  std::string folder;
+  std::string error;
+  if (program.empty()) {
+    error = "cannot tell where the program file is";
+  } else if (WorkingFolderFor(folders, folder, error) &&
+             EnableAutostart(program, folder, error) == 1) {
+    std::fprintf(out, "pomuru: starts with the desktop session (%s)\n",
+                 AutostartEntryPath().c_str());
+    // Not installed: the entry holds this very copy and its folder.
+    if (!folder.empty()) {
+      std::fprintf(err,
+                   "pomuru: warning: this copy is not installed; the entry starts %s in %s "
+                   "and stops working when they move\n",
+                   program.c_str(), folder.c_str());
+    }
+    return 0;
+  }
+  std::fprintf(err, "pomuru: %s\n", error.c_str());
+  return 1;
+}
+
+}  // namespace
+
 int RunAutostartOption(int argc, char** argv, const DataFolders& folders, std::FILE* out,
                        std::FILE* err) {
   const std::string_view setting = argc == 3 ? argv[2] : "";
@@ -165,20 +259,9 @@ int RunAutostartOption(int argc, char** argv, const DataFolders& folders, std::F
     std::fputs(kUsage, err);
     return 2;
   }
+  if (setting == "on") return TurnAutostartOn(argv[0], folders, out, err);
   std::string error;
-  if (setting == "on") {
-    const std::string program = RunningExecutablePath(argv[0]);
-    // Started beside its data files, it is started there again.
-    char here[PATH_MAX];
-    const bool besideData = folders.dataFolder.empty() && getcwd(here, sizeof here) != nullptr;
-    if (program.empty()) {
-      error = "cannot tell where the program file is";
-    } else if (EnableAutostart(program, besideData ? here : "", error) == 1) {
-      std::fprintf(out, "pomuru: starts with the desktop session (%s)\n",
-                   AutostartEntryPath().c_str());
-      return 0;
-    }
-  } else if (DisableAutostart(error) == 1) {
+  if (DisableAutostart(error) == 1) {
     std::fprintf(out, "pomuru: no longer starts with the desktop session\n");
     return 0;
   }

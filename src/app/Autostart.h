@@ -10,8 +10,13 @@
 // is known.
 std::string AutostartEntryPath();
 
-// The entry that starts `programPath` in `workingFolder` (none when empty).
-// Empty when a path holds a character an entry cannot carry.
+// Why an entry for `programPath` in `workingFolder` would not start the
+// program, or empty when it would: each path UTF-8 without control
+// characters, and no per cent sign in the program's path.
+std::string AutostartRefusal(const std::string& programPath, const std::string& workingFolder);
+
+// The entry that starts `programPath` in `workingFolder` (none when empty),
+// with TryExec, so that a removed program is not started. Empty when refused.
 std::string AutostartEntryText(const std::string& programPath, const std::string& workingFolder);
 
 // Writes the entry, replacing any old one in a single step, or removes it.
@@ -21,8 +26,9 @@ int EnableAutostart(const std::string& programPath, const std::string& workingFo
 int DisableAutostart(std::string& error);
 
 // The program's one option, `--autostart on|off`, needing no display: 0 after
-// a line on `out`, 1 when the entry cannot be changed, 2 after a usage line on
-// `err` for any other command line. Started beside its data files (folders
-// empty), the program is started there again.
+// a line on `out`, 1 when the entry cannot be changed or would not work (why,
+// on `err`), 2 after a usage line on `err` for any other command line.
+// Started beside its data files (folders empty), the program is started
+// there again, and a warning on `err` says the entry holds this copy.
 int RunAutostartOption(int argc, char** argv, const DataFolders& folders, std::FILE* out,
                        std::FILE* err);

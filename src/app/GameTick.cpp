@@ -5,13 +5,13 @@
 #include "director/AnimationDirector.h"
 #include "director/LifeEvents.h"
 #include "game/GameState.h"
+#include "pet/PetRanges.h"
 #include "pet/PetState.h"
 #include "ui/CaptionClock.h"
 #include "ui/Scene.h"
 #include "ui/SharedRecords.h"
 
 namespace {
-
 
 void RunDirector() {
   if (!IsStandingAnimation(game->currentAnimation) && game->animationCountdown != 0) {
@@ -48,6 +48,11 @@ void GameTick() {
   UpdateCaptionClock();
   // Ran away or going home: only the caption clock goes on.
   if (game->petState.form >= kRanAwayForm) return;
+  // A game saved while the farewell ran reopens into it.
+  if (FarewellIsDue(game->petState)) {
+    FarewellSequence();
+    return;
+  }
   RunDirector();
   MemoryModeSchedule();
   FireClockEvents(game->petState.Tick());

@@ -1,5 +1,8 @@
 #include "app/MainWindow.h"
 
+#include <cstdio>
+#include <optional>
+
 #include "app/Game.h"
 #include "app/GameTick.h"
 #include "app/StartUp.h"
@@ -104,6 +107,18 @@ void OnKeyDown(WindowHandle window, std::uintptr_t key) {
                         static_cast<std::uintptr_t>(platform::SystemCommand::Minimise), 0);
 }
 
+// Nobody can answer a box now: a save that fails is told on standard error
+// and in the exit status. Before start-up is over (the greeting still up) no
+// game has begun, and the save there is kept.
+void SaveAtSessionEnd() {
+  if (State().gameBegun == 0) return;
+  if (const std::optional<SaveFailure> failure = SaveRunningGameSilently()) {
+    std::fprintf(stderr, "pomuru: the game was not saved: %s: %s\n", failure->path.c_str(),
+                 failure->reason.c_str());
+    State().sessionSaveFailed = 1;
+  }
+}
+
 // The desktop's close (Alt+F4, a task bar's menu) is the exit button: the
 // question comes first, so no progress goes without being offered a save.
 bool IsDesktopClose(MessageKind kind, std::uintptr_t wParam) {
@@ -114,7 +129,7 @@ bool IsDesktopClose(MessageKind kind, std::uintptr_t wParam) {
 void Handle(WindowHandle window, MessageKind kind, std::uintptr_t wParam, std::intptr_t lParam) {
   switch (kind) {
     case MessageKind::EndSession:
-      SaveRunningGameSilently();
+      SaveAtSessionEnd();
       break;
     case MessageKind::Destroy:
       Shutdown();

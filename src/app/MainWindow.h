@@ -16,7 +16,12 @@ struct MainWindowState {
   std::int32_t cursorOutside = 0;  // the buttons' hover looks were reset for a cursor outside
   std::int32_t dragOffsetX = 0;    // the client point where the caption drag began
   std::int32_t dragOffsetY = 0;
+  std::int32_t gameBegun = 0;          // start-up is over: a session end has a game to keep
+  std::int32_t sessionSaveFailed = 0;  // the save at the session's end could not be written
 };
+
+// The program's exit status when the save at the session's end failed.
+inline constexpr int kSessionSaveFailedExitCode = 1;
 
 // The Shift-JIS hint a hover notice's wParam names, or null for none.
 const char* HintText(std::uintptr_t wParam);

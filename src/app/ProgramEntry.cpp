@@ -115,8 +115,10 @@ int RunGame(Game& running, const ProgramOptions& options) {
     Shutdown();
     return 0;
   }
+  running.mainWindowState.gameBegun = 1;
   PlaceAndShowMainWindow(running.gameState);
-  return RunMessageLoop();
+  const int exitCode = RunMessageLoop();
+  return running.mainWindowState.sessionSaveFailed == 1 ? kSessionSaveFailedExitCode : exitCode;
 }
 
 }  // namespace

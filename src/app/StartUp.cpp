@@ -7,6 +7,7 @@
 #include "data/ErrorReport.h"
 #include "data/FrameSkin.h"
 #include "data/SaveFile.h"
+#include "data/SaveRecordCheck.h"
 #include "dialogs/GreetingScreen.h"
 #include "director/AnimationDirector.h"
 #include "game/GameState.h"
@@ -15,6 +16,7 @@
 #include "pet/PetState.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/Region.h"
+#include "platform/core/SessionEnd.h"
 #include "platform/core/ShiftJis.h"
 #include "platform/core/Timers.h"
 #include "platform/core/Window.h"
@@ -36,25 +38,39 @@ void SetStartValues() {
   game->stayOnTop = 0;
 }
 
-int LoadDataAndControls() {
-  if (ShapeMainWindow() == 0) return 0;
-  if (LoadFrameSkin(*loaded, game->mainWindow) == 0) return 0;
-  if (LoadCharacterArchive(loaded->dataFolders, loaded->characterData) == 0) return 0;
+int LoadFrameSkinStep() { return LoadFrameSkin(*loaded, game->mainWindow); }
+
+int LoadCharacterStep() {
+  return LoadCharacterArchive(loaded->dataFolders, loaded->characterData);
+}
+
+int LoadSaveIntoFreshPet() {
   game->petState.Init();
   // A missing or foreign save leaves the fresh state.
   if (const std::optional<SaveRecord> saved = LoadGame(loaded->dataFolders))
     ApplyRecord(*saved, loaded->characterData.characterId, *game);
-  if (LoadButtonSkin() == 0) return 0;
-  return InitSceneAndTimer();
+  return 1;
+}
+
+// A session that ends meanwhile stops the start-up between steps (and the
+// picture loads within them): nothing is shown and nothing saved.
+int LoadDataAndControls() {
+  for (int (*step)() : {ShapeMainWindow, LoadFrameSkinStep, LoadCharacterStep,
+                        LoadSaveIntoFreshPet, LoadButtonSkin, InitSceneAndTimer}) {
+    if (platform::SessionEndPending() || step() == 0) return 0;
+  }
+  return 1;
 }
 
 // The window opens wholly on one connected monitor, or at the default place:
 // a save from a larger zoom, a monitor since unplugged or a place half off
 // the edge would leave part of the pet, or all of it, out of reach.
+// Any stored position is kept within reach first, so the sums cannot overflow.
 void CheckPositionOnScreen() {
   const platform::Rect window = platform::GetWindowRect(game->mainWindow);
-  const platform::Rect placed{game->windowX, game->windowY, game->windowX + window.Width(),
-                              game->windowY + window.Height()};
+  const int x = std::clamp(game->windowX, -kFarthestWindowPosition, kFarthestWindowPosition);
+  const int y = std::clamp(game->windowY, -kFarthestWindowPosition, kFarthestWindowPosition);
+  const platform::Rect placed{x, y, x + window.Width(), y + window.Height()};
   if (WhollyOnAMonitor(placed, platform::GetMonitorRects())) return;
   game->windowX = kDefaultWindowX;
   game->windowY = kDefaultWindowY;
@@ -90,7 +106,10 @@ int StartUp(std::uint32_t randomSeed) {
   game->random.Seed(randomSeed);
   SetStartValues();
   int result = LoadDataAndControls();
-  if (result == 0) ShowError("%sの起動を\n中止します。", kAppTitleText);
+  // Nobody is left to read the box when the session ended.
+  if (result == 0 && !platform::SessionEndPending()) {
+    ShowError("%sの起動を\n中止します。", kAppTitleText);
+  }
   CheckPositionOnScreen();
   return result;
 }

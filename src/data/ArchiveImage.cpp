@@ -58,6 +58,15 @@ DecodeStatus CheckArchiveImage(const ByteSource& file, std::uint32_t offset, int
   return ReadHeader(file, offset, entry, header);
 }
 
+DecodeStatus ReadArchiveImageSize(const ByteSource& file, std::uint32_t offset,
+                                  std::int32_t& width, std::int32_t& height, int entry) {
+  ImageHeader header;
+  DecodeStatus status = ReadHeader(file, offset, entry, header);
+  width = status.Ok() ? header.width : 0;
+  height = status.Ok() ? header.height : 0;
+  return status;
+}
+
 DecodeStatus DecodeArchiveImage(const ByteSource& file, std::uint32_t offset, ArchiveImage& image,
                                 int entry) {
   image = ArchiveImage{};

@@ -30,6 +30,10 @@ struct ArchiveImage {
 // size alone. `entry` only labels a fault.
 DecodeStatus CheckArchiveImage(const ByteSource& file, std::uint32_t offset, int entry = -1);
 
+// The width and height of a well-formed image at `offset`, from its header.
+DecodeStatus ReadArchiveImageSize(const ByteSource& file, std::uint32_t offset,
+                                  std::int32_t& width, std::int32_t& height, int entry = -1);
+
 // Decodes the image at `offset`, reading its palette and rows only; on a fault
 // `image` is left empty.
 DecodeStatus DecodeArchiveImage(const ByteSource& file, std::uint32_t offset, ArchiveImage& image,

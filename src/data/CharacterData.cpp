@@ -8,6 +8,7 @@
 #include "data/BitmapLoader.h"
 #include "data/DataFile.h"
 #include "data/LoadedData.h"
+#include "data/PictureBudget.h"
 #include "data/RegularFile.h"
 #include "pet/PetState.h"
 
@@ -37,7 +38,7 @@ int LoadCharacterArchive(const DataFolders& folders, CharacterData& data) {
   // Checked through the open file: the pictures are read only when shown.
   CharacterArchive archive;
   if (!DecodeDataFile(folders, kCharacterArchiveName, kCharacterArchiveMaxBytes, archive,
-                      DecodeCharacterArchive))
+                      DecodeShowableCharacter))
     return 0;
   static_cast<CharacterArchive&>(data) = std::move(archive);
   return 1;
@@ -49,7 +50,9 @@ std::optional<std::int32_t> LoadAnimationFrames(LoadedData& data, platform::Wind
   if (form >= kRanAwayForm || !IsAnimationId(character, animation)) return std::nullopt;
   const AnimationEntry& entry = character.animations[animation];
   std::FILE* archive =
-      OpenDataFile(data.dataFolders, kCharacterArchiveName, "rb", WhenMissing::Warn);
+      OpenDataFile(data.dataFolders, kCharacterArchiveName, "rb",
+                   character.missingWarned ? WhenMissing::Silent : WhenMissing::Warn);
+  character.missingWarned = archive == nullptr;
   if (archive == nullptr) return entry.sequenceLength;
   int frames = std::min<int>(entry.imageCount, kMaxAnimationImages);
   for (int i = 0; i < frames; ++i)

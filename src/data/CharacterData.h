@@ -17,6 +17,9 @@ inline constexpr const char* kCharacterArchiveName = "Rika.pm";
 // animations, speechLines, letterLinesOffset) plus the loaded frames.
 struct CharacterData : CharacterArchive {
   std::array<Sprite, kMaxAnimationImages> frameSprites{};
+  // The archive went missing while the pet ran and that was told: each later
+  // animation would tell it again.
+  bool missingWarned = false;
 };
 
 // Reads the tables of "Rika.pm" from `folders` into `data`. 0 when it is

@@ -38,6 +38,10 @@ const char* FaultText(DataFault fault) {
       return "compressed pixel data";
     case DataFault::ShortPixelData:
       return "pixel rows run past the end of the file";
+    case DataFault::PictureTooLarge:
+      return "picture larger than any window it can be drawn in";
+    case DataFault::PicturesOverBudget:
+      return "the pictures together are over the memory budget";
   }
   return "unknown fault";
 }

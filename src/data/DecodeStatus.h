@@ -21,6 +21,8 @@ enum class DataFault {
   UnsupportedBitCount,      // a BMP that is neither 8-bit nor 24-bit
   UnsupportedCompression,   // a compressed BMP
   ShortPixelData,           // a BMP whose pixel rows run past the end of the file
+  PictureTooLarge,          // wider or taller than any window the program draws in
+  PicturesOverBudget,       // the skin's pictures together would take too much memory
 };
 
 // The largest width or height of a picture the decoders accept.

@@ -7,7 +7,9 @@
 #include "data/BitmapLoader.h"
 #include "data/DataFile.h"
 #include "data/LoadedData.h"
+#include "data/PictureBudget.h"
 #include "data/RegularFile.h"
+#include "platform/core/SessionEnd.h"
 
 namespace {
 
@@ -55,10 +57,11 @@ int LoadFrameSkin(LoadedData& data, platform::WindowHandle window) {
   std::vector<std::uint8_t> bytes;
   FrameSkinArchive archive;
   if (!ReadArchive(data.dataFolders, kFrameSkinName, kSkinArchiveMaxBytes, bytes, archive,
-                   DecodeFrameSkinArchive))
+                   DecodeShowableFrameSkin))
     return 0;
   data.skinColours = archive.skinColours;
   for (std::size_t entry = 0; entry < kStartUpPictures.size(); ++entry) {
+    if (platform::SessionEndPending()) return 0;  // the start-up stops without a word
     const StartUpPicture& picture = kStartUpPictures[entry];
     data.bitmapLoader.LoadArchiveImage(window, data.*picture.sprite, bytes,
                                        archive.imageOffsets[entry], picture.parts);

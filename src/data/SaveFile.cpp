@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,6 +19,7 @@
 #include "data/ErrorReport.h"
 #include "data/RegularFile.h"
 #include "data/SaveRecord.h"
+#include "data/SaveRecordCheck.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
 #include "platform/core/ShiftJis.h"
@@ -65,49 +68,58 @@ bool SaveFileIsReadOnly(const std::string& target, const struct stat& info) {
   return noWriteBits || access(target.c_str(), W_OK) != 0;
 }
 
+// The errno of the first step that failed, 0 when all went well.
+int FirstError(int sofar, bool ok) { return sofar != 0 || ok ? sofar : (errno != 0 ? errno : EIO); }
+
 // Writes all of `bytes` at the start of the open file, cuts it there and
-// flushes it to the disk; closes it. 0 when any step fails.
+// flushes it to the disk; closes it. The first step's errno that failed, or 0.
 int WriteWholeAndClose(int descriptor, std::span<const std::uint8_t> bytes) {
   std::size_t done = 0;
+  int error = 0;
   while (done < bytes.size()) {
     const ssize_t wrote =
         pwrite(descriptor, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
     if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) break;
+    if (wrote <= 0) {
+      error = wrote == 0 ? ENOSPC : errno;  // nothing written: no room
+      break;
+    }
     done += static_cast<std::size_t>(wrote);
   }
-  bool ok = done == bytes.size();
-  ok = ftruncate(descriptor, static_cast<off_t>(bytes.size())) == 0 && ok;
-  ok = fsync(descriptor) == 0 && ok;
-  ok = close(descriptor) == 0 && ok;
-  return ok ? 1 : 0;
+  error = FirstError(error, ftruncate(descriptor, static_cast<off_t>(bytes.size())) == 0);
+  error = FirstError(error, fsync(descriptor) == 0);
+  error = FirstError(error, close(descriptor) == 0);
+  return error;
 }
 
 // A folder that refuses new files may still hold a writable save: it is
 // rewritten where it is. Only a save that exists can be, and only when the
 // replacement could not even be created (a write that fails part way must
-// not touch the old save).
-int RewriteInPlace(const std::string& target, std::span<const std::uint8_t> bytes) {
+// not touch the old save). The replacement's errno tells why when neither works.
+int RewriteInPlace(const std::string& target, std::span<const std::uint8_t> bytes,
+                   int replacementError) {
   const int descriptor = OpenRegularFile(target.c_str(), true);
-  return descriptor >= 0 ? WriteWholeAndClose(descriptor, bytes) : 0;
+  return descriptor >= 0 ? WriteWholeAndClose(descriptor, bytes) : replacementError;
 }
 
+// 0 when the save was replaced, else the errno that tells why not.
 int ReplaceSaveFile(const DataFolders& folders, std::span<const std::uint8_t> bytes) {
   const std::string target = SaveTarget(folders);
-  if (target.empty()) return 0;
+  if (target.empty()) return ELOOP;
   const std::optional<struct stat> existing = StatusOf(target);
-  if ((existing && SaveFileIsReadOnly(target, *existing)) || !MakeSaveFolder(folders)) return 0;
+  if (existing && SaveFileIsReadOnly(target, *existing)) return EACCES;
+  if (!MakeSaveFolder(folders)) return errno != 0 ? errno : EACCES;
   const std::string temp = TempPathFor(target);
   const int descriptor =
       open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kNewFileMode);
-  if (descriptor < 0) return RewriteInPlace(target, bytes);
+  if (descriptor < 0) return RewriteInPlace(target, bytes, errno);
   // The replacement keeps the old file's permissions.
   if (existing) fchmod(descriptor, existing->st_mode & 07777);
-  if (WriteWholeAndClose(descriptor, bytes) && std::rename(temp.c_str(), target.c_str()) == 0) {
-    return 1;
-  }
+  int error = WriteWholeAndClose(descriptor, bytes);
+  if (error == 0 && std::rename(temp.c_str(), target.c_str()) == 0) return 0;
+  if (error == 0) error = errno;
   std::remove(temp.c_str());
-  return 0;
+  return error;
 }
 
 // What a save killed part way left behind.
@@ -119,13 +131,18 @@ void RemoveStaleTempFile(const DataFolders& folders) {
 }  // namespace
 
 int SaveGame(const DataFolders& folders, const SaveRecord& record) {
-  if (SaveGameSilently(folders, record) == 1) return 1;
+  if (!SaveGameSilently(folders, record)) return 1;
   ShowWarning(kSaveFailedText, kSaveFileName, kSaveFileName);
   return 0;
 }
 
-int SaveGameSilently(const DataFolders& folders, const SaveRecord& record) {
-  return ReplaceSaveFile(folders, record.Encode());
+std::optional<SaveFailure> SaveGameSilently(const DataFolders& folders, const SaveRecord& record) {
+  errno = 0;
+  const int error = ReplaceSaveFile(folders, record.Encode());
+  if (error == 0) return std::nullopt;
+  std::error_code ignored;
+  return SaveFailure{std::filesystem::absolute(folders.SavePath(kSaveFileName), ignored).string(),
+                     std::strerror(error)};
 }
 
 std::optional<SaveRecord> LoadGame(const DataFolders& folders) {
@@ -138,7 +155,7 @@ std::optional<SaveRecord> LoadGame(const DataFolders& folders) {
   bool unreadable = std::ferror(file) != 0;  // a folder of that name opens, but does not read
   std::fclose(file);
   if (unreadable) return std::nullopt;
-  return SaveRecord::Decode(std::span(bytes.data(), got));
+  return CheckedSaveRecord(SaveRecord::Decode(std::span(bytes.data(), got)));
 }
 
 SaveRecord RecordOf(const GameState& state, const FourBytes& character, platform::Point windowPlace) {

@@ -2,6 +2,7 @@
 // The one saved game, "SaveData.dat": window place, stay-on-top, collection and
 // the packed pet, 48 bytes.
 #include <optional>
+#include <string>
 
 #include "data/DataFolders.h"
 #include "data/ImageArchive.h"
@@ -15,12 +16,18 @@ inline constexpr const char* kSaveFileName = "SaveData.dat";
 // not be written (a warning has been shown). The old save is replaced only by
 // a complete new one.
 int SaveGame(const DataFolders& folders, const SaveRecord& record);
-// The same without the warning, for when nobody is left to read it (the
-// session is ending).
-int SaveGameSilently(const DataFolders& folders, const SaveRecord& record);
+// Why a save was not written: the file and the system's reason.
+struct SaveFailure {
+  std::string path;
+  std::string reason;
+};
 
-// The save in `folders`' save folder; none when there is no readable file
-// (nothing is shown).
+// The same without the warning, for when nobody is left to read it (the
+// session is ending): nothing when written, else why not.
+std::optional<SaveFailure> SaveGameSilently(const DataFolders& folders, const SaveRecord& record);
+
+// The save in `folders`' save folder, every field within what the game
+// writes; none when there is no readable file (nothing is shown).
 std::optional<SaveRecord> LoadGame(const DataFolders& folders);
 
 // The record that saves `state` for `character`, with the window's top-left

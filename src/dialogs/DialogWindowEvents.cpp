@@ -202,11 +202,17 @@ void DialogWindow::LoadPictures() {
   }
 }
 
+// A dialog larger than the screen keeps its top-left corner on it, where its
+// caption and the start of its text are.
 void DialogWindow::PlaceOnScreen() {
+  const int screenWidth = platform::GetSystemMetric(platform::Metric::ScreenWidth);
+  const int screenHeight = platform::GetSystemMetric(platform::Metric::ScreenHeight);
   if (centre) {
-    x = platform::GetSystemMetric(platform::Metric::ScreenWidth) / 2 - width / 2;
-    y = platform::GetSystemMetric(platform::Metric::ScreenHeight) / 2 - height / 2;
+    x = screenWidth / 2 - width / 2;
+    y = screenHeight / 2 - height / 2;
   }
+  x = std::clamp(x, 0, std::max(screenWidth - 1, 0));
+  y = std::clamp(y, 0, std::max(screenHeight - 1, 0));
   platform::PlaceWindow(window, platform::ZPlace::Keep, x, y, width, height,
                         platform::place::kHide);
 }

@@ -1,25 +1,32 @@
 #include "director/GameSaving.h"
 
-#include "data/SaveFile.h"
 #include "platform/core/Window.h"
 #include "ui/SharedRecords.h"
 
 namespace {
 
-using SaveFunction = int (*)(const DataFolders&, const SaveRecord&);
-
-int SaveWith(SaveFunction save) {
+SaveRecord RunningRecord() {
   const platform::Rect window = platform::GetWindowRect(game->mainWindow);
-  const SaveRecord record =
-      RecordOf(*game, loaded->characterData.characterId, {window.left, window.top});
-  if (save(loaded->dataFolders, record) == 0) return 0;
+  return RecordOf(*game, loaded->characterData.characterId, {window.left, window.top});
+}
+
+void RememberPlace(const SaveRecord& record) {
   game->windowX = record.windowX;
   game->windowY = record.windowY;
-  return 1;
 }
 
 }  // namespace
 
-int SaveRunningGame() { return SaveWith(SaveGame); }
+int SaveRunningGame() {
+  const SaveRecord record = RunningRecord();
+  if (SaveGame(loaded->dataFolders, record) == 0) return 0;
+  RememberPlace(record);
+  return 1;
+}
 
-int SaveRunningGameSilently() { return SaveWith(SaveGameSilently); }
+std::optional<SaveFailure> SaveRunningGameSilently() {
+  const SaveRecord record = RunningRecord();
+  std::optional<SaveFailure> failure = SaveGameSilently(loaded->dataFolders, record);
+  if (!failure) RememberPlace(record);
+  return failure;
+}

@@ -2,9 +2,12 @@
 // Saving the running game: its record, with the main window where the user
 // sees it, written to the save folder. A save that could not be written
 // leaves the remembered place as it was.
+#include <optional>
+
+#include "data/SaveFile.h"
 
 // 1, or 0 after the warning that the save could not be written.
 int SaveRunningGame();
 // The same without the warning, for when nobody is left to read it (the
-// session is ending).
-int SaveRunningGameSilently();
+// session is ending): nothing when written, else why not.
+std::optional<SaveFailure> SaveRunningGameSilently();

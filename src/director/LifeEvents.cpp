@@ -1,5 +1,6 @@
 #include "director/LifeEvents.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -21,15 +22,25 @@ namespace {
 
 constexpr int kNewLifeAffection = 90;
 
-// printf-style formatting into a Shift-JIS string; the formats come from Sjis.
-template <typename... Args>
-std::string Format(const char* format, Args... args) {
-  const int length = std::snprintf(nullptr, 0, format, args...);
-  if (length <= 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  std::snprintf(text.data(), text.size(), format, args...);
-  text.resize(static_cast<std::size_t>(length));
-  return text;
+// printf with a UTF-8 format and UTF-8 text arguments, which the compiler
+// checks; the Shift-JIS form of the result.
+__attribute__((format(printf, 1, 2))) std::string Format(const char* utf8Format, ...) {
+  std::va_list values;
+  va_start(values, utf8Format);
+  std::va_list again;
+  va_copy(again, values);
+  const int length = std::vsnprintf(nullptr, 0, utf8Format, values);
+  va_end(values);
+  std::string text(length > 0 ? static_cast<std::size_t>(length) + 1 : 1, '\0');
+  if (length > 0) std::vsnprintf(text.data(), text.size(), utf8Format, again);
+  va_end(again);
+  text.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+  return platform::ToShiftJis(text);
+}
+
+// The form's name, in UTF-8 for a format.
+std::string FormNameUtf8(int form) {
+  return platform::FromShiftJis(FormNameText(loaded->characterData, form));
 }
 
 void Tell(const std::string& text) { ShowMessage(text.c_str(), appTitle); }
@@ -64,25 +75,23 @@ void AnnounceEvolution() {
   if (game->petState.form < kRanAwayForm)
     game->collection[game->petState.form] = collectionMarks[game->petState.form];
   game->petState.announcedForm = game->petState.form;
-  Tell(Format(platform::Sjis("%s に\nなりました。"), FormNameText(loaded->characterData, game->petState.form)));
+  Tell(Format("%s に\nなりました。", FormNameUtf8(game->petState.form).c_str()));
 }
 
 void RunAwayEvent() {
   SetCareButtons(CareButtons::AllDisabled);
   ClearBalloon();
   game->petState.RunAway();
-  Tell(Format(platform::Sjis("%s は\n逃げていきました。"),
-              FormNameText(loaded->characterData, game->petState.announcedForm)));
+  Tell(Format("%s は\n逃げていきました。", FormNameUtf8(game->petState.announcedForm).c_str()));
 }
 
 void FarewellSequence() {
   ClearBalloon();
   game->petState.announcedForm = game->petState.form;
   game->petState.form = kWentHomeForm;
-  Tell(Format(platform::Sjis("そして…\n\n%d日という時間は\nあっという間に過ぎ、\n%sは\n"
-                             "帰っていきました。"),
-              kLifeDays, FormNameText(loaded->characterData, 0)));
-  Tell(Format(platform::Sjis("おや？\n\nこんなところに\n%sからの手紙が…"), FormNameText(loaded->characterData, 0)));
+  Tell(Format("そして…\n\n%d日という時間は\nあっという間に過ぎ、\n%sは\n帰っていきました。",
+              kLifeDays, FormNameUtf8(0).c_str()));
+  Tell(Format("おや？\n\nこんなところに\n%sからの手紙が…", FormNameUtf8(0).c_str()));
   ShowLetter();
   ShowCredits();
   if (game->petState.affection >= kNewLifeAffection) {

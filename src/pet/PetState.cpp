@@ -8,7 +8,6 @@
 namespace {
 
 constexpr std::int32_t kTicksPerHour = 225;
-constexpr std::uint8_t kHoursPerDay = 30;
 constexpr std::uint8_t kAddictedFlagInPack = 10;
 constexpr int kSoberMood = 130;
 
@@ -31,8 +30,11 @@ void PetState::Init() {
 }
 
 void PetState::Pack(std::span<std::uint8_t, kPackedPetSize> out) const {
+  // During the farewell the final form waits in announcedForm: a save then
+  // keeps it, and the restored game says its farewell again.
+  const PetForm storedForm = form == kWentHomeForm ? announcedForm : form;
   const std::uint8_t fields[] = {brains, strength, charm,     fullness, stamina,
-                                 mood,   day,      affection, hour,     form};
+                                 mood,   day,      affection, hour,     storedForm};
   std::copy(std::begin(fields), std::end(fields), out.begin());
   out[10] = static_cast<std::uint8_t>(addicted ? finished + kAddictedFlagInPack : finished);
 }

@@ -14,6 +14,8 @@ inline constexpr std::size_t kPackedPetSize = 11;
 inline constexpr std::int32_t kLifeDays = 20;
 // What a care action returns when no grade rose.
 inline constexpr std::int32_t kNoGradeUp = -1;
+// The hours of a day run 0 to kHoursPerDay - 1.
+inline constexpr std::uint8_t kHoursPerDay = 30;
 
 // The form can change when one of these days ends: every other day from 2 to 18.
 bool IsEvolutionDay(int day);

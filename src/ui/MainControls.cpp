@@ -8,11 +8,13 @@
 #include "data/DataFile.h"
 #include "data/FrameSkin.h"
 #include "data/LoadedData.h"
+#include "data/PictureBudget.h"
 #include "data/RegularFile.h"
 #include "game/GameState.h"
 #include "pet/CommandIds.h"
 #include "platform/core/Bitmaps.h"
 #include "platform/core/Fonts.h"
+#include "platform/core/SessionEnd.h"
 #include "platform/core/Window.h"
 #include "ui/CaptionClock.h"
 #include "ui/UiRecords.h"
@@ -101,9 +103,11 @@ void SetUpMainCaptionStrip() {
                               kMainStripPeriodMs);
 }
 
-void CreateMainButtons(std::span<const std::uint8_t> file,
-                       const std::vector<std::uint32_t>& offsets) {
+// 0 when the session ended before every button was made.
+int CreateMainButtons(std::span<const std::uint8_t> file,
+                      const std::vector<std::uint32_t>& offsets) {
   for (const ButtonLayout& layout : kLayout) {
+    if (platform::SessionEndPending()) return 0;
     auto offset = [&](int entry) { return static_cast<int>(offsets[entry]); };
     const bool isStayOnTop = layout.button == &UiRecords::stayOnTopButton;
     const ButtonKind kind = !isStayOnTop           ? ButtonKind::Push
@@ -116,6 +120,7 @@ void CreateMainButtons(std::span<const std::uint8_t> file,
         .Create(layout.onCaptionStrip ? ui->mainCaptionStrip.window : game->mainWindow,
                 layout.commandId, layout.rect, layout.className, file, looks, kind);
   }
+  return 1;
 }
 
 }  // namespace
@@ -132,11 +137,10 @@ int LoadButtonSkin() {
   // picture lies inside the file, and a fault is reported as a damaged file.
   std::vector<std::uint8_t> file;
   ButtonSkinArchive archive;
-  if (ReadArchive(loaded->dataFolders, kButtonSkinFile, kSkinArchiveMaxBytes, file, archive, DecodeButtonSkinArchive) ==
-      0)
+  if (ReadArchive(loaded->dataFolders, kButtonSkinFile, kSkinArchiveMaxBytes, file, archive,
+                  DecodeShowableButtonSkin) == 0)
     return 0;
-  CreateMainButtons(file, archive.imageOffsets);
-  return 1;
+  return CreateMainButtons(file, archive.imageOffsets);
 }
 
 void ReleaseButtonSkin() {

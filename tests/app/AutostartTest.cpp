@@ -123,9 +123,25 @@ TEST_F(Autostart, ReplacingAnEntryLeavesOnlyTheNewOne) {
   EXPECT_EQ(names, std::vector<std::string>{"pomuru.desktop"});
 }
 
-TEST_F(Autostart, StartedBesideItsDataFilesItIsStartedThereAgain) {
-  ASSERT_EQ(RunOption({"pomuru", "--autostart", "on"}, DataFolders{}).status, 0);
+TEST_F(Autostart, StartedBesideItsDataFilesItIsStartedThereAgainWithAWarning) {
+  const OptionRun on = RunOption({"pomuru", "--autostart", "on"}, DataFolders{});
+  ASSERT_EQ(on.status, 0);
   EXPECT_EQ(EntryValue(ReadFile(Entry()), "Path"), fs::current_path().string());
+  EXPECT_NE(on.err.find("not installed"), std::string::npos) << on.err;
+  EXPECT_EQ(RunOption({"pomuru", "--autostart", "on"}).err, "") << "installed: no warning";
+}
+
+TEST_F(Autostart, AWorkingFolderThatCannotGoInTheEntryIsRefused) {
+  const fs::path odd = root_ / "caf\xe9";
+  fs::create_directories(odd);
+  const fs::path before = fs::current_path();
+  fs::current_path(odd);
+  const OptionRun on = RunOption({"pomuru", "--autostart", "on"}, DataFolders{});
+  fs::current_path(before);
+  EXPECT_EQ(on.status, 1);
+  EXPECT_EQ(on.out, "");
+  EXPECT_NE(on.err.find("not UTF-8"), std::string::npos) << on.err;
+  EXPECT_FALSE(fs::exists(Entry()));
 }
 
 TEST_F(Autostart, WithoutAUsableConfigHomeTheEntryGoesBelowHome) {
@@ -190,12 +206,37 @@ INSTANTIATE_TEST_SUITE_P(
                     QuotingCase{"/home/a b/pomuru", "\"/home/a b/pomuru\"", "/home/a b/pomuru"},
                     QuotingCase{"/x/$HOME\"`", "\"/x/\\\\$HOME\\\\\"\\\\`\"", "/x/$HOME\"`"},
                     QuotingCase{"/x/a\\b", "\"/x/a\\\\\\\\b\"", "/x/a\\\\b"},
-                    QuotingCase{"/x/100%", "/x/100%%", "/x/100%"},
                     QuotingCase{"/x/リカ", "/x/リカ", "/x/リカ"}));
 
-TEST(AutostartEntry, RefusesPathsWithControlCharacters) {
-  EXPECT_EQ(AutostartEntryText("/x/a\nExec=/bin/evil", ""), "");
-  EXPECT_EQ(AutostartEntryText("/usr/bin/pomuru", "/x/\t"), "");
+TEST(AutostartEntry, TryExecNamesTheProgramItself) {
+  const std::string entry = AutostartEntryText("/home/a b/pomuru", "");
+  EXPECT_EQ(EntryValue(entry, "TryExec"), "/home/a b/pomuru");
+  EXPECT_EQ(EntryValue(entry, "Path"), std::nullopt);
+}
+
+// What the desktop would not carry out is refused, with the reason.
+TEST(AutostartEntry, RefusesPathsTheDesktopCannotStart) {
+  struct Refused {
+    const char* program;
+    const char* folder;
+    const char* reason;
+  };
+  const Refused cases[] = {
+      {"/x/a\nExec=/bin/evil", "", "control character"},
+      {"/usr/bin/pomuru", "/x/\t", "control character"},
+      {"/x/100%/pomuru", "", "holds %"},
+      {"/x/\xff/pomuru", "", "not UTF-8"},
+      {"/usr/bin/pomuru", "/home/caf\xe9", "not UTF-8"},
+      {"/usr/bin/pomuru", "/home/\xc0\xaf", "not UTF-8"},        // an overlong "/"
+      {"/usr/bin/pomuru", "/home/\xed\xa0\x80", "not UTF-8"},  // a lone surrogate
+      {"/usr/bin/pomuru", "/home/\xe3\x83", "not UTF-8"},        // cut short
+  };
+  for (const Refused& c : cases) {
+    EXPECT_EQ(AutostartEntryText(c.program, c.folder), "") << c.program << " " << c.folder;
+    EXPECT_NE(AutostartRefusal(c.program, c.folder).find(c.reason), std::string::npos)
+        << AutostartRefusal(c.program, c.folder);
+  }
+  EXPECT_EQ(AutostartRefusal("/x/リカ/pomuru", "/home/100% ﾘｶ"), "");
 }
 
 }  // namespace

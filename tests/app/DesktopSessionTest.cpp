@@ -2,6 +2,7 @@
 // of the session, and a second start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "DumpReading.h"
@@ -69,32 +70,44 @@ TEST(SessionEnd, SavesSilentlyWhateverIsOpenAndTheNextStartResumes) {
   }
 }
 
-TEST(SessionEnd, DuringTheGreetingTheNextStartResumesWithoutIt) {
+// No game has begun while the greeting is up: the save stays as it was, and
+// the next start greets again.
+TEST(SessionEnd, DuringTheGreetingNothingIsSavedAndTheNextStartGreetsAgain) {
   DataFolder folder;
   {
     SimSession sim(folder.Path());
     ASSERT_EQ(DialogCount(sim.Dump()), 1) << "the greeting";
     sim.Send("end-session");
+    EXPECT_EQ(sim.Dump()["exitCode"], 0);
     EXPECT_EQ(sim.Finish(), 0);
   }
-  ASSERT_TRUE(folder.ReadSave().has_value());
+  EXPECT_FALSE(folder.ReadSave().has_value());
   SimSession again(folder.Path());
-  const nlohmann::json resumed = again.Dump();
-  EXPECT_EQ(DialogCount(resumed), 0);
-  EXPECT_EQ(resumed["pet"]["loadedFromSave"], 1);
-  EXPECT_TRUE(resumed["window"]["visible"]);
+  const nlohmann::json greeted = again.Dump();
+  EXPECT_EQ(DialogCount(greeted), 1);
+  EXPECT_EQ(greeted["pet"]["loadedFromSave"], 0);
 }
 
-TEST(SessionEnd, AnUnwritableSaveShowsNothingAndStillEndsWithZero) {
+// Nobody can read a box then: one line on standard error names the file and
+// the reason, the exit status is not 0, and the old save stays as it was.
+TEST(SessionEnd, AnUnwritableSaveIsToldOnStandardErrorAndInTheExitStatus) {
   SavedPet pet;
+  pet.brains = 44;
   RestoredPet run(pet);
+  run.sim->Send("click BtnStudyWnd");
   run.sim->Dump();
   std::filesystem::permissions(run.folder.Path() + "/SaveData.dat",
                                std::filesystem::perms::owner_read);
   run.sim->Send("end-session");
   const nlohmann::json ended = run.sim->Dump();
   EXPECT_TRUE(ended["messageBoxes"].empty());
+  EXPECT_EQ(ended["exitCode"], 1);
   EXPECT_EQ(run.sim->Finish(), 0);
+  const std::string errors = run.sim->Errors();
+  EXPECT_NE(errors.find("/SaveData.dat: Permission denied\n"), std::string::npos) << errors;
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  ASSERT_TRUE(run.folder.ReadSave().has_value());
+  EXPECT_EQ(run.folder.ReadSave()->pet.brains, 44);
 }
 
 TEST(SecondStart, BringsAMinimisedPetBackAndLeavesTheFirstRunning) {

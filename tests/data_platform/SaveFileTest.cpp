@@ -51,8 +51,8 @@ class SaveFileTest : public LoaderTest {
     game->petState.addicted = 1;
     game->stayOnTop = 1;
     game->collection[0] = 0;
-    game->collection[9] = 0x5A;
-    game->collection[23] = 0xEE;
+    game->collection[9] = collectionMarks[9];
+    game->collection[23] = collectionMarks[23];
   }
 };
 
@@ -92,7 +92,8 @@ TEST_F(SaveFileTest, RoundTripRestoresTheGame) {
 
 TEST_F(SaveFileTest, ShortAndForeignFilesRestoreWhatTheyHold) {
   std::vector<std::uint8_t> full = {'R', 'I', 'K', 'A', 10, 0, 0, 0, 20, 0, 0, 0, 7};
-  for (int i = 0; i < 24; ++i) full.push_back(static_cast<std::uint8_t>(i + 1));
+  // Form 5 holds its mark; every other byte is none and reads as 0.
+  for (int i = 0; i < 24; ++i) full.push_back(i == 5 ? collectionMarks[5] : static_cast<std::uint8_t>(i + 1));
   for (int i = 0; i < 11; ++i) full.push_back(40);
   std::vector<std::uint8_t> foreign = full;
   foreign[3] = 'X';
@@ -106,16 +107,16 @@ TEST_F(SaveFileTest, ShortAndForeignFilesRestoreWhatTheyHold) {
   const Case cases[] = {
       {"empty", {}, 0, 0, 0, false, 0, 30},
       {"9 bytes", {'R', 'I', 'K', 'A', 5, 1, 0, 0, 9}, 261, 9, 0, true, 0, 0},
-      {"37 bytes", std::vector<std::uint8_t>(full.begin(), full.begin() + 37), 10, 20, 7, true, 6,
-       0},
-      {"foreign character", foreign, 10, 20, 7, false, 0, 30},
+      {"37 bytes", std::vector<std::uint8_t>(full.begin(), full.begin() + 37), 10, 20, 1, true,
+       collectionMarks[5], 0},
+      {"foreign character", foreign, 10, 20, 1, false, 0, 30},
       {"longer than 48",
        [&] {
          auto b = full;
          b.resize(60, 9);
          return b;
        }(),
-       10, 20, 7, true, 6, 40},
+       10, 20, 1, true, collectionMarks[5], 40},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: pomuru-sim [--data DIR] [--seed N] [--clock HH:MM] [SCRIPT]\n";
+    "usage: pomuru-sim [--data DIR] [--seed N] [--clock HH:MM] [--screen WxH] [SCRIPT]\n";
 
 std::optional<int> ParseClock(const std::string& text) {
   const std::size_t colon = text.find(':');
@@ -17,7 +17,7 @@ std::optional<int> ParseClock(const std::string& text) {
 }
 
 constexpr const char* kHelp =
-    "usage: pomuru-sim [--data DIR] [--seed N] [--clock HH:MM] [SCRIPT]\n"
+    "usage: pomuru-sim [--data DIR] [--seed N] [--clock HH:MM] [--screen WxH] [SCRIPT]\n"
     "\n"
     "Runs the pet on a virtual screen with a virtual clock, driven by the script\n"
     "(standard input when none is named), and writes its state as JSON lines.\n"
@@ -25,11 +25,26 @@ constexpr const char* kHelp =
     "  --data DIR     the folder of the data files and the save (default: here)\n"
     "  --seed N       the random seed (default 1)\n"
     "  --clock HH:MM  the time of day the run starts at (default 12:00)\n"
+    "  --screen WxH   the virtual screen's size in pixels (default 1024x768)\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
     "\n"
     "Script commands: tick N, click CLASS, move X Y, down X Y, up X Y, key space,\n"
     "dump, shot FILE, quit.\n";
+
+constexpr long long kLargestScreenSide = 16384;
+
+// WIDTHxHEIGHT, each side 1 or more.
+bool ParseScreen(const std::string& text, SimOptions& options) {
+  const std::size_t cross = text.find('x');
+  if (cross == std::string::npos) return false;
+  const auto width = ParseCount(text.substr(0, cross), kLargestScreenSide);
+  const auto height = ParseCount(text.substr(cross + 1), kLargestScreenSide);
+  if (!width || !height || *width == 0 || *height == 0) return false;
+  options.screenWidth = static_cast<int>(*width);
+  options.screenHeight = static_cast<int>(*height);
+  return true;
+}
 
 bool Fail(const char* what, const std::string& value) {
   std::fprintf(stderr, "pomuru-sim: bad %s '%s'\n%s", what, value.c_str(), kUsage);
@@ -53,6 +68,7 @@ bool TakeOption(const std::string& name, const std::string& value, SimOptions& o
     options.clockMinute = *minute;
     return true;
   }
+  if (name == "--screen") return ParseScreen(value, options) || Fail("screen", value);
   return Fail("option", name);
 }
 

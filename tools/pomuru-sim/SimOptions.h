@@ -1,5 +1,5 @@
 #pragma once
-// pomuru-sim [--data DIR] [--seed N] [--clock HH:MM] [SCRIPT]
+// pomuru-sim [--data DIR] [--seed N] [--clock HH:MM] [--screen WxH] [SCRIPT]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +8,8 @@ struct SimOptions {
   std::string dataFolder = ".";
   std::uint32_t seed = 1;
   int clockMinute = 12 * 60;              // minutes after midnight
+  int screenWidth = 1024;                 // the virtual screen
+  int screenHeight = 768;
   std::optional<std::string> scriptPath;  // standard input when absent
 };
 

@@ -112,7 +112,10 @@ Json Dialogs() {
   for (const OpenDialogView& dialog : ViewOpenDialogs()) {
     Json texts = Json::array();
     for (const std::string& text : dialog.texts) texts.push_back(platform::FromShiftJis(text));
+    const platform::Rect place = platform::GetWindowRect(dialog.window);
     dialogs.push_back(Json{{"caption", platform::FromShiftJis(dialog.caption)},
+                           {"x", place.left},
+                           {"y", place.top},
                            {"texts", texts},
                            {"buttons", dialog.buttonClasses}});
   }

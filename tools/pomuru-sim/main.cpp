@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   platform::HeadlessBackend backend;
+  backend.SetScreenSize(options->screenWidth, options->screenHeight);
   ScriptReader script(scriptFile.get());
   Simulator simulator(backend, script, startFolder);
   ProgramOptions program;

@@ -1,6 +1,7 @@
 #include "platform/core/SessionEnd.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -25,10 +26,14 @@ extern "C" void NoteSignal(int) {
   errno = saved;
 }
 
-void DrainPipe() {
+void EmptyPipe() {
   char bytes[64];
   while (read(pipeEnds[0], bytes, sizeof bytes) > 0) {
   }
+}
+
+void DrainPipe() {
+  EmptyPipe();
   DeliverSessionEnd();
 }
 
@@ -56,13 +61,22 @@ void DeliverSessionEnd() {
   PostQuitMessage(0);
 }
 
+bool SessionEndPending() {
+  if (delivered) return true;
+  if (pipeEnds[0] < 0) return false;
+  pollfd waiting{pipeEnds[0], POLLIN, 0};
+  return poll(&waiting, 1, 0) > 0 && (waiting.revents & POLLIN) != 0;
+}
+
 void ResetSessionEnd() {
   delivered = false;
   struct sigaction action {};
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
   for (int signal : kSignals) sigaction(signal, &action, nullptr);
-  if (pipeEnds[0] >= 0) UnwatchDescriptor(pipeEnds[0]);
+  if (pipeEnds[0] < 0) return;
+  UnwatchDescriptor(pipeEnds[0]);
+  EmptyPipe();
 }
 
 }  // namespace platform

@@ -13,6 +13,10 @@ int CatchSessionEndSignals();
 // first call of a run counts.
 void DeliverSessionEnd();
 
+// Whether the session has ended or a signal to end it waits, for work that
+// runs before the loop (a long load) to stop early. Never waits.
+bool SessionEndPending();
+
 // Forgets a delivered end and lets the signals act as before (tests).
 void ResetSessionEnd();
 

@@ -120,7 +120,7 @@ void HeadlessBackend::PressKey(std::uintptr_t keyCode) {
 
 Surface HeadlessBackend::ScreenPixels() {
   ComposeChangedWindows();
-  Surface screen(kScreenWidth, kScreenHeight);
+  Surface screen(screenWidth_, screenHeight_);
   for (WindowHandle window : TopLevelWindows()) {
     const Surface* picture = ComposedPicture(window);
     if (picture == nullptr || !IsWindowVisible(window)) continue;

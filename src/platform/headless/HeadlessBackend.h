@@ -41,6 +41,12 @@ class HeadlessBackend final : public Backend {
   HeadlessBackend(const HeadlessBackend&) = delete;
   HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
+  // A screen of another size (a small one, for what must still be reachable).
+  void SetScreenSize(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+  }
+
   // Running the loop.
   void RunUntilIdle();       // every ready message; no time passes
   void AdvanceTime(int ms);  // the clock moves on, timers firing in order
@@ -86,8 +92,8 @@ class HeadlessBackend final : public Backend {
   // Backend
   std::int64_t NowMs() override { return now_; }
   void WaitForEvents(std::int64_t deadlineMs) override;
-  int ScreenWidth() override { return kScreenWidth; }
-  int ScreenHeight() override { return kScreenHeight; }
+  int ScreenWidth() override { return screenWidth_; }
+  int ScreenHeight() override { return screenHeight_; }
   void TopLevelCreated(WindowHandle window, const TopLevelState& state) override;
   void TopLevelChanged(WindowHandle window, const TopLevelState& state) override;
   void TopLevelRaised(WindowHandle) override {}
@@ -106,6 +112,8 @@ class HeadlessBackend final : public Backend {
  private:
   void RunIdleAction();
 
+  int screenWidth_ = kScreenWidth;
+  int screenHeight_ = kScreenHeight;
   std::int64_t now_ = 0;
   std::int64_t target_ = 0;  // AdvanceTime's end; nested loops run timers up to it
   Point cursor_{};
