@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
+#include "app/BuiltInIcon.h"
 #include "app/Game.h"
 #include "app/MainWindow.h"
 #include "app/SecondStart.h"
@@ -81,21 +83,26 @@ int CreateMainWindow(GameState& state) {
   return state.mainWindow != 0 ? 1 : 0;
 }
 
-// The desktop's picture of the program. Without the file (a data folder from
-// elsewhere) the desktop keeps its own picture: nothing to report.
+// The desktop's picture of the program: the data folder's, else the one
+// built into the program. Without either the desktop shows its own, and
+// the reason is told.
 void SetMainWindowIcon(const Game& running) {
+  const std::span<const std::uint8_t> builtIn(kWindowIconPng, kWindowIconPngSize);
   platform::Surface icon;
   const std::string path = running.loadedData.dataFolders.DataPath(kWindowIconFile);
-  if (platform::ReadPngWithAlpha(path, &icon) == 1) {
+  if (platform::ReadPngWithAlpha(path, &icon) == 1 ||
+      platform::ReadPngWithAlpha(builtIn, &icon) == 1) {
     platform::SetWindowIcon(running.gameState.mainWindow, icon);
+    return;
   }
+  std::fprintf(stderr, "pomuru: no window icon: neither %s nor the built-in one reads\n",
+               path.c_str());
 }
 
 void PlaceAndShowMainWindow(const GameState& state) {
   const platform::ZPlace z =
       state.stayOnTop == 1 ? platform::ZPlace::TopMost : platform::ZPlace::Top;
-  platform::PlaceWindow(state.mainWindow, z, state.windowX, state.windowY, 0, 0,
-                        platform::place::kNoSize);
+  platform::PlaceWindowAtDesktopOrigin(state.mainWindow, z, {state.windowX, state.windowY});
   platform::ShowWindow(state.mainWindow, platform::ShowCommand::Show);
   platform::UpdateWindow(state.mainWindow);
 }

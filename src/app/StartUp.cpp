@@ -63,14 +63,17 @@ int LoadDataAndControls() {
 }
 
 // The window opens wholly on one connected monitor, or at the default place:
-// a save from a larger zoom, a monitor since unplugged or a place half off
-// the edge would leave part of the pet, or all of it, out of reach.
-// Any stored position is kept within reach first, so the sums cannot overflow.
+// a save from a larger screen, a monitor since unplugged or a place half off
+// the edge would leave part of the pet, or all of it, out of reach. The
+// remembered place is in the desktop's pixels, whatever the zoom. Any stored
+// position is kept within reach first, so the sums cannot overflow.
 void CheckPositionOnScreen() {
   const platform::Rect window = platform::GetWindowRect(game->mainWindow);
-  const int x = std::clamp(game->windowX, -kFarthestWindowPosition, kFarthestWindowPosition);
-  const int y = std::clamp(game->windowY, -kFarthestWindowPosition, kFarthestWindowPosition);
-  const platform::Rect placed{x, y, x + window.Width(), y + window.Height()};
+  const platform::Point corner = platform::DesktopToScreen(
+      {std::clamp(game->windowX, -kFarthestWindowPosition, kFarthestWindowPosition),
+       std::clamp(game->windowY, -kFarthestWindowPosition, kFarthestWindowPosition)});
+  const platform::Rect placed{corner.x, corner.y, corner.x + window.Width(),
+                              corner.y + window.Height()};
   if (WhollyOnAMonitor(placed, platform::GetMonitorRects())) return;
   game->windowX = kDefaultWindowX;
   game->windowY = kDefaultWindowY;

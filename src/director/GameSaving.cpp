@@ -6,8 +6,9 @@
 namespace {
 
 SaveRecord RunningRecord() {
-  const platform::Rect window = platform::GetWindowRect(game->mainWindow);
-  return RecordOf(*game, loaded->characterData.characterId, {window.left, window.top});
+  // In the desktop's pixels: the place stays the user's at any zoom.
+  return RecordOf(*game, loaded->characterData.characterId,
+                  platform::GetWindowDesktopOrigin(game->mainWindow));
 }
 
 void RememberPlace(const SaveRecord& record) {

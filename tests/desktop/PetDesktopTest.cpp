@@ -1,6 +1,9 @@
 #include "PetDesktopTest.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "Waiting.h"
 
@@ -18,6 +21,8 @@ constexpr const char* kDialog = "_NET_WM_WINDOW_TYPE_DIALOG";
 constexpr int kBoxButtonCentreFromBottom = 6 + 16;
 constexpr int kNoButtonCentreRightOfMiddle = 12 + 24;
 const platform::Point kSaveButton{26, 175};
+// What the pet writes for an X error that no request of its own expected.
+constexpr const char* kUnexpectedXError = "pomuru: unexpected X error";
 
 }  // namespace
 
@@ -30,10 +35,26 @@ void PetDesktopTest::SetUp() {
                              std::filesystem::path(folder_.Path()) / "WindowIcon.png");
 }
 
+void PetDesktopTest::TearDown() {
+  pet_.reset();
+  ExpectNoUnexpectedXError();
+}
+
+std::string PetDesktopTest::PetErrors() const {
+  std::ifstream file(runtime_.Path() + "/pet-stderr.txt");
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void PetDesktopTest::ExpectNoUnexpectedXError() {
+  const std::string errors = PetErrors();
+  EXPECT_EQ(errors.find(kUnexpectedXError), std::string::npos) << errors;
+}
+
 PetProcess& PetDesktopTest::StartPet(const std::vector<std::string>& environment) {
   pet_.reset();
-  pet_ =
-      std::make_unique<PetProcess>(folder_.Path(), X().DisplayName(), runtime_.Path(), environment);
+  ExpectNoUnexpectedXError();  // of the one before, whose file is about to go
+  pet_ = std::make_unique<PetProcess>(folder_.Path(), X().DisplayName(), runtime_.Path(),
+                                      environment, runtime_.Path() + "/pet-stderr.txt");
   return *pet_;
 }
 
@@ -89,8 +110,8 @@ void PetDesktopTest::ClickIn(const ClientFacts& window, platform::Point client) 
   X().Click({window.rect.left + client.x, window.rect.top + client.y});
 }
 
-void PetDesktopTest::ClickBoxOk(const ClientFacts& box) {
-  ClickIn(box, {box.rect.Width() / 2, box.rect.Height() - kBoxButtonCentreFromBottom});
+void PetDesktopTest::ClickBoxOk(const ClientFacts& box, int scale) {
+  ClickIn(box, {box.rect.Width() / 2, box.rect.Height() - kBoxButtonCentreFromBottom * scale});
 }
 
 void PetDesktopTest::ClickBoxNo(const ClientFacts& box) {
@@ -112,10 +133,12 @@ void PetDesktopTest::Chord(const std::vector<std::string>& names) {
 
 bool PetDesktopTest::SaveWithTheButton(const ClientFacts& main) {
   folder_.Remove("SaveData.dat");
-  ClickIn(main, kSaveButton);
+  // The main window's zoom, from its size.
+  const int scale = std::max(1, main.rect.Width() / 200);
+  ClickIn(main, {kSaveButton.x * scale, kSaveButton.y * scale});
   std::optional<ClientFacts> confirmation = WaitForDialog();
   if (!confirmation) return false;
-  ClickBoxOk(*confirmation);
+  ClickBoxOk(*confirmation, scale);
   return WaitUntilGone(kDialog) && folder_.Exists("SaveData.dat");
 }
 

@@ -22,6 +22,8 @@ class PetDesktopTest : public ::testing::Test {
   static constexpr int kTimeoutMs = 5000;
 
   void SetUp() override;
+  // Every pet the test ran named no unexpected X error on its stderr.
+  void TearDown() override;
 
   platform::testing::XvfbServer& X() { return desktop_.X(); }
   WindowManagerView View() { return WindowManagerView(desktop_.X().Connection()); }
@@ -44,7 +46,8 @@ class PetDesktopTest : public ::testing::Test {
   // A click at a point of the window's client area.
   void ClickIn(const ClientFacts& window, platform::Point client);
   // A box's middle button (OK) and the one right of it (No).
-  void ClickBoxOk(const ClientFacts& box);
+  // scale: the box's zoom, which enlarges its button's place.
+  void ClickBoxOk(const ClientFacts& box, int scale = 1);
   void ClickBoxNo(const ClientFacts& box);
   // Holds or lets go of a key by its X name ("Alt_L", "F4").
   void Key(const std::string& name, bool down);
@@ -54,11 +57,16 @@ class PetDesktopTest : public ::testing::Test {
   bool SaveWithTheButton(const ClientFacts& main);
 
   std::optional<SavedGame> Save() const { return folder_.ReadSave(); }
+  // The pet's stderr so far (the last one started).
+  std::string PetErrors() const;
 
   OpenboxDesktop desktop_;
   DataFolder folder_;
   PrivateFolder runtime_;
   std::unique_ptr<PetProcess> pet_;
+
+ private:
+  void ExpectNoUnexpectedXError();
 };
 
 }  // namespace desktop_testing

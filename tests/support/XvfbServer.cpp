@@ -67,12 +67,14 @@ bool XvfbServer::Start(std::string* error, XvfbOptions options) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     close(pipeEnds[0]);
     std::string fd = std::to_string(pipeEnds[1]);
-    std::vector<const char*> arguments = {"Xvfb", "-displayfd",  fd.c_str(),  "-screen",
-                                          "0",    "1024x768x24", "-nolisten", "tcp",
+    std::string screen = "1024x768x" + std::to_string(options.depth);
+    std::vector<const char*> arguments = {"Xvfb", "-displayfd",    fd.c_str(),  "-screen",
+                                          "0",    screen.c_str(), "-nolisten", "tcp",
                                           "-wr",  "-noreset"};
     std::string density = std::to_string(options.dpi);
     if (options.dpi > 0) arguments.insert(arguments.end(), {"-dpi", density.c_str()});
     if (!options.sharedMemory) arguments.insert(arguments.end(), {"-extension", "MIT-SHM"});
+    if (!options.composite) arguments.insert(arguments.end(), {"-extension", "Composite"});
     arguments.push_back(nullptr);
     execv(kXvfb, const_cast<char* const*>(arguments.data()));
     _exit(127);

@@ -276,6 +276,18 @@ int GetSystemMetric(Metric metric) {
 
 std::vector<Rect> GetMonitorRects() { return TheBackend().Monitors(); }
 
+Point GetWindowDesktopOrigin(WindowHandle window) {
+  return TheBackend().DesktopOrigin(window, GetWindowRect(window).TopLeft());
+}
+
+void PlaceWindowAtDesktopOrigin(WindowHandle window, ZPlace z, Point desktop) {
+  TheBackend().ExpectDesktopOrigin(window, desktop);
+  const Point screen = DesktopToScreen(desktop);
+  PlaceWindow(window, z, screen.x, screen.y, 0, 0, place::kNoSize);
+}
+
+Point DesktopToScreen(Point desktop) { return TheBackend().FromDesktopPixels(desktop); }
+
 int SetWindowRegion(WindowHandle window, const Region& region, bool redraw) {
   WindowRecord* record = FindWindow(window);
   if (record == nullptr) return 0;
