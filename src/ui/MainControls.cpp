@@ -98,6 +98,7 @@ void SetUpMainCaptionStrip() {
                              TextMotion::WobblingAndScrolling, &kMainStripTextArea);
   ui->mainCaptionStrip.SetColours(loaded->skinColours[0], loaded->skinColours[1],
                                   loaded->skinColours[2]);
+  ui->captionClockInputs.reset();  // the setup text replaced the line
   UpdateCaptionClock();
   ui->mainCaptionStrip.Create(game->mainWindow, "MainCapWnd", kMainStripTimerId,
                               kMainStripPeriodMs);

@@ -246,7 +246,8 @@ TEST_F(DataFolderFilesTest, WorkingFolderWithDataFilesKeepsEverythingThere) {
 // Run by the install check from a copy of this program in <prefix>/bin.
 TEST(InstalledCopy, ReadsEveryDataFileFromItsShareFolder) {
   const char* prefix = std::getenv("POMURU_INSTALL_PREFIX");
-  if (prefix == nullptr) GTEST_SKIP() << "runs from an installed copy only";
+  if (prefix == nullptr)
+    GTEST_SKIP() << "runs from an installed copy only: InstallIntoTemporaryPrefix runs it there";
   Game running(ChooseDataFolders(nullptr));
   EXPECT_EQ(fs::path(loaded->dataFolders.dataFolder), fs::canonical(prefix) / "share/pomuru");
   for (const char* name : {"Rika.pm", "Frame.pm", "Button.pm", "Back.bmp"}) {

@@ -57,6 +57,10 @@ int ShowWindow(WindowHandle window, ShowCommand command);
 // Sends Paint now to the window and its children that need it.
 int UpdateWindow(WindowHandle window);
 bool IsWindowVisible(WindowHandle window);
+// Visible and its pixels can be seen: its top-level window is neither
+// minimised nor hidden by the desktop (DeliverHiddenByDesktop). A window that
+// is not seen need not draw; it is painted again when it comes back.
+bool IsWindowSeen(WindowHandle window);
 bool IsMinimised(WindowHandle window);
 
 enum class ZPlace { Keep, Top, Bottom, TopMost, NotTopMost };

@@ -71,6 +71,10 @@ xcb_window_t WindowOf(const xcb_generic_event_t& event) {
       return reinterpret_cast<const xcb_configure_notify_event_t&>(event).window;
     case XCB_MAP_NOTIFY:
       return reinterpret_cast<const xcb_map_notify_event_t&>(event).window;
+    case XCB_UNMAP_NOTIFY:
+      return reinterpret_cast<const xcb_unmap_notify_event_t&>(event).window;
+    case XCB_VISIBILITY_NOTIFY:
+      return reinterpret_cast<const xcb_visibility_notify_event_t&>(event).window;
     case XCB_REPARENT_NOTIFY:
       return reinterpret_cast<const xcb_reparent_notify_event_t&>(event).window;
     case XCB_PROPERTY_NOTIFY:
@@ -191,14 +195,16 @@ Point DesktopBackend::OnScreen(const DesktopWindow& window, int x, int y) const 
   return Point{window.State().rect.left + local.x, window.State().rect.top + local.y};
 }
 
-// Asked every game tick (has the pointer left the window?): a query is a
-// round trip, a wake-up of its own. The server reports every entry into our
-// windows and every move inside them, so between those reports the pointer is
-// where the last one, or the last query, put it, or somewhere outside all our
-// windows, which is the same answer to that question. While the mouse is
-// captured (a drag moves the window under it) the server is asked.
+// Asked every game tick (has the pointer left the window?) and at every step
+// of a drag: a query is a round trip, a wake-up of its own. The server
+// reports every entry into our windows and every move inside them, and while
+// the mouse is captured every move anywhere, each with its place on the root,
+// which a window moving under the pointer does not change. So between those
+// reports the pointer is where the last one, or the last query, put it, or
+// somewhere outside all our windows, which is the same answer to the tick's
+// question.
 Point DesktopBackend::CursorPosition() {
-  if (pointer_ && !captureOn_) return *pointer_;
+  if (pointer_) return *pointer_;
   xcb_query_pointer_reply_t* reply =
       xcb_query_pointer_reply(x_->Raw(), xcb_query_pointer(x_->Raw(), x_->Root()), nullptr);
   if (reply == nullptr) return Point{};
@@ -559,6 +565,14 @@ void DesktopBackend::HandleWindowEvent(DesktopWindow& window, const xcb_generic_
     case XCB_MAP_NOTIFY:
       focus_.Mapped(window.XWindow());
       window.Mapped();
+      DeliverHiddenByDesktop(window.Handle(), false);
+      break;
+    case XCB_UNMAP_NOTIFY:
+      // Ours to show but unmapped: the window manager put it away (another desktop).
+      if (window.IsShowing()) DeliverHiddenByDesktop(window.Handle(), true);
+      break;
+    case XCB_VISIBILITY_NOTIFY:
+      HandleVisibility(window, reinterpret_cast<const xcb_visibility_notify_event_t&>(event));
       break;
     case XCB_REPARENT_NOTIFY:
       window.Reparented(reinterpret_cast<const xcb_reparent_notify_event_t&>(event).parent);
@@ -633,6 +647,7 @@ void DesktopBackend::HandleButton(DesktopWindow& window, const xcb_button_press_
     dragFollowed_ = false;
   }
   pointerScreen_ = Point{event.root_x, event.root_y};
+  pointer_ = scale_.ToGame(pointerScreen_);
   bool fromRoot = captureOn_ || (event.state & kButtonsHeld) != 0;
   Point at = fromRoot ? scale_.ToGame(Point{event.root_x, event.root_y})
                       : OnScreen(window, event.event_x, event.event_y);
@@ -659,6 +674,16 @@ void DesktopBackend::HandleFocus(DesktopWindow& window, const xcb_focus_in_event
     focused_ = XCB_NONE;
   }
   DeliverActivation(window.Handle(), in);
+}
+
+// Covered wholly by other windows, the pet need not draw. A compositor keeps
+// every window's picture and reports visibility as it likes: then only a
+// minimised or unmapped window counts as hidden.
+void DesktopBackend::HandleVisibility(DesktopWindow& window,
+                                      const xcb_visibility_notify_event_t& event) {
+  const bool covered = event.state == XCB_VISIBILITY_FULLY_OBSCURED &&
+                       !x_->SelectionOwned(x_->Ewmh()->_NET_WM_CM_Sn[x_->ScreenNumber()]);
+  DeliverHiddenByDesktop(window.Handle(), covered);
 }
 
 // Our own minimise and restore come back here too; only the desktop's are news.

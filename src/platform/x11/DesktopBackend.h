@@ -93,6 +93,7 @@ class DesktopBackend final : public Backend {
   void HandleKey(const xcb_key_press_event_t& event);
   void HandleFocus(DesktopWindow& window, const xcb_focus_in_event_t& event, bool in);
   void HandleWmState(DesktopWindow& window);
+  void HandleVisibility(DesktopWindow& window, const xcb_visibility_notify_event_t& event);
   void HandleShmCompletion(const xcb_generic_event_t& event);
   void DeliverPendingMotion();
   void KeepGrabbedPixel(DesktopWindow& window, bool coreMoves);
