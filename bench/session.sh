@@ -2,18 +2,21 @@
 # Peak memory of the real desktop program over a session that opens every
 # screen once: the status screen, the collection, the save box, the start-over
 # question (answered No) and the exit question. It runs on an Xvfb server of
-# its own, without a window manager, driven by XTest clicks (xdotool) at the
+# its own (a display number nobody has), without a window manager, driven by XTest clicks (xdotool) at the
 # places the game lays its buttons out; each new window is found as the one
 # that appeared since the click. Reported: VmHWM and VmRSS along the way.
 # pomuru resumes a saved game, so no greeting waits for a click.
 # Usage: bench/session.sh [BUILD_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+source "$here/bench/xvfb.sh"
 build=${1:-$here/build}
 work=$(mktemp -d /tmp/pomuru-session.XXXXXX)
 pids=()
+# The pet first, and waited for: it saves into its folder as it ends.
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -23,10 +26,8 @@ if [[ -f $build/CMakeCache.txt ]]; then
   cmake --build "$build" --target pomuru pomuru-sim pomuru_assets >/dev/null
 fi
 
-mkfifo "$work/display"
-Xvfb -displayfd 3 -br -screen 0 640x480x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-read -r display <"$work/display"
+display=$(start_xvfb "$work" session 100 -br -screen 0 640x480x24 -nolisten tcp)
+pids+=("$(cat "$work/session.xvfb")")
 export DISPLAY=":$display"
 
 mkdir -p "$work/pomuru"

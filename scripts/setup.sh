@@ -22,7 +22,8 @@ install_missing() {
 
 install_missing "$@"
 cd "$here"
+# The project's own builds treat warnings as errors; a caller's options come after.
 if [[ ! -f "$build/build.ninja" ]]; then
-  cmake -S . -B "$build" -G Ninja "$@"
+  cmake -S . -B "$build" -G Ninja -DPOMURU_WERROR=ON "$@"
 fi
 cmake --build "$build"

@@ -102,36 +102,36 @@ std::string ExecArgument(std::string_view argument) {
   return EscapeString(quoted);
 }
 
-int WriteAll(int descriptor, const std::string& text) {
+bool WriteAll(int descriptor, const std::string& text) {
   std::size_t written = 0;
   while (written < text.size()) {
     const ssize_t step = write(descriptor, text.data() + written, text.size() - written);
     if (step < 0 && errno == EINTR) continue;
-    if (step <= 0) return 0;
+    if (step <= 0) return false;
     written += static_cast<std::size_t>(step);
   }
-  return 1;
+  return true;
 }
 
 // A temporary file beside `path` renamed over it, so that a session starting
 // meanwhile reads the old entry or the new one, never half of one.
-int ReplaceFile(const std::string& path, const std::string& text) {
+bool ReplaceFile(const std::string& path, const std::string& text) {
   std::string temporary = path + ".XXXXXX";
   std::vector<char> name(temporary.begin(), temporary.end());
   name.push_back('\0');
   const int descriptor = mkstemp(name.data());
-  if (descriptor < 0) return 0;
+  if (descriptor < 0) return false;
   temporary = name.data();
   const bool written =
-      WriteAll(descriptor, text) == 1 && fchmod(descriptor, 0644) == 0 && fsync(descriptor) == 0;
+      WriteAll(descriptor, text) && fchmod(descriptor, 0644) == 0 && fsync(descriptor) == 0;
   const bool closed = close(descriptor) == 0;
   if (!written || !closed || rename(temporary.c_str(), path.c_str()) != 0) {
     const int cause = errno;
     unlink(temporary.c_str());
     errno = cause;
-    return 0;
+    return false;
   }
-  return 1;
+  return true;
 }
 
 std::string Failure(const char* what, const std::string& path) {
@@ -170,41 +170,41 @@ std::string AutostartEntryText(const std::string& programPath, const std::string
   return text;
 }
 
-int EnableAutostart(const std::string& programPath, const std::string& workingFolder,
-                    std::string& error) {
+bool EnableAutostart(const std::string& programPath, const std::string& workingFolder,
+                     std::string& error) {
   const std::string path = AutostartEntryPath();
   if (path.empty()) {
     error = "neither XDG_CONFIG_HOME nor HOME names a folder";
-    return 0;
+    return false;
   }
   if (std::string refusal = AutostartRefusal(programPath, workingFolder); !refusal.empty()) {
     error = "no autostart entry: " + refusal;
-    return 0;
+    return false;
   }
   const std::string text = AutostartEntryText(programPath, workingFolder);
   const std::string folder = path.substr(0, path.rfind('/'));
-  if (MakePrivateFolders(folder) == 0) {
+  if (!MakePrivateFolders(folder)) {
     error = Failure("cannot make", folder);
-    return 0;
+    return false;
   }
-  if (ReplaceFile(path, text) == 0) {
+  if (!ReplaceFile(path, text)) {
     error = Failure("cannot write", path);
-    return 0;
+    return false;
   }
-  return 1;
+  return true;
 }
 
-int DisableAutostart(std::string& error) {
+bool DisableAutostart(std::string& error) {
   const std::string path = AutostartEntryPath();
   if (path.empty()) {
     error = "neither XDG_CONFIG_HOME nor HOME names a folder";
-    return 0;
+    return false;
   }
   if (unlink(path.c_str()) != 0 && errno != ENOENT) {
     error = Failure("cannot remove", path);
-    return 0;
+    return false;
   }
-  return 1;
+  return true;
 }
 
 namespace {

@@ -20,10 +20,10 @@ std::string AutostartRefusal(const std::string& programPath, const std::string& 
 std::string AutostartEntryText(const std::string& programPath, const std::string& workingFolder);
 
 // Writes the entry, replacing any old one in a single step, or removes it.
-// 1 on success (removing a missing entry included); 0 with `error` set.
-int EnableAutostart(const std::string& programPath, const std::string& workingFolder,
-                    std::string& error);
-int DisableAutostart(std::string& error);
+// true on success (removing a missing entry included); false with `error` set.
+[[nodiscard]] bool EnableAutostart(const std::string& programPath, const std::string& workingFolder,
+                                   std::string& error);
+[[nodiscard]] bool DisableAutostart(std::string& error);
 
 // The program's one option, `--autostart on|off`, needing no display: 0 after
 // a line on `out`, 1 when the entry cannot be changed or would not work (why,

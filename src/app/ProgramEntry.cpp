@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
+#include "app/BuiltInIcon.h"
 #include "app/Game.h"
 #include "app/MainWindow.h"
 #include "app/SecondStart.h"
@@ -57,8 +59,9 @@ platform::ActivationRequest ThisStart() {
 // copy that runs and tells its user what became of it; a lock that cannot be
 // had at all is reported, so that it does not pass for a second copy.
 std::optional<int> RefusedByInstanceLock(const DataFolders& folders) {
-  // The folder must be there to be locked; a save needs it anyway.
-  MakeSaveFolder(folders);
+  // The folder must be there to be locked; a save needs it anyway. Without
+  // it the lock below fails and says so.
+  static_cast<void>(MakeSaveFolder(folders));
   const platform::InstanceLockResult lock = platform::AcquireInstanceLock(LockedFolder(folders));
   if (lock.outcome == platform::LockOutcome::Taken) {
     const std::string ownDisplay = platform::TheBackend().DisplayName();
@@ -74,28 +77,33 @@ std::optional<int> RefusedByInstanceLock(const DataFolders& folders) {
   return kLockFailedExitCode;
 }
 
-int CreateMainWindow(GameState& state) {
+bool CreateMainWindow(GameState& state) {
   state.mainWindow = platform::CreateWindow(kMainWindowClass, appTitle, platform::style::kPopup,
                                             platform::kDefaultPosition, platform::kDefaultPosition,
                                             kMainClientSide, kMainClientSide, 0, nullptr);
-  return state.mainWindow != 0 ? 1 : 0;
+  return state.mainWindow != 0;
 }
 
-// The desktop's picture of the program. Without the file (a data folder from
-// elsewhere) the desktop keeps its own picture: nothing to report.
+// The desktop's picture of the program: the data folder's, else the one
+// built into the program. Without either the desktop shows its own, and
+// the reason is told.
 void SetMainWindowIcon(const Game& running) {
+  const std::span<const std::uint8_t> builtIn(kWindowIconPng, kWindowIconPngSize);
   platform::Surface icon;
   const std::string path = running.loadedData.dataFolders.DataPath(kWindowIconFile);
-  if (platform::ReadPngWithAlpha(path, &icon) == 1) {
+  if (platform::ReadPngWithAlpha(path, &icon) == 1 ||
+      platform::ReadPngWithAlpha(builtIn, &icon) == 1) {
     platform::SetWindowIcon(running.gameState.mainWindow, icon);
+    return;
   }
+  std::fprintf(stderr, "pomuru: no window icon: neither %s nor the built-in one reads\n",
+               path.c_str());
 }
 
 void PlaceAndShowMainWindow(const GameState& state) {
   const platform::ZPlace z =
       state.stayOnTop == 1 ? platform::ZPlace::TopMost : platform::ZPlace::Top;
-  platform::PlaceWindow(state.mainWindow, z, state.windowX, state.windowY, 0, 0,
-                        platform::place::kNoSize);
+  platform::PlaceWindowAtDesktopOrigin(state.mainWindow, z, {state.windowX, state.windowY});
   platform::ShowWindow(state.mainWindow, platform::ShowCommand::Show);
   platform::UpdateWindow(state.mainWindow);
 }
@@ -107,11 +115,11 @@ int RunMessageLoop() {
 }
 
 int RunGame(Game& running, const ProgramOptions& options) {
-  if (CreateMainWindow(running.gameState) == 0) return 0;
+  if (!CreateMainWindow(running.gameState)) return 0;
   SetMainWindowIcon(running);
   // Start-up and the window procedures reach the running Game's records
   // through the shared pointers, which the Game points at itself.
-  if (StartUp(options.randomSeed.value_or(platform::TickCount())) == 0) {
+  if (!StartUp(options.randomSeed.value_or(platform::TickCount()))) {
     Shutdown();
     return 0;
   }

@@ -38,39 +38,43 @@ void SetStartValues() {
   game->stayOnTop = 0;
 }
 
-int LoadFrameSkinStep() { return LoadFrameSkin(*loaded, game->mainWindow); }
+bool LoadFrameSkinStep() { return LoadFrameSkin(*loaded, game->mainWindow); }
 
-int LoadCharacterStep() {
+bool LoadCharacterStep() {
   return LoadCharacterArchive(loaded->dataFolders, loaded->characterData);
 }
 
-int LoadSaveIntoFreshPet() {
+// A step like the others, though it cannot fail.
+bool LoadSaveIntoFreshPet() {
   game->petState.Init();
   // A missing or foreign save leaves the fresh state.
   if (const std::optional<SaveRecord> saved = LoadGame(loaded->dataFolders))
     ApplyRecord(*saved, loaded->characterData.characterId, *game);
-  return 1;
+  return true;
 }
 
 // A session that ends meanwhile stops the start-up between steps (and the
 // picture loads within them): nothing is shown and nothing saved.
-int LoadDataAndControls() {
-  for (int (*step)() : {ShapeMainWindow, LoadFrameSkinStep, LoadCharacterStep,
-                        LoadSaveIntoFreshPet, LoadButtonSkin, InitSceneAndTimer}) {
-    if (platform::SessionEndPending() || step() == 0) return 0;
+bool LoadDataAndControls() {
+  for (bool (*step)() : {ShapeMainWindow, LoadFrameSkinStep, LoadCharacterStep,
+                         LoadSaveIntoFreshPet, LoadButtonSkin, InitSceneAndTimer}) {
+    if (platform::SessionEndPending() || !step()) return false;
   }
-  return 1;
+  return true;
 }
 
 // The window opens wholly on one connected monitor, or at the default place:
-// a save from a larger zoom, a monitor since unplugged or a place half off
-// the edge would leave part of the pet, or all of it, out of reach.
-// Any stored position is kept within reach first, so the sums cannot overflow.
+// a save from a larger screen, a monitor since unplugged or a place half off
+// the edge would leave part of the pet, or all of it, out of reach. The
+// remembered place is in the desktop's pixels, whatever the zoom. Any stored
+// position is kept within reach first, so the sums cannot overflow.
 void CheckPositionOnScreen() {
   const platform::Rect window = platform::GetWindowRect(game->mainWindow);
-  const int x = std::clamp(game->windowX, -kFarthestWindowPosition, kFarthestWindowPosition);
-  const int y = std::clamp(game->windowY, -kFarthestWindowPosition, kFarthestWindowPosition);
-  const platform::Rect placed{x, y, x + window.Width(), y + window.Height()};
+  const platform::Point corner = platform::DesktopToScreen(
+      {std::clamp(game->windowX, -kFarthestWindowPosition, kFarthestWindowPosition),
+       std::clamp(game->windowY, -kFarthestWindowPosition, kFarthestWindowPosition)});
+  const platform::Rect placed{corner.x, corner.y, corner.x + window.Width(),
+                              corner.y + window.Height()};
   if (WhollyOnAMonitor(placed, platform::GetMonitorRects())) return;
   game->windowX = kDefaultWindowX;
   game->windowY = kDefaultWindowY;
@@ -102,40 +106,41 @@ bool WhollyOnAMonitor(const platform::Rect& window, const std::vector<platform::
   });
 }
 
-int StartUp(std::uint32_t randomSeed) {
+bool StartUp(std::uint32_t randomSeed) {
   game->random.Seed(randomSeed);
   SetStartValues();
-  int result = LoadDataAndControls();
+  const bool started = LoadDataAndControls();
   // Nobody is left to read the box when the session ended.
-  if (result == 0 && !platform::SessionEndPending()) {
+  if (!started && !platform::SessionEndPending()) {
     ShowError("%sの起動を\n中止します。", kAppTitleText);
   }
   CheckPositionOnScreen();
-  return result;
+  return started;
 }
 
-int ShapeMainWindow() {
+bool ShapeMainWindow() {
   const platform::Rect client = platform::GetClientRect(game->mainWindow);
   const platform::Region region = platform::Region::RoundRect(
       {client.left, client.top, client.left + kMainClientSide + 1, client.top + kMainClientSide + 1},
       kCornerEllipse, kCornerEllipse);
   if (platform::SetWindowRegion(game->mainWindow, region, true) == 0) {
     ShowWarning("ウィンドウ領域の設定に\n失敗しました。");
-    return 0;
+    return false;
   }
-  return 1;
+  return true;
 }
 
-int InitSceneAndTimer() {
+bool InitSceneAndTimer() {
   EnterMemoryModeIfFinished();
   if (CreateSceneCanvases() == 0) {
     ShowWarning("描画デバイスの設定に\n失敗しました。");
-    return 0;
+    return false;
   }
-  LoadPetAreaBackground(*loaded, game->mainWindow);  // without it the scene draws no background
+  // Optional: without it the scene draws no background.
+  static_cast<void>(LoadPetAreaBackground(*loaded, game->mainWindow));
   ShowFirstScene();
   platform::SetTimer(game->mainWindow, kGameTimerId, kGameTickPeriodMs);
-  return 1;
+  return true;
 }
 
 void Shutdown() {

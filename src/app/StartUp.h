@@ -7,18 +7,20 @@
 #include "platform/core/Geometry.h"
 
 // Runs the whole start-up with the random generator seeded by randomSeed.
-// 1, or 0 after the cause's warning and the error box were shown. Either way
+// true, or false after the cause's warning and the error box were shown. Either way
 // the saved position is checked against the screen.
-int StartUp(std::uint32_t randomSeed);
+[[nodiscard]] bool StartUp(std::uint32_t randomSeed);
 
 // Whether the window's rectangle lies wholly on one of the monitors.
 bool WhollyOnAMonitor(const platform::Rect& window, const std::vector<platform::Rect>& monitors);
 
-// Cuts the main window to its rounded 200 x 200 shape. 1 / 0 (warned).
-int ShapeMainWindow();
+// Cuts the main window to its rounded 200 x 200 shape. false when it
+// could not be (warned).
+[[nodiscard]] bool ShapeMainWindow();
 
-// Canvases, background, first scene and the game timer. 1 / 0 (warned).
-int InitSceneAndTimer();
+// Canvases, background, first scene and the game timer. false when
+// they could not be made (warned).
+[[nodiscard]] bool InitSceneAndTimer();
 
 // Stops the timer, frees the loaded pictures and tables and posts the quit
 // message. On window destruction, and after a failed start-up.

@@ -110,42 +110,42 @@ std::vector<std::uint8_t> CharacterTables(const CharacterSource& source) {
 // The decoders are the one statement of the layout limits: a built file they
 // refuse is refused here too, with their reason.
 template <typename Archive>
-int Verify(const std::vector<std::uint8_t>& bytes,
-           DecodeStatus (*decode)(std::span<const std::uint8_t>, Archive&), std::string& error) {
+bool Verify(const std::vector<std::uint8_t>& bytes,
+            DecodeStatus (*decode)(std::span<const std::uint8_t>, Archive&), std::string& error) {
   Archive decoded;
   DecodeStatus status = decode(bytes, decoded);
-  if (status.Ok()) return 1;
+  if (status.Ok()) return true;
   error = DescribeStatus(status);
-  return 0;
+  return false;
 }
 
 template <typename Source, typename Build>
-int BuildAndWrite(const Source& source, const std::string& path, Build build, std::string& error) {
+bool BuildAndWrite(const Source& source, const std::string& path, Build build, std::string& error) {
   std::vector<std::uint8_t> bytes;
-  if (!build(source, bytes, error)) return 0;
+  if (!build(source, bytes, error)) return false;
   return WriteBytesToFile(path, bytes, error);
 }
 
 }  // namespace
 
-int BuildCharacterArchive(const CharacterSource& source, std::vector<std::uint8_t>& bytes,
-                          std::string& error) {
+bool BuildCharacterArchive(const CharacterSource& source, std::vector<std::uint8_t>& bytes,
+                           std::string& error) {
   bytes.clear();
-  if (!CheckImages(source.images, error)) return 0;
-  if (!CheckTexts(source.formNames, kFormNameSize, "form name", error)) return 0;
-  if (!CheckTexts(source.speechLines, kLineSize, "speech line", error)) return 0;
-  if (!CheckTexts(source.letterLines, kLineSize, "letter line", error)) return 0;
+  if (!CheckImages(source.images, error)) return false;
+  if (!CheckTexts(source.formNames, kFormNameSize, "form name", error)) return false;
+  if (!CheckTexts(source.speechLines, kLineSize, "speech line", error)) return false;
+  if (!CheckTexts(source.letterLines, kLineSize, "letter line", error)) return false;
   std::vector<std::uint8_t> built =
       Assemble(source.characterId, source.images, CharacterTables(source));
-  if (!Verify<CharacterArchive>(built, DecodeCharacterArchive, error)) return 0;
+  if (!Verify<CharacterArchive>(built, DecodeCharacterArchive, error)) return false;
   bytes = std::move(built);
-  return 1;
+  return true;
 }
 
-int BuildFrameSkinArchive(const FrameSkinSource& source, std::vector<std::uint8_t>& bytes,
-                          std::string& error) {
+bool BuildFrameSkinArchive(const FrameSkinSource& source, std::vector<std::uint8_t>& bytes,
+                           std::string& error) {
   bytes.clear();
-  if (!CheckImages(source.images, error)) return 0;
+  if (!CheckImages(source.images, error)) return false;
   ByteWriter colours;
   for (platform::Colour c : source.colours) {
     colours.U8(platform::RedOf(c));
@@ -153,32 +153,32 @@ int BuildFrameSkinArchive(const FrameSkinSource& source, std::vector<std::uint8_
     colours.U8(platform::BlueOf(c));
   }
   std::vector<std::uint8_t> built = Assemble(Tag(kFrameSkinKind), source.images, colours.Result());
-  if (!Verify<FrameSkinArchive>(built, DecodeFrameSkinArchive, error)) return 0;
+  if (!Verify<FrameSkinArchive>(built, DecodeFrameSkinArchive, error)) return false;
   bytes = std::move(built);
-  return 1;
+  return true;
 }
 
-int BuildButtonSkinArchive(const ButtonSkinSource& source, std::vector<std::uint8_t>& bytes,
-                           std::string& error) {
+bool BuildButtonSkinArchive(const ButtonSkinSource& source, std::vector<std::uint8_t>& bytes,
+                            std::string& error) {
   bytes.clear();
-  if (!CheckImages(source.images, error)) return 0;
+  if (!CheckImages(source.images, error)) return false;
   std::vector<std::uint8_t> built = Assemble(Tag(kButtonSkinKind), source.images, {});
-  if (!Verify<ButtonSkinArchive>(built, DecodeButtonSkinArchive, error)) return 0;
+  if (!Verify<ButtonSkinArchive>(built, DecodeButtonSkinArchive, error)) return false;
   bytes = std::move(built);
-  return 1;
+  return true;
 }
 
-int WriteCharacterArchive(const CharacterSource& source, const std::string& path,
-                          std::string& error) {
+bool WriteCharacterArchive(const CharacterSource& source, const std::string& path,
+                           std::string& error) {
   return BuildAndWrite(source, path, BuildCharacterArchive, error);
 }
 
-int WriteFrameSkinArchive(const FrameSkinSource& source, const std::string& path,
-                          std::string& error) {
+bool WriteFrameSkinArchive(const FrameSkinSource& source, const std::string& path,
+                           std::string& error) {
   return BuildAndWrite(source, path, BuildFrameSkinArchive, error);
 }
 
-int WriteButtonSkinArchive(const ButtonSkinSource& source, const std::string& path,
-                           std::string& error) {
+bool WriteButtonSkinArchive(const ButtonSkinSource& source, const std::string& path,
+                            std::string& error) {
   return BuildAndWrite(source, path, BuildButtonSkinArchive, error);
 }

@@ -13,18 +13,19 @@
 
 #include "data/ArchiveSources.h"
 
-// Each returns 1 and fills `bytes` with the whole file, or 0 with `error` set.
-int BuildCharacterArchive(const CharacterSource& source, std::vector<std::uint8_t>& bytes,
-                          std::string& error);
-int BuildFrameSkinArchive(const FrameSkinSource& source, std::vector<std::uint8_t>& bytes,
-                          std::string& error);
-int BuildButtonSkinArchive(const ButtonSkinSource& source, std::vector<std::uint8_t>& bytes,
-                           std::string& error);
+// Each returns true and fills `bytes` with the whole file, or false with `error` set.
+[[nodiscard]] bool BuildCharacterArchive(const CharacterSource& source,
+                                         std::vector<std::uint8_t>& bytes, std::string& error);
+[[nodiscard]] bool BuildFrameSkinArchive(const FrameSkinSource& source,
+                                         std::vector<std::uint8_t>& bytes, std::string& error);
+[[nodiscard]] bool BuildButtonSkinArchive(const ButtonSkinSource& source,
+                                          std::vector<std::uint8_t>& bytes, std::string& error);
 
-// Build, then write to `path` (created or replaced). 1, or 0 with `error` set.
-int WriteCharacterArchive(const CharacterSource& source, const std::string& path,
-                          std::string& error);
-int WriteFrameSkinArchive(const FrameSkinSource& source, const std::string& path,
-                          std::string& error);
-int WriteButtonSkinArchive(const ButtonSkinSource& source, const std::string& path,
-                           std::string& error);
+// Build, then write to `path` (created or replaced). true, or false with `error`
+// set.
+[[nodiscard]] bool WriteCharacterArchive(const CharacterSource& source, const std::string& path,
+                                         std::string& error);
+[[nodiscard]] bool WriteFrameSkinArchive(const FrameSkinSource& source, const std::string& path,
+                                         std::string& error);
+[[nodiscard]] bool WriteButtonSkinArchive(const ButtonSkinSource& source, const std::string& path,
+                                          std::string& error);

@@ -31,56 +31,58 @@ std::vector<std::uint8_t> PaletteBytes(const PaletteEntry* entries, std::size_t 
 
 }  // namespace
 
-int BitmapLoader::LoadArchiveImage(platform::WindowHandle window, Sprite& sprite,
-                                   std::span<const std::uint8_t> file, std::uint32_t offset,
-                                   ImageParts parts) {
-  return LoadArchiveImage(window, sprite, SpanSource(file), offset, parts);
+void BitmapLoader::LoadArchiveImage(platform::WindowHandle window, Sprite& sprite,
+                                    std::span<const std::uint8_t> file, std::uint32_t offset,
+                                    ImageParts parts) {
+  LoadArchiveImage(window, sprite, SpanSource(file), offset, parts);
 }
 
-int BitmapLoader::LoadArchiveImage(platform::WindowHandle window, Sprite& sprite,
-                                   const ByteSource& file, std::uint32_t offset, ImageParts parts) {
+void BitmapLoader::LoadArchiveImage(platform::WindowHandle window, Sprite& sprite,
+                                    const ByteSource& file, std::uint32_t offset,
+                                    ImageParts parts) {
   FreeSprite(&sprite);
   window_ = window;
   makeMask_ = parts != ImageParts::ColourOnly;
   ArchiveImage image;
   if (!DecodeArchiveImage(file, offset, image).Ok()) {
     KeepPixels(0, 0, 8, {});
-    return 1;  // the sprite stays empty
+    return;  // the sprite stays empty
   }
   colourTable_ = PaletteBytes(image.palette.data(), image.palette.size());
   KeepPixels(image.width, image.height, 8, std::move(image.pixels));
-  return MakeSprite(sprite, parts == ImageParts::WithMaskAndExtents);
+  MakeSprite(sprite, parts == ImageParts::WithMaskAndExtents);
 }
 
-int BitmapLoader::LoadArchiveImage(platform::WindowHandle window, Sprite& sprite, std::FILE* file,
-                                   std::uint32_t offset, ImageParts parts) {
-  return LoadArchiveImage(window, sprite, FileSource(file), offset, parts);
+void BitmapLoader::LoadArchiveImage(platform::WindowHandle window, Sprite& sprite, std::FILE* file,
+                                    std::uint32_t offset, ImageParts parts) {
+  LoadArchiveImage(window, sprite, FileSource(file), offset, parts);
 }
 
-int BitmapLoader::LoadBmpFile(platform::WindowHandle window, Sprite& sprite, const char* path,
-                              ImageParts parts) {
+bool BitmapLoader::LoadBmpFile(platform::WindowHandle window, Sprite& sprite, const char* path,
+                               ImageParts parts) {
   window_ = window;
   makeMask_ = parts != ImageParts::ColourOnly;
   std::FILE* file = OpenRegularStream(path, false);
-  if (file == nullptr) return 0;
+  if (file == nullptr) return false;
   std::vector<std::uint8_t> bytes;
   const FileRead read = ReadBounded(fileno(file), kBitmapMaxBytes, bytes);
   std::fclose(file);
   // A BMP that cannot be used counts as missing.
-  if (read != FileRead::Read) return 0;
+  if (read != FileRead::Read) return false;
   try {
     BmpFile bmp;
-    if (!DecodeBmpFile(bytes, bmp).Ok()) return 0;
+    if (!DecodeBmpFile(bytes, bmp).Ok()) return false;
     bytes = {};
     FreeSprite(&sprite);
     colourTable_ = PaletteBytes(bmp.colourTable.data(), bmp.colourTable.size());
     KeepPixels(bmp.width, bmp.height, bmp.bitsPerPixel, std::move(bmp.pixels));
-    return MakeSprite(sprite, parts == ImageParts::WithMaskAndExtents);
+    MakeSprite(sprite, parts == ImageParts::WithMaskAndExtents);
+    return true;
   } catch (const std::bad_alloc&) {
     // Too large to convert: as good as missing.
     FreeSprite(&sprite);
     KeepPixels(0, 0, 8, {});
-    return 0;
+    return false;
   }
 }
 
@@ -98,7 +100,7 @@ void BitmapLoader::KeepPixels(int width, int height, int bitsPerPixel,
   rows_ = PixelRows{width, height, bitsPerPixel, pixels_};
 }
 
-int BitmapLoader::MakeSprite(Sprite& sprite, bool makeExtents) {
+void BitmapLoader::MakeSprite(Sprite& sprite, bool makeExtents) {
   sprite = Sprite{};
   sprite.width = rows_.width;
   sprite.height = rows_.height;
@@ -107,24 +109,21 @@ int BitmapLoader::MakeSprite(Sprite& sprite, bool makeExtents) {
                                                 pixels_.data(), pixels_.size());
   if (makeMask_) BuildMask(sprite);
   if (makeExtents) BuildEdgeExtents(sprite);
-  return 1;
 }
 
-int BitmapLoader::BuildMask(Sprite& sprite) {
+void BitmapLoader::BuildMask(Sprite& sprite) {
   MaskBits bits = BuildMaskBits(rows_);
-  if (bits.rowLength == 0) return 0;
+  if (bits.rowLength == 0) return;
   maskPixels_ = std::move(bits.bytes);
   platform::DibInfo info{rows_.width, rows_.height, 1};
   sprite.mask = platform::CreateMaskFromDib(info, kMaskPalette, sizeof kMaskPalette,
                                             maskPixels_.data(), maskPixels_.size());
-  return sprite.mask != 0 ? 1 : 0;
 }
 
-int BitmapLoader::BuildEdgeExtents(Sprite& sprite) {
+void BitmapLoader::BuildEdgeExtents(Sprite& sprite) {
   EdgeExtents extents = ::BuildEdgeExtents(rows_);
-  if (extents.empty()) return 0;
+  if (extents.empty()) return;
   sprite.extents = new (std::nothrow) EdgeExtent[extents.size()];
-  if (sprite.extents == nullptr) return 0;
+  if (sprite.extents == nullptr) return;
   std::copy(extents.begin(), extents.end(), sprite.extents);
-  return 1;
 }

@@ -19,22 +19,22 @@ enum class ImageParts { ColourOnly, WithMask, WithMaskAndExtents };
 class BitmapLoader {
  public:
   // Loads the image at absolute `offset` of an archive's bytes into `sprite`,
-  // releasing what the sprite held first. Always 1: an image that breaks its
-  // layout leaves the sprite empty.
-  int LoadArchiveImage(platform::WindowHandle window, Sprite& sprite,
-                       std::span<const std::uint8_t> file, std::uint32_t offset, ImageParts parts);
+  // releasing what the sprite held first. An image that breaks its layout
+  // leaves the sprite empty.
+  void LoadArchiveImage(platform::WindowHandle window, Sprite& sprite,
+                        std::span<const std::uint8_t> file, std::uint32_t offset, ImageParts parts);
 
   // The same from an open archive stream: reads only that image's bytes, so a
   // caller takes a few pictures from a large archive without reading it whole.
-  int LoadArchiveImage(platform::WindowHandle window, Sprite& sprite, std::FILE* file,
-                       std::uint32_t offset, ImageParts parts);
-  int LoadArchiveImage(platform::WindowHandle window, Sprite& sprite, const ByteSource& file,
-                       std::uint32_t offset, ImageParts parts);
+  void LoadArchiveImage(platform::WindowHandle window, Sprite& sprite, std::FILE* file,
+                        std::uint32_t offset, ImageParts parts);
+  void LoadArchiveImage(platform::WindowHandle window, Sprite& sprite, const ByteSource& file,
+                        std::uint32_t offset, ImageParts parts);
 
-  // Loads the 8- or 24-bit BMP file at `path` into an empty sprite. 0, with no
-  // message, when the file cannot be opened or is not a usable BMP.
-  int LoadBmpFile(platform::WindowHandle window, Sprite& sprite, const char* path,
-                  ImageParts parts);
+  // Loads the 8- or 24-bit BMP file at `path` into an empty sprite. false, with
+  // no message, when the file cannot be opened or is not a usable BMP.
+  [[nodiscard]] bool LoadBmpFile(platform::WindowHandle window, Sprite& sprite, const char* path,
+                                 ImageParts parts);
 
   // Deletes the sprite's bitmaps and extents and zeroes all seven words. Null is
   // ignored; so is a zeroed record.
@@ -42,9 +42,11 @@ class BitmapLoader {
 
  private:
   void KeepPixels(int width, int height, int bitsPerPixel, std::vector<std::uint8_t> pixels);
-  int MakeSprite(Sprite& sprite, bool makeExtents);
-  int BuildMask(Sprite& sprite);
-  int BuildEdgeExtents(Sprite& sprite);
+  void MakeSprite(Sprite& sprite, bool makeExtents);
+  // A mask or outline that cannot be made leaves the sprite's mask 0 or its
+  // extents null, which drawing and shaping check.
+  void BuildMask(Sprite& sprite);
+  void BuildEdgeExtents(Sprite& sprite);
 
   // The decoded parts of the last load, kept until the next one replaces them.
   platform::WindowHandle window_ = 0;

@@ -43,9 +43,9 @@ void WriteHeaders(ByteWriter& out, int width, int height, int bits, std::size_t 
 
 }  // namespace
 
-int BuildBmp8(const IndexedImage& image, std::vector<std::uint8_t>& bytes, std::string& error) {
+bool BuildBmp8(const IndexedImage& image, std::vector<std::uint8_t>& bytes, std::string& error) {
   bytes.clear();
-  if (!CheckSize(image.width, image.height, image.pixels.size(), error)) return 0;
+  if (!CheckSize(image.width, image.height, image.pixels.size(), error)) return false;
   ByteWriter out;
   WriteHeaders(out, image.width, image.height, 8, 256 * 4);
   for (platform::Colour c : image.palette) {
@@ -61,12 +61,12 @@ int BuildBmp8(const IndexedImage& image, std::vector<std::uint8_t>& bytes, std::
     out.Zeros(stride - image.width);
   }
   bytes = std::move(out.Result());
-  return 1;
+  return true;
 }
 
-int BuildBmp24(const RgbImage& image, std::vector<std::uint8_t>& bytes, std::string& error) {
+bool BuildBmp24(const RgbImage& image, std::vector<std::uint8_t>& bytes, std::string& error) {
   bytes.clear();
-  if (!CheckSize(image.width, image.height, image.pixels.size(), error)) return 0;
+  if (!CheckSize(image.width, image.height, image.pixels.size(), error)) return false;
   ByteWriter out;
   WriteHeaders(out, image.width, image.height, 24, 0);
   std::size_t stride = RowStride(image.width, 3);
@@ -80,15 +80,15 @@ int BuildBmp24(const RgbImage& image, std::vector<std::uint8_t>& bytes, std::str
     out.Zeros(stride - 3 * static_cast<std::size_t>(image.width));
   }
   bytes = std::move(out.Result());
-  return 1;
+  return true;
 }
 
-int WriteBmp8(const IndexedImage& image, const std::string& path, std::string& error) {
+bool WriteBmp8(const IndexedImage& image, const std::string& path, std::string& error) {
   std::vector<std::uint8_t> bytes;
   return BuildBmp8(image, bytes, error) && WriteBytesToFile(path, bytes, error);
 }
 
-int WriteBmp24(const RgbImage& image, const std::string& path, std::string& error) {
+bool WriteBmp24(const RgbImage& image, const std::string& path, std::string& error) {
   std::vector<std::uint8_t> bytes;
   return BuildBmp24(image, bytes, error) && WriteBytesToFile(path, bytes, error);
 }

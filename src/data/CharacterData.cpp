@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/ArchiveFile.h"
 #include "data/BitmapLoader.h"
 #include "data/DataFile.h"
 #include "data/LoadedData.h"
@@ -34,14 +35,14 @@ void LoadFrame(LoadedData& data, platform::WindowHandle window, std::FILE* archi
 
 }  // namespace
 
-int LoadCharacterArchive(const DataFolders& folders, CharacterData& data) {
+bool LoadCharacterArchive(const DataFolders& folders, CharacterData& data) {
   // Checked through the open file: the pictures are read only when shown.
   CharacterArchive archive;
   if (!DecodeDataFile(folders, kCharacterArchiveName, kCharacterArchiveMaxBytes, archive,
                       DecodeShowableCharacter))
-    return 0;
+    return false;
   static_cast<CharacterArchive&>(data) = std::move(archive);
-  return 1;
+  return true;
 }
 
 std::optional<std::int32_t> LoadAnimationFrames(LoadedData& data, platform::WindowHandle window,
@@ -49,15 +50,14 @@ std::optional<std::int32_t> LoadAnimationFrames(LoadedData& data, platform::Wind
   CharacterData& character = data.characterData;
   if (form >= kRanAwayForm || !IsAnimationId(character, animation)) return std::nullopt;
   const AnimationEntry& entry = character.animations[animation];
-  std::FILE* archive =
+  const ArchiveFile archive(
       OpenDataFile(data.dataFolders, kCharacterArchiveName, "rb",
-                   character.missingWarned ? WhenMissing::Silent : WhenMissing::Warn);
-  character.missingWarned = archive == nullptr;
-  if (archive == nullptr) return entry.sequenceLength;
+                   character.missingWarned ? WhenMissing::Silent : WhenMissing::Warn));
+  character.missingWarned = !archive;
+  if (!archive) return entry.sequenceLength;
   int frames = std::min<int>(entry.imageCount, kMaxAnimationImages);
   for (int i = 0; i < frames; ++i)
-    LoadFrame(data, window, archive, character.FrameEntry(form, animation, i), i);
-  std::fclose(archive);
+    LoadFrame(data, window, archive.Stream(), character.FrameEntry(form, animation, i), i);
   return entry.sequenceLength;
 }
 

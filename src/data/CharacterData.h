@@ -22,9 +22,9 @@ struct CharacterData : CharacterArchive {
   bool missingWarned = false;
 };
 
-// Reads the tables of "Rika.pm" from `folders` into `data`. 0 when it is
+// Reads the tables of "Rika.pm" from `folders` into `data`. false when it is
 // missing or damaged (a warning has been shown).
-int LoadCharacterArchive(const DataFolders& folders, CharacterData& data);
+[[nodiscard]] bool LoadCharacterArchive(const DataFolders& folders, CharacterData& data);
 
 // Loads the frames of `animation` for `form` into data's frameSprites, with
 // pictures for `window`. The animation's sequence length, with which the

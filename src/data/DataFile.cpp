@@ -52,32 +52,32 @@ std::FILE* OpenDataFile(const DataFolders& folders, const char* name, const char
   return file;
 }
 
-int ReadDataFile(const DataFolders& folders, const char* name, std::uint64_t maxBytes,
-                 std::vector<std::uint8_t>& bytes) {
+bool ReadDataFile(const DataFolders& folders, const char* name, std::uint64_t maxBytes,
+                  std::vector<std::uint8_t>& bytes) {
   // Read-only: an installed program's folder is not writable.
   switch (ReadRegularFile(folders.DataPath(name).c_str(), maxBytes, bytes)) {
     case FileRead::Read:
-      return 1;
+      return true;
     case FileRead::TooLarge:
       ShowDamagedFile(name);
-      return 0;
+      return false;
     case FileRead::NoMemory:
       ShowNoMemoryFor(name);
-      return 0;
+      return false;
     case FileRead::Unopenable:
     case FileRead::Failed:
       break;
   }
   ReportMissing(name);
-  return 0;
+  return false;
 }
 
-int ReportDecodeOutcome(const char* name, const FileSource& source, DecodeStatus status) {
-  if (status.Ok()) return 1;
+bool ReportDecodeOutcome(const char* name, const FileSource& source, DecodeStatus status) {
+  if (status.Ok()) return true;
   if (source.ReadFailed()) {
     ReportMissing(name);
   } else {
     ShowDamagedFile(name);
   }
-  return 0;
+  return false;
 }

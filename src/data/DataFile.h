@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "data/ArchiveFile.h"
 #include "data/ByteSource.h"
 #include "data/DataFolders.h"
 #include "data/DecodeStatus.h"
@@ -24,20 +25,22 @@ std::FILE* OpenDataFile(const DataFolders& folders, const char* name, const char
 
 // The warning for a decode through `source` that gave `status`, if any: the
 // damaged-file one, or the missing-file one when the file could not be read.
-// 1 when the status is good, else 0.
-int ReportDecodeOutcome(const char* name, const FileSource& source, DecodeStatus status);
+// true when the status is good.
+[[nodiscard]] bool ReportDecodeOutcome(const char* name, const FileSource& source,
+                                       DecodeStatus status);
 
-// Decodes an archive from the open file, a piece at a time, with `decode`. 1, or
-// 0 after the missing-file, the damaged-file or the out-of-memory warning. A
+// Decodes an archive from the open file, a piece at a time, with `decode`. true,
+// or false after the missing-file, the damaged-file or the out-of-memory warning. A
 // file over maxBytes is not an archive of its kind: damaged.
 template <typename Archive>
-int DecodeDataFile(const DataFolders& folders, const char* name, std::uint64_t maxBytes,
-                   Archive& archive, DecodeStatus (*decode)(const ByteSource&, Archive&)) {
-  std::FILE* file = OpenDataFile(folders, name, "rb", WhenMissing::Warn);
-  if (file == nullptr) return 0;
-  int decoded = 0;
+[[nodiscard]] bool DecodeDataFile(const DataFolders& folders, const char* name,
+                                  std::uint64_t maxBytes, Archive& archive,
+                                  DecodeStatus (*decode)(const ByteSource&, Archive&)) {
+  const ArchiveFile file(OpenDataFile(folders, name, "rb", WhenMissing::Warn));
+  if (!file) return false;
+  bool decoded = false;
   try {
-    FileSource source(file);
+    FileSource source(file.Stream());
     if (source.Size() > maxBytes) {
       ShowDamagedFile(name);
     } else {
@@ -47,30 +50,29 @@ int DecodeDataFile(const DataFolders& folders, const char* name, std::uint64_t m
     // The tables do not fit in memory: a failed start, not a crash.
     ShowNoMemoryFor(name);
   }
-  std::fclose(file);
   return decoded;
 }
 
-// Reads an archive whole, when it holds at most maxBytes. 1 with the bytes, or
-// 0 after the missing-file warning (also for what is not a regular file), the
+// Reads an archive whole, when it holds at most maxBytes. true with the bytes,
+// or false after the missing-file warning (also for what is not a regular file), the
 // damaged-file one (over maxBytes) or the out-of-memory one.
-int ReadDataFile(const DataFolders& folders, const char* name, std::uint64_t maxBytes,
-                 std::vector<std::uint8_t>& bytes);
+[[nodiscard]] bool ReadDataFile(const DataFolders& folders, const char* name,
+                                std::uint64_t maxBytes, std::vector<std::uint8_t>& bytes);
 
-// Reads an archive whole and decodes it with `decode`. 1, or 0 after the
+// Reads an archive whole and decodes it with `decode`. true, or false after the
 // missing-file, the damaged-file or the out-of-memory warning.
 template <typename Archive>
-int ReadArchive(const DataFolders& folders, const char* name, std::uint64_t maxBytes,
-                std::vector<std::uint8_t>& bytes, Archive& archive,
-                DecodeStatus (*decode)(std::span<const std::uint8_t>, Archive&)) {
-  if (!ReadDataFile(folders, name, maxBytes, bytes)) return 0;
+[[nodiscard]] bool ReadArchive(const DataFolders& folders, const char* name, std::uint64_t maxBytes,
+                               std::vector<std::uint8_t>& bytes, Archive& archive,
+                               DecodeStatus (*decode)(std::span<const std::uint8_t>, Archive&)) {
+  if (!ReadDataFile(folders, name, maxBytes, bytes)) return false;
   try {
-    if (decode(bytes, archive).Ok()) return 1;
+    if (decode(bytes, archive).Ok()) return true;
   } catch (const std::bad_alloc&) {
     // The tables do not fit in memory: a failed start, not a crash.
     ShowNoMemoryFor(name);
-    return 0;
+    return false;
   }
   ShowDamagedFile(name);
-  return 0;
+  return false;
 }

@@ -82,18 +82,18 @@ std::string RunningExecutablePath(const char* argv0) {
   return realpath(argv0, resolved) != nullptr ? resolved : "";
 }
 
-int MakeSaveFolder(const DataFolders& folders) {
-  if (folders.saveFolder.empty()) return 1;
+bool MakeSaveFolder(const DataFolders& folders) {
+  if (folders.saveFolder.empty()) return true;
   return MakePrivateFolders(folders.saveFolder);
 }
 
-int MakePrivateFolders(const std::string& folder) {
+bool MakePrivateFolders(const std::string& folder) {
   // Each missing level is made private, as the user's data folders should be.
   for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
     std::string level = folder.substr(0, slash);
-    if (mkdir(level.c_str(), 0700) != 0 && errno != EEXIST) return 0;
+    if (mkdir(level.c_str(), 0700) != 0 && errno != EEXIST) return false;
     if (slash == std::string::npos) break;
   }
   struct stat info;
-  return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? 1 : 0;
+  return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }

@@ -34,9 +34,9 @@ std::string FolderVariable(const char* variable);
 std::string HomeFolder();
 
 // Creates `folders`' save folder and its missing parents, private to the user.
-// 1 when it is there afterwards.
-int MakeSaveFolder(const DataFolders& folders);
+// true when it is there afterwards.
+[[nodiscard]] bool MakeSaveFolder(const DataFolders& folders);
 
 // Creates the absolute `folder` and its missing parents, private to the user.
-// 1 when it is there afterwards.
-int MakePrivateFolders(const std::string& folder);
+// true when it is there afterwards.
+[[nodiscard]] bool MakePrivateFolders(const std::string& folder);

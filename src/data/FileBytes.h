@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-// Reads the regular file at `path`, up to the size of the largest archive. 1,
-// or 0 with `error` set.
-int ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error);
+// Reads the regular file at `path`, up to the size of the largest archive.
+// true, or false with `error` set.
+[[nodiscard]] bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes,
+                                 std::string& error);
 
-// Writes bytes to `path` (created or replaced). 1, or 0 with `error` set.
-int WriteBytesToFile(const std::string& path, std::span<const std::uint8_t> bytes,
-                     std::string& error);
+// Writes bytes to `path` (created or replaced). true, or false with
+// `error` set.
+[[nodiscard]] bool WriteBytesToFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                                    std::string& error);

@@ -53,15 +53,15 @@ void KeepDialogOffsets(const std::vector<std::uint32_t>& table, LoadedData& data
 
 }  // namespace
 
-int LoadFrameSkin(LoadedData& data, platform::WindowHandle window) {
+bool LoadFrameSkin(LoadedData& data, platform::WindowHandle window) {
   std::vector<std::uint8_t> bytes;
   FrameSkinArchive archive;
   if (!ReadArchive(data.dataFolders, kFrameSkinName, kSkinArchiveMaxBytes, bytes, archive,
                    DecodeShowableFrameSkin))
-    return 0;
+    return false;
   data.skinColours = archive.skinColours;
   for (std::size_t entry = 0; entry < kStartUpPictures.size(); ++entry) {
-    if (platform::SessionEndPending()) return 0;  // the start-up stops without a word
+    if (platform::SessionEndPending()) return false;  // the start-up stops without a word
     const StartUpPicture& picture = kStartUpPictures[entry];
     data.bitmapLoader.LoadArchiveImage(window, data.*picture.sprite, bytes,
                                        archive.imageOffsets[entry], picture.parts);
@@ -69,18 +69,18 @@ int LoadFrameSkin(LoadedData& data, platform::WindowHandle window) {
   data.balloonPicture.x = 2;
   data.balloonPicture.y = 2;
   KeepDialogOffsets(archive.imageOffsets, data);
-  return 1;
+  return true;
 }
 
-int LoadPetAreaBackground(LoadedData& data, platform::WindowHandle window) {
+bool LoadPetAreaBackground(LoadedData& data, platform::WindowHandle window) {
   const std::string path = data.dataFolders.DataPath(kPetAreaBackgroundName);
   if (!data.bitmapLoader.LoadBmpFile(window, data.petAreaBackground, path.c_str(),
                                      ImageParts::ColourOnly)) {
-    return 0;
+    return false;
   }
   data.petAreaBackground.width = std::min(data.petAreaBackground.width, kPetAreaSide);
   data.petAreaBackground.height = std::min(data.petAreaBackground.height, kPetAreaSide);
-  return 1;
+  return true;
 }
 
 void ReleaseFrameSkin(LoadedData& data) {

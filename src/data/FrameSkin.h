@@ -11,12 +11,12 @@ inline constexpr const char* kPetAreaBackgroundName = "Back.bmp";
 inline constexpr std::int32_t kPetAreaSide = 112;
 
 // Loads "Frame.pm" from data's folders into data, with pictures for `window`.
-// 1, or 0 when it is missing or damaged (a warning has been shown).
-int LoadFrameSkin(LoadedData& data, platform::WindowHandle window);
+// true, or false when it is missing or damaged (a warning has been shown).
+[[nodiscard]] bool LoadFrameSkin(LoadedData& data, platform::WindowHandle window);
 
 // Loads "Back.bmp" without mask into petAreaBackground and keeps at most its
-// top-left 112 x 112 pixels. 0, silently, when there is none.
-int LoadPetAreaBackground(LoadedData& data, platform::WindowHandle window);
+// top-left 112 x 112 pixels. false, silently, when there is none.
+[[nodiscard]] bool LoadPetAreaBackground(LoadedData& data, platform::WindowHandle window);
 
 // Frees the twelve frame-skin sprites and the background (shutdown).
 void ReleaseFrameSkin(LoadedData& data);

@@ -130,10 +130,10 @@ void RemoveStaleTempFile(const DataFolders& folders) {
 
 }  // namespace
 
-int SaveGame(const DataFolders& folders, const SaveRecord& record) {
-  if (!SaveGameSilently(folders, record)) return 1;
+bool SaveGame(const DataFolders& folders, const SaveRecord& record) {
+  if (!SaveGameSilently(folders, record)) return true;
   ShowWarning(kSaveFailedText, kSaveFileName, kSaveFileName);
-  return 0;
+  return false;
 }
 
 std::optional<SaveFailure> SaveGameSilently(const DataFolders& folders, const SaveRecord& record) {

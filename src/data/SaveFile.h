@@ -12,10 +12,10 @@
 
 inline constexpr const char* kSaveFileName = "SaveData.dat";
 
-// Writes `record` as the save in `folders`' save folder. 1, or 0 when it could
-// not be written (a warning has been shown). The old save is replaced only by
+// Writes `record` as the save in `folders`' save folder. true, or false when it
+// could not be written (a warning has been shown). The old save is replaced only by
 // a complete new one.
-int SaveGame(const DataFolders& folders, const SaveRecord& record);
+[[nodiscard]] bool SaveGame(const DataFolders& folders, const SaveRecord& record);
 // Why a save was not written: the file and the system's reason.
 struct SaveFailure {
   std::string path;

@@ -8,10 +8,28 @@
 #include "app/ProgramEntry.h"
 #include "data/DataFolders.h"
 #include "platform/core/Backend.h"
+#include "platform/core/StandardOptions.h"
 #include "platform/core/Window.h"
 #include "platform/x11/CreateDesktopBackend.h"
 
+namespace {
+
+constexpr const char* kHelp =
+    "usage: pomuru [--autostart on|off]\n"
+    "\n"
+    "A desktop virtual pet: raise Rika through one life of 20 in-game days.\n"
+    "\n"
+    "  --autostart on   start the pet with the desktop session\n"
+    "  --autostart off  stop doing so\n"
+    "  --help           show this help\n"
+    "  --version        show the version\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (const auto answered = platform::AnswerStandardOption(argc, argv, "pomuru", kHelp, stdout)) {
+    return *answered;
+  }
   // Beside its data files it keeps everything there; installed, it reads its
   // share folder and saves in the user's data folder.
   ProgramOptions options;

@@ -18,44 +18,38 @@ constexpr int kSlotSize = 48;
 constexpr int kGridX = 8;
 constexpr int kGridY = 20;
 
-int AddThumbnails(DialogWindow& dialog, std::FILE* character,
-                  const std::array<bool, kGrowthFormCount>& reached) {
-  int added = 0;
+void AddThumbnails(DialogWindow& dialog, const std::array<bool, kGrowthFormCount>& reached) {
   for (int form = 0; form < kGrowthFormCount; ++form) {
     if (!reached[form]) continue;
     std::size_t entry = loaded->characterData.CollectionEntry(form);
     if (entry >= loaded->characterData.imageOffsets.size()) continue;
-    added += dialog.AddImage(character, static_cast<int>(loaded->characterData.imageOffsets[entry]),
-                             kGridX + kSlotSize * (form % kColumns),
-                             kGridY + kSlotSize * (form / kColumns));
+    // A picture past the dialog's slots is left out; the screen still shows.
+    static_cast<void>(dialog.AddImage(
+        DialogArchive::Character, static_cast<int>(loaded->characterData.imageOffsets[entry]),
+        kGridX + kSlotSize * (form % kColumns), kGridY + kSlotSize * (form / kColumns)));
   }
-  return added;
 }
 
 }  // namespace
 
-int IsFormCollected(int form) { return game->collection[form] == collectionMarks[form] ? 1 : 0; }
+bool IsFormCollected(int form) { return game->collection[form] == collectionMarks[form]; }
 
 int ShowCollectionScreen() {
   std::array<bool, kGrowthFormCount> reached{};
   int reachedCount = 0;
   for (int form = 0; form < kGrowthFormCount; ++form) {
-    reached[form] = IsFormCollected(form) == 1;
+    reached[form] = IsFormCollected(form);
     reachedCount += reached[form];
   }
 
   std::unique_ptr<DialogWindow> dialog = NewLayoutScreen(kCollectionRect, TextWeight::Normal);
-  if (!dialog) return -1;
+  if (!dialog) return kDialogNotShown;
   SetSkinnedCaption(*dialog, reachedCount == kGrowthFormCount
                                  ? platform::Sjis("★　コレクション  パーフェクト！　★")
                                  : platform::Sjis("コレクション"));
 
-  ScreenArchives archives;
-  if (!OpenFrameAndCharacter(archives)) return -1;
-  std::FILE* frame = archives.frame;
-  std::FILE* character = archives.character;
-  // The dialog closes what its pictures use; an unused archive is closed here.
-  if (AddThumbnails(*dialog, character, reached) == 0) std::fclose(character);
-  AddOkButton(*dialog, frame);
+  if (!GiveFrameAndCharacter(*dialog)) return kDialogNotShown;
+  AddThumbnails(*dialog, reached);
+  AddOkButton(*dialog);
   return RunAndDestroy(std::move(dialog));
 }

@@ -1,5 +1,5 @@
 #pragma once
 // The last screen of a life: the end, and who made the program.
 
-// The dialog's result (1), or -1 when it cannot be shown.
+// The dialog's result (1), or kDialogNotShown when it cannot be shown.
 int ShowCredits();

@@ -1,7 +1,6 @@
 #pragma once
 // The slots a dialog fills while it is being built: texts, buttons, pictures.
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 
 #include "data/Sprite.h"
@@ -22,6 +21,10 @@ enum class ButtonPlacement : std::int32_t {
   RightOfCentre = 2,
   AsGiven = 3,
 };
+
+// The archives a dialog's buttons and pictures are read from.
+enum class DialogArchive : std::int32_t { Frame = 0, Character = 1 };
+inline constexpr int kDialogArchiveCount = 2;
 
 // A shadow colour that draws no shadow (Layout mode only).
 inline constexpr platform::Colour kNoShadow = 0xffff;
@@ -45,13 +48,14 @@ struct DialogButton {
   std::int32_t height = 0;
   ButtonPlacement placement = ButtonPlacement::Centre;
   const char* className = nullptr;  // borrowed
-  std::FILE* archive = nullptr;     // handed over; the dialog closes it
+  DialogArchive archive = DialogArchive::Frame;
   ButtonLooks looks;
 };
 
 struct DialogImage {
-  Sprite sprite;                 // its bitmaps are the dialog's once loaded
-  std::FILE* archive = nullptr;  // handed over; null marks a free slot
+  Sprite sprite;      // its bitmaps are the dialog's once loaded
+  bool used = false;  // false marks a free slot
+  DialogArchive archive = DialogArchive::Frame;
   std::int32_t offset = 0;
   std::int32_t x = 0;
   std::int32_t y = 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdarg>
 #include <new>
+#include <utility>
 
 #include "data/CharacterData.h"
 #include "data/DataFile.h"
@@ -15,14 +16,14 @@
 namespace {
 
 void AddSkinButton(DialogWindow& dialog, int commandId, ButtonPlacement placement,
-                   const char* className, std::FILE* frameArchive,
-                   const std::array<std::uint32_t, 3>& images) {
-  dialog.AddButton(commandId, placement,
-                   platform::Rect{0, 0, kDialogButtonWidth, kDialogButtonHeight}, className,
-                   frameArchive,
-                   ButtonLooks{static_cast<std::int32_t>(images[0]),
-                               static_cast<std::int32_t>(images[1]),
-                               static_cast<std::int32_t>(images[2]), ButtonLooks::kNoImage});
+                   const char* className, const std::array<std::uint32_t, 3>& images) {
+  const platform::Rect rect{0, 0, kDialogButtonWidth, kDialogButtonHeight};
+  const ButtonLooks looks{static_cast<std::int32_t>(images[0]),
+                          static_cast<std::int32_t>(images[1]),
+                          static_cast<std::int32_t>(images[2]), ButtonLooks::kNoImage};
+  // A dialog with every button slot taken shows without this one; its text still reads.
+  static_cast<void>(
+      dialog.AddButton(commandId, placement, rect, className, DialogArchive::Frame, looks));
 }
 
 }  // namespace
@@ -34,47 +35,59 @@ std::unique_ptr<DialogWindow> NewDialogWindow() {
 std::unique_ptr<DialogWindow> NewLayoutScreen(const platform::Rect& rect, TextWeight weight) {
   std::unique_ptr<DialogWindow> dialog = NewDialogWindow();
   if (!dialog) return nullptr;
-  dialog->Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout, weight);
+  // Given a rectangle, setting up cannot fail.
+  static_cast<void>(
+      dialog->Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout, weight));
   ApplyFrameSkin(*dialog);
   return dialog;
 }
 
 void ApplyFrameSkin(DialogWindow& dialog) {
-  dialog.SetBackground(loaded->dialogTile, loaded->skinColours[3]);
+  // Without the skin's tile the dialog keeps its plain background.
+  static_cast<void>(dialog.SetBackground(loaded->dialogTile, loaded->skinColours[3]));
 }
 
 void SetSkinnedCaption(DialogWindow& dialog, const char* text) {
-  dialog.SetCaption(text, kDialogHintCommand, TextMotion::Wobbling, kDialogCaptionTimerId,
-                    kDialogCaptionPeriodMs);
-  dialog.SetCaptionColours(loaded->skinColours[0], loaded->skinColours[1], loaded->skinColours[2]);
+  // Without a caption (no text, no memory) the dialog shows untitled, and
+  // there is nothing to colour.
+  static_cast<void>(dialog.SetCaption(text, kDialogHintCommand, TextMotion::Wobbling,
+                                      kDialogCaptionTimerId, kDialogCaptionPeriodMs));
+  static_cast<void>(dialog.SetCaptionColours(loaded->skinColours[0], loaded->skinColours[1],
+                                             loaded->skinColours[2]));
 }
 
-void AddOkButton(DialogWindow& dialog, std::FILE* frameArchive) {
-  AddSkinButton(dialog, kDialogOk, ButtonPlacement::Centre, "BtnOKWnd", frameArchive,
-                loaded->okButtonImages);
+void AddOkButton(DialogWindow& dialog) {
+  AddSkinButton(dialog, kDialogOk, ButtonPlacement::Centre, "BtnOKWnd", loaded->okButtonImages);
 }
 
-void AddYesNoButtons(DialogWindow& dialog, std::FILE* frameArchive) {
-  AddSkinButton(dialog, kDialogYes, ButtonPlacement::LeftOfCentre, "BtnYesWnd", frameArchive,
+void AddYesNoButtons(DialogWindow& dialog) {
+  AddSkinButton(dialog, kDialogYes, ButtonPlacement::LeftOfCentre, "BtnYesWnd",
                 loaded->yesButtonImages);
-  AddSkinButton(dialog, kDialogNo, ButtonPlacement::RightOfCentre, "BtnNoWnd", frameArchive,
+  AddSkinButton(dialog, kDialogNo, ButtonPlacement::RightOfCentre, "BtnNoWnd",
                 loaded->noButtonImages);
 }
 
 // Read-only: the archives are only read, and an installed program's folder is
 // not writable.
-std::FILE* OpenDialogArchive(const char* name) {
-  return OpenDataFile(loaded->dataFolders, name, "rb", WhenMissing::Warn);
+ArchiveFile OpenDialogArchive(const char* name) {
+  return ArchiveFile(OpenDataFile(loaded->dataFolders, name, "rb", WhenMissing::Warn));
 }
 
-int OpenFrameAndCharacter(ScreenArchives& archives) {
-  archives.frame = OpenDialogArchive(kFrameSkinName);
-  if (archives.frame == nullptr) return 0;
-  archives.character = OpenDialogArchive(kCharacterArchiveName);
-  if (archives.character != nullptr) return 1;
-  std::fclose(archives.frame);
-  archives.frame = nullptr;
-  return 0;
+bool GiveFrameArchive(DialogWindow& dialog) {
+  ArchiveFile frame = OpenDialogArchive(kFrameSkinName);
+  if (!frame) return false;
+  dialog.TakeArchive(DialogArchive::Frame, std::move(frame));
+  return true;
+}
+
+bool GiveFrameAndCharacter(DialogWindow& dialog) {
+  ArchiveFile frame = OpenDialogArchive(kFrameSkinName);
+  if (!frame) return false;
+  ArchiveFile character = OpenDialogArchive(kCharacterArchiveName);
+  if (!character) return false;
+  dialog.TakeArchive(DialogArchive::Frame, std::move(frame));
+  dialog.TakeArchive(DialogArchive::Character, std::move(character));
+  return true;
 }
 
 int RunAndDestroy(std::unique_ptr<DialogWindow> dialog) {

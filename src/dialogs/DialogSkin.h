@@ -4,7 +4,6 @@
 // archives opened for the dialog to take over.
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -28,23 +27,25 @@ void ApplyFrameSkin(DialogWindow& dialog);
 // A caption that jitters, redrawn ten times a second, in the skin's colours.
 void SetSkinnedCaption(DialogWindow& dialog, const char* text);
 
-void AddOkButton(DialogWindow& dialog, std::FILE* frameArchive);
-void AddYesNoButtons(DialogWindow& dialog, std::FILE* frameArchive);
+// The buttons read their pictures from the dialog's frame archive.
+void AddOkButton(DialogWindow& dialog);
+void AddYesNoButtons(DialogWindow& dialog);
 
-// Opens an archive read-only for a dialog; the missing-file warning on failure.
-std::FILE* OpenDialogArchive(const char* name);
+// Opens an archive read-only for a dialog; not open, after the missing-file
+// warning, on failure.
+ArchiveFile OpenDialogArchive(const char* name);
+
+// Opens the frame skin and moves it into `dialog` as its frame archive. false
+// after the missing-file warning.
+[[nodiscard]] bool GiveFrameArchive(DialogWindow& dialog);
 
 // printf with a UTF-8 format and UTF-8 text arguments, which the compiler
 // checks; the Shift-JIS form of the result, of at most 255 bytes.
 std::string FormatText(const char* utf8Format, ...) __attribute__((format(printf, 1, 2)));
 
-// The frame skin, then the character archive; when the second is missing the
-// first is closed again. 1, or 0 after the missing-file warning.
-struct ScreenArchives {
-  std::FILE* frame = nullptr;
-  std::FILE* character = nullptr;
-};
-int OpenFrameAndCharacter(ScreenArchives& archives);
+// Opens the frame skin, then the character archive, and moves both into
+// `dialog`. false after the missing-file warning; the dialog then takes neither.
+[[nodiscard]] bool GiveFrameAndCharacter(DialogWindow& dialog);
 
-// Runs the dialog modally and destroys it; its end value or -1.
+// Runs the dialog modally and destroys it; its end value or kDialogNotShown.
 int RunAndDestroy(std::unique_ptr<DialogWindow> dialog);

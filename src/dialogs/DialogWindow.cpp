@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <new>
-#include <set>
 
 #include "data/BitmapLoader.h"
 #include "dialogs/BoxMessageLayout.h"
@@ -68,8 +67,8 @@ void DialogWindow::Reset() {
   backgroundTile = Sprite{};
 }
 
-int DialogWindow::Setup(platform::WindowHandle ownerWindow, int dialogTemplate,
-                        const platform::Rect* rect, DialogMode dialogMode, TextWeight boxWeight) {
+bool DialogWindow::Setup(platform::WindowHandle ownerWindow, int dialogTemplate,
+                         const platform::Rect* rect, DialogMode dialogMode, TextWeight boxWeight) {
   Reset();
   owner = ownerWindow;
   templateId = dialogTemplate;
@@ -81,43 +80,43 @@ int DialogWindow::Setup(platform::WindowHandle ownerWindow, int dialogTemplate,
     width = rect->Width();
     height = rect->Height();
   } else if (mode == DialogMode::Layout) {
-    return 0;
+    return false;
   }
   if (x == 0 && y == 0) centre = 1;
-  return 1;
+  return true;
 }
 
-int DialogWindow::SetBackground(const Sprite& tile, platform::Colour colour) {
-  if (tile.colour == 0) return 0;
+bool DialogWindow::SetBackground(const Sprite& tile, platform::Colour colour) {
+  if (tile.colour == 0) return false;
   backgroundTile = tile;
   backgroundColour = colour;
-  return 1;
+  return true;
 }
 
-int DialogWindow::AddText(const char* text, int textX, int textY, platform::Colour colour,
-                          platform::Colour shadowColour, int fontHeight, TextWeight textWeight) {
-  if (text == nullptr) return 0;
+bool DialogWindow::AddText(const char* text, int textX, int textY, platform::Colour colour,
+                           platform::Colour shadowColour, int fontHeight, TextWeight textWeight) {
+  if (text == nullptr) return false;
   if (mode == DialogMode::Layout) {
     return AddLayoutText(text, textX, textY, colour, shadowColour, fontHeight, textWeight);
   }
   return AddBoxMessage(text, colour, shadowColour);
 }
 
-int DialogWindow::AddLayoutText(const char* text, int textX, int textY, platform::Colour colour,
-                                platform::Colour shadowColour, int fontHeight,
-                                TextWeight textWeight) {
+bool DialogWindow::AddLayoutText(const char* text, int textX, int textY, platform::Colour colour,
+                                 platform::Colour shadowColour, int fontHeight,
+                                 TextWeight textWeight) {
   int slot = FirstFreeSlot(texts, [](const DialogText& t) { return !t.text; });
-  if (slot < 0) return 0;
+  if (slot < 0) return false;
   TextCopy copy = CopyText(text);
-  if (!copy) return 0;
+  if (!copy) return false;
   texts[slot] =
       DialogText{std::move(copy), textX, textY, colour, shadowColour, fontHeight, textWeight};
-  return 1;
+  return true;
 }
 
-int DialogWindow::AddBoxMessage(const char* text, platform::Colour colour,
-                                platform::Colour shadowColour) {
-  if (texts[0].text) return 0;  // a box holds one message
+bool DialogWindow::AddBoxMessage(const char* text, platform::Colour colour,
+                                 platform::Colour shadowColour) {
+  if (texts[0].text) return false;  // a box holds one message
   BoxMessageLayout layout = LayOutBoxMessage(text);
   std::size_t kept = std::min<std::size_t>(layout.lines.size(), texts.size());
   for (std::size_t k = 0; k < kept; ++k) {
@@ -129,56 +128,65 @@ int DialogWindow::AddBoxMessage(const char* text, platform::Colour colour,
   }
   width = layout.width;
   height = layout.height;
-  return 1;
+  return true;
 }
 
-int DialogWindow::SetCaption(const char* text, int hintCommand, TextMotion motion, int timerId,
-                             int timerPeriod) {
-  if (text == nullptr) return 0;
+bool DialogWindow::SetCaption(const char* text, int hintCommand, TextMotion motion, int timerId,
+                              int timerPeriod) {
+  if (text == nullptr) return false;
   if (caption) {
     caption->Release();
     caption.reset();
     captionText.clear();
   }
   std::unique_ptr<CaptionStrip> strip(new (std::nothrow) CaptionStrip());
-  if (!strip) return 0;
+  if (!strip) return false;
   platform::Rect band{kCaptionInset, kCaptionInset, width - kCaptionInset, kCaptionBottom};
   strip->Setup(band, text, hintCommand, motion, nullptr);
   caption = std::move(strip);
   captionText = text;
   captionTimerId = timerId;
   captionTimerPeriod = timerPeriod;
-  return 1;
+  return true;
 }
 
-int DialogWindow::SetCaptionColours(platform::Colour base, platform::Colour text,
-                                    platform::Colour shadow) {
-  if (!caption) return 0;
+bool DialogWindow::SetCaptionColours(platform::Colour base, platform::Colour text,
+                                     platform::Colour shadow) {
+  if (!caption) return false;
   caption->SetColours(base, text, shadow);
-  return 1;
+  return true;
 }
 
-int DialogWindow::AddButton(int commandId, ButtonPlacement placement, const platform::Rect& rect,
-                            const char* className, std::FILE* archive, const ButtonLooks& looks) {
+bool DialogWindow::AddButton(int commandId, ButtonPlacement placement, const platform::Rect& rect,
+                             const char* className, DialogArchive from, const ButtonLooks& looks) {
   int slot = FirstFreeSlot(buttons, [](const DialogButton& b) { return !b.button; });
-  if (slot < 0) return 0;
+  if (slot < 0) return false;
   std::unique_ptr<SkinButton> button(new (std::nothrow) SkinButton());
-  if (!button) return 0;
+  if (!button) return false;
   platform::Point place = PlaceButton(placement, rect, width, height);
   buttons[slot] = DialogButton{std::move(button), commandId, place.x,   place.y, rect.Width(),
-                               rect.Height(),     placement, className, archive, looks};
-  return 1;
+                               rect.Height(),     placement, className, from,    looks};
+  return true;
 }
 
-int DialogWindow::AddImage(std::FILE* archive, int offset, int imageX, int imageY) {
-  int slot = FirstFreeSlot(images, [](const DialogImage& i) { return i.archive == nullptr; });
-  if (slot < 0) return 0;
+void DialogWindow::TakeArchive(DialogArchive which, ArchiveFile file) {
+  archives_[static_cast<std::size_t>(which)] = std::move(file);
+}
+
+std::FILE* DialogWindow::ArchiveStream(DialogArchive which) const {
+  return archives_[static_cast<std::size_t>(which)].Stream();
+}
+
+bool DialogWindow::AddImage(DialogArchive from, int offset, int imageX, int imageY) {
+  int slot = FirstFreeSlot(images, [](const DialogImage& i) { return !i.used; });
+  if (slot < 0) return false;
   images[slot].sprite = Sprite{};
-  images[slot].archive = archive;
+  images[slot].used = true;
+  images[slot].archive = from;
   images[slot].offset = offset;
   images[slot].x = imageX;
   images[slot].y = imageY;
-  return 1;
+  return true;
 }
 
 int DialogWindow::Run() {
@@ -212,14 +220,5 @@ void DialogWindow::Release() {
 }
 
 void DialogWindow::CloseArchives() {
-  std::set<std::FILE*> open;
-  for (DialogButton& button : buttons) {
-    if (button.archive != nullptr) open.insert(button.archive);
-    button.archive = nullptr;
-  }
-  for (DialogImage& image : images) {
-    if (image.archive != nullptr) open.insert(image.archive);
-    image.archive = nullptr;
-  }
-  for (std::FILE* file : open) std::fclose(file);
+  for (ArchiveFile& archive : archives_) archive = ArchiveFile{};
 }

@@ -4,12 +4,14 @@
 // a three-ring bevel, skin buttons, texts and pictures from image archives.
 //
 //   DialogWindow dialog;                       // usually on the heap
-//   dialog.Setup(mainWindow, kDialogTemplateId, &rect, DialogMode::Layout, 1);
+//   dialog.Setup(mainWindow, kDialogTemplateId, &rect, DialogMode::Layout, TextWeight::Bold);
 //   dialog.SetBackground(dialogTile, skinColours[3]);
+//   dialog.TakeArchive(DialogArchive::Frame, std::move(frame));
 //   dialog.AddText(...); dialog.SetCaption(...); dialog.AddButton(...); dialog.AddImage(...);
-//   int result = dialog.Run();                 // 1, 6 or 7; -1 when it cannot be shown
+//   int result = dialog.Run();  // 1, 6 or 7; kDialogNotShown when it cannot be shown
 //
-// Builders return 1, or 0 (changing nothing) when they fail. In the box modes
+// Builders return true, or false (changing nothing) when they fail; a screen
+// that shows without an item that did not fit says so where it adds it. In the box modes
 // AddText comes before SetCaption and AddButton: it fixes the box's size.
 #include <array>
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "data/ArchiveFile.h"
 #include "data/Sprite.h"
 #include "dialogs/DialogItems.h"
 #include "platform/core/Geometry.h"
@@ -32,6 +35,8 @@ inline constexpr int kDialogSlotCount = 256;
 inline constexpr int kDialogOk = 1;
 inline constexpr int kDialogYes = 6;
 inline constexpr int kDialogNo = 7;
+// What running a dialog gives when it cannot be shown.
+inline constexpr int kDialogNotShown = -1;
 
 class DialogWindow {
  public:
@@ -42,19 +47,25 @@ class DialogWindow {
 
   void Reset();
   // rect null: the box modes take their size from AddText; Layout mode fails.
-  int Setup(platform::WindowHandle owner, int templateId, const platform::Rect* rect,
-            DialogMode mode, TextWeight weight);
-  int SetBackground(const Sprite& tile, platform::Colour colour);
-  int AddText(const char* text, int x, int y, platform::Colour colour,
-              platform::Colour shadowColour, int fontHeight, TextWeight weight);
-  int SetCaption(const char* text, int hintCommand, TextMotion motion, int timerId,
-                 int timerPeriod);
-  int SetCaptionColours(platform::Colour base, platform::Colour text, platform::Colour shadow);
-  int AddButton(int commandId, ButtonPlacement placement, const platform::Rect& rect,
-                const char* className, std::FILE* archive, const ButtonLooks& looks);
-  int AddImage(std::FILE* archive, int offset, int x, int y);
+  [[nodiscard]] bool Setup(platform::WindowHandle owner, int templateId, const platform::Rect* rect,
+                           DialogMode mode, TextWeight weight);
+  [[nodiscard]] bool SetBackground(const Sprite& tile, platform::Colour colour);
+  [[nodiscard]] bool AddText(const char* text, int x, int y, platform::Colour colour,
+                             platform::Colour shadowColour, int fontHeight, TextWeight weight);
+  [[nodiscard]] bool SetCaption(const char* text, int hintCommand, TextMotion motion, int timerId,
+                                int timerPeriod);
+  [[nodiscard]] bool SetCaptionColours(platform::Colour base, platform::Colour text,
+                                       platform::Colour shadow);
+  // The dialog keeps `file` as its `which` archive, for the buttons and
+  // pictures added from it, and closes it once they are loaded.
+  void TakeArchive(DialogArchive which, ArchiveFile file);
+  // That archive's stream, still the dialog's; null when it holds none.
+  std::FILE* ArchiveStream(DialogArchive which) const;
+  [[nodiscard]] bool AddButton(int commandId, ButtonPlacement placement, const platform::Rect& rect,
+                               const char* className, DialogArchive from, const ButtonLooks& looks);
+  [[nodiscard]] bool AddImage(DialogArchive from, int offset, int x, int y);
   int Run();
-  // Frees everything the dialog owns, closes archives it still holds; harmless twice.
+  // Frees everything the dialog owns, closes the archives it still holds; harmless twice.
   void Release();
 
   // The one procedure of every dialog window.
@@ -86,9 +97,11 @@ class DialogWindow {
   Sprite backgroundTile;
 
  private:
-  int AddLayoutText(const char* text, int x, int y, platform::Colour colour,
-                    platform::Colour shadowColour, int fontHeight, TextWeight weight);
-  int AddBoxMessage(const char* text, platform::Colour colour, platform::Colour shadowColour);
+  [[nodiscard]] bool AddLayoutText(const char* text, int x, int y, platform::Colour colour,
+                                   platform::Colour shadowColour, int fontHeight,
+                                   TextWeight weight);
+  [[nodiscard]] bool AddBoxMessage(const char* text, platform::Colour colour,
+                                   platform::Colour shadowColour);
 
   // Message handling, in DialogWindowEvents.cpp.
   void HandleMessage(platform::MessageKind kind, std::uintptr_t wParam, std::intptr_t lParam);
@@ -111,4 +124,5 @@ class DialogWindow {
 
   // Where the running caption drag began, in the client area.
   platform::Point dragOrigin_{};
+  std::array<ArchiveFile, kDialogArchiveCount> archives_;
 };

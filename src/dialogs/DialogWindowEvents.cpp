@@ -186,15 +186,16 @@ void DialogWindow::CreateButtons() {
     if (!slot.button) continue;
     platform::Rect rect{slot.x, slot.y, slot.x + slot.width, slot.y + slot.height};
     slot.button->fallbackLabel = FallbackLabel(slot.commandId);
-    slot.button->Create(window, slot.commandId, rect, slot.className, archives.Of(slot.archive),
-                        slot.looks, ButtonKind::Push);
+    slot.button->Create(window, slot.commandId, rect, slot.className,
+                        archives.Of(ArchiveStream(slot.archive)), slot.looks, ButtonKind::Push);
   }
 }
 
 void DialogWindow::LoadPictures() {
   for (DialogImage& slot : images) {
-    if (slot.archive == nullptr) continue;
-    loaded->bitmapLoader.LoadArchiveImage(window, slot.sprite, slot.archive,
+    std::FILE* archive = ArchiveStream(slot.archive);
+    if (!slot.used || archive == nullptr) continue;
+    loaded->bitmapLoader.LoadArchiveImage(window, slot.sprite, archive,
                                           static_cast<std::uint32_t>(slot.offset),
                                           ImageParts::WithMask);
     slot.sprite.x = slot.x;

@@ -30,33 +30,31 @@ void AddGreetingTexts(DialogWindow& dialog) {
   };
   const int ys[] = {32, 48, 64, 180, 196, 212};
   for (int i = 0; i < 6; ++i) {
-    dialog.AddText(lines[i].c_str(), kTextX, ys[i], loaded->skinColours[4], loaded->skinColours[5],
-                   12, TextWeight::Bold);
+    // A text past the dialog's slots is left out; the screen still shows.
+    static_cast<void>(dialog.AddText(lines[i].c_str(), kTextX, ys[i], loaded->skinColours[4],
+                                     loaded->skinColours[5], 12, TextWeight::Bold));
   }
 }
 
 // The first picture of form 0's praise animation.
-void AddGreetingPicture(DialogWindow& dialog, std::FILE* character) {
+void AddGreetingPicture(DialogWindow& dialog) {
   std::size_t entry = loaded->characterData.FrameEntry(0, kPraiseAnimation, 0);
-  if (entry >= loaded->characterData.imageOffsets.size()) {
-    std::fclose(character);
-    return;
-  }
-  dialog.AddImage(character, static_cast<int>(loaded->characterData.imageOffsets[entry]), 64, 80);
+  if (entry >= loaded->characterData.imageOffsets.size()) return;
+  // A picture past the dialog's slots is left out; the screen still shows.
+  static_cast<void>(dialog.AddImage(DialogArchive::Character,
+                                    static_cast<int>(loaded->characterData.imageOffsets[entry]), 64,
+                                    80));
 }
 
 }  // namespace
 
 int ShowGreeting() {
   std::unique_ptr<DialogWindow> dialog = NewLayoutScreen(kGreetingRect, TextWeight::Bold);
-  if (!dialog) return -1;
+  if (!dialog) return kDialogNotShown;
   SetSkinnedCaption(*dialog, Sjis(kGreetingCaption));
   AddGreetingTexts(*dialog);
-  ScreenArchives archives;
-  if (!OpenFrameAndCharacter(archives)) return -1;
-  std::FILE* frame = archives.frame;
-  std::FILE* character = archives.character;
-  AddGreetingPicture(*dialog, character);
-  AddOkButton(*dialog, frame);
+  if (!GiveFrameAndCharacter(*dialog)) return kDialogNotShown;
+  AddGreetingPicture(*dialog);
+  AddOkButton(*dialog);
   return RunAndDestroy(std::move(dialog));
 }

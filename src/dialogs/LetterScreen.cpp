@@ -40,20 +40,21 @@ LetterRecord ReadLetterRecord(std::FILE* character, int index) {
   return record;
 }
 
-void AddPortrait(DialogWindow& dialog, std::FILE* character, int affectionClass, int form) {
+void AddPortrait(DialogWindow& dialog, int affectionClass, int form) {
   const LetterPortrait& pose = LetterPortraits[affectionClass];
   std::size_t entry = loaded->characterData.FrameEntry(form, pose.animation, pose.image);
   // A form without pictures of its own (ran away, went home) gets no portrait.
-  if (form >= kGrowthFormCount || entry >= loaded->characterData.imageOffsets.size()) {
-    std::fclose(character);
-    return;
-  }
-  dialog.AddImage(character, static_cast<int>(loaded->characterData.imageOffsets[entry]), 8, 28);
+  if (form >= kGrowthFormCount || entry >= loaded->characterData.imageOffsets.size()) return;
+  // A picture past the dialog's slots is left out; the screen still shows.
+  static_cast<void>(dialog.AddImage(DialogArchive::Character,
+                                    static_cast<int>(loaded->characterData.imageOffsets[entry]), 8,
+                                    28));
 }
 
 void AddLetterText(DialogWindow& dialog, const std::string& text, int x, int y) {
-  dialog.AddText(text.c_str(), x, y, loaded->skinColours[6], kNoShadow, kLetterFontHeight,
-                 TextWeight::Bold);
+  // A text past the dialog's slots is left out; the screen still shows.
+  static_cast<void>(dialog.AddText(text.c_str(), x, y, loaded->skinColours[6], kNoShadow,
+                                   kLetterFontHeight, TextWeight::Bold));
 }
 
 }  // namespace
@@ -99,17 +100,16 @@ int ShowLetter() {
   int recordIndex = LetterRecordIndex(affectionClass, form);
 
   std::unique_ptr<DialogWindow> dialog = NewLayoutScreen(kLetterRect, TextWeight::Bold);
-  if (!dialog) return -1;
-  ScreenArchives archives;
-  if (!OpenFrameAndCharacter(archives)) return -1;
-  std::FILE* frame = archives.frame;
-  std::FILE* character = archives.character;
+  if (!dialog) return kDialogNotShown;
+  if (!GiveFrameAndCharacter(*dialog)) return kDialogNotShown;
   const char* petName = loaded->characterData.formNames[0].data();
   SetSkinnedCaption(*dialog, FormatText("%sからのお手紙", platform::FromShiftJis(petName).c_str()).c_str());
-  AddOkButton(*dialog, frame);
-  LetterRecord record = ReadLetterRecord(character, recordIndex);
-  AddPortrait(*dialog, character, affectionClass, form);
-  dialog->AddImage(frame, static_cast<int>(loaded->letterImage), 104, 24);
+  AddOkButton(*dialog);
+  LetterRecord record =
+      ReadLetterRecord(dialog->ArchiveStream(DialogArchive::Character), recordIndex);
+  AddPortrait(*dialog, affectionClass, form);
+  static_cast<void>(
+      dialog->AddImage(DialogArchive::Frame, static_cast<int>(loaded->letterImage), 104, 24));
 
   LetterRows rows = SplitLetterRecord(record);
   AddLetterText(*dialog, rows.first, kRowX, kFirstRowY);

@@ -33,5 +33,5 @@ struct LetterRows {
 };
 LetterRows SplitLetterRecord(const LetterRecord& record);
 
-// The dialog's result (1), or -1 when it cannot be shown.
+// The dialog's result (1), or kDialogNotShown when it cannot be shown.
 int ShowLetter();

@@ -59,7 +59,9 @@ class StatusTexts {
 
   void Add(const std::string& text, int x, int y, platform::Colour colour,
            platform::Colour shadow) {
-    dialog_.AddText(text.c_str(), x, y, colour, shadow, kFontHeight, TextWeight::Bold);
+    // A text past the dialog's slots is left out; the screen still shows.
+    static_cast<void>(
+        dialog_.AddText(text.c_str(), x, y, colour, shadow, kFontHeight, TextWeight::Bold));
   }
 
   void AddGauge(const char* labelUtf8, int y, const char* wordUtf8, platform::Colour colour) {
@@ -102,15 +104,19 @@ void AddStatusTexts(DialogWindow& dialog) {
 }
 
 void AddNotice(DialogWindow& dialog, const char* text, int x, int y, platform::Colour colour) {
-  dialog.AddText(text, x, y, colour, kNoShadow, kNoticeFontHeight, TextWeight::Normal);
+  // A text past the dialog's slots is left out; the screen still shows.
+  static_cast<void>(
+      dialog.AddText(text, x, y, colour, kNoShadow, kNoticeFontHeight, TextWeight::Normal));
 }
 
 // Four by four, row by row, under the texts.
-void AddStatusPanel(DialogWindow& dialog, std::FILE* frame) {
+void AddStatusPanel(DialogWindow& dialog) {
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 4; ++column) {
-      dialog.AddImage(frame, static_cast<int>(loaded->statusPanelImages[4 * row + column]),
-                      16 + 56 * column, 32 + 64 * row);
+      // A picture past the dialog's slots is left out; the screen still shows.
+      static_cast<void>(dialog.AddImage(
+          DialogArchive::Frame, static_cast<int>(loaded->statusPanelImages[4 * row + column]),
+          16 + 56 * column, 32 + 64 * row));
     }
   }
 }
@@ -146,13 +152,12 @@ std::string StatusTitle() {
 
 int ShowStatusScreen() {
   std::unique_ptr<DialogWindow> dialog = NewLayoutScreen(kStatusRect, TextWeight::Bold);
-  if (!dialog) return -1;
+  if (!dialog) return kDialogNotShown;
   SetSkinnedCaption(*dialog, Sjis("ぽむる情報"));
   AddStatusTexts(*dialog);
   AddMakerNotice(*dialog, kMakerWebAddress);
-  std::FILE* frame = OpenDialogArchive(kFrameSkinName);
-  if (frame == nullptr) return -1;
-  AddStatusPanel(*dialog, frame);
-  AddOkButton(*dialog, frame);
+  if (!GiveFrameArchive(*dialog)) return kDialogNotShown;
+  AddStatusPanel(*dialog);
+  AddOkButton(*dialog);
   return RunAndDestroy(std::move(dialog));
 }

@@ -6,7 +6,7 @@
 
 class DialogWindow;
 
-// The dialog's result (1), or -1 when it cannot be shown.
+// The dialog's result (1), or kDialogNotShown when it cannot be shown.
 int ShowStatusScreen();
 
 // 0 for a pet that ran away, else 1 (worst) to 5 (best).

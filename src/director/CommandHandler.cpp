@@ -67,13 +67,15 @@ std::int32_t CareAndNotice(int id) {
 void RunCareAction(int id) { NoteGradeUp(CareAndNotice(id)); }
 
 void SaveWithConfirmation() {
-  if (SaveRunningGame() == 1) ShowMessage(platform::Sjis("セーブしました。"), appTitle);
+  if (SaveRunningGame()) ShowMessage(platform::Sjis("セーブしました。"), appTitle);
 }
 
 void RunExitSequence() {
   platform::KillTimer(game->mainWindow, kGameTimerId);
   platform::ShowWindow(game->mainWindow, platform::ShowCommand::Hide);
-  if (AskYesNo(platform::Sjis("終了する前にセーブしますか？"), appTitle) == kDialogYes) SaveRunningGame();
+  // A save that fails has warned; the program ends all the same.
+  if (AskYesNo(platform::Sjis("終了する前にセーブしますか？"), appTitle) == kDialogYes)
+    static_cast<void>(SaveRunningGame());
   platform::PostMessage(game->mainWindow, platform::MessageKind::Close, 0, 0);
 }
 

@@ -6,8 +6,9 @@
 namespace {
 
 SaveRecord RunningRecord() {
-  const platform::Rect window = platform::GetWindowRect(game->mainWindow);
-  return RecordOf(*game, loaded->characterData.characterId, {window.left, window.top});
+  // In the desktop's pixels: the place stays the user's at any zoom.
+  return RecordOf(*game, loaded->characterData.characterId,
+                  platform::GetWindowDesktopOrigin(game->mainWindow));
 }
 
 void RememberPlace(const SaveRecord& record) {
@@ -17,11 +18,11 @@ void RememberPlace(const SaveRecord& record) {
 
 }  // namespace
 
-int SaveRunningGame() {
+bool SaveRunningGame() {
   const SaveRecord record = RunningRecord();
-  if (SaveGame(loaded->dataFolders, record) == 0) return 0;
+  if (!SaveGame(loaded->dataFolders, record)) return false;
   RememberPlace(record);
-  return 1;
+  return true;
 }
 
 std::optional<SaveFailure> SaveRunningGameSilently() {

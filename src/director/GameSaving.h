@@ -6,8 +6,8 @@
 
 #include "data/SaveFile.h"
 
-// 1, or 0 after the warning that the save could not be written.
-int SaveRunningGame();
+// true, or false after the warning that the save could not be written.
+[[nodiscard]] bool SaveRunningGame();
 // The same without the warning, for when nobody is left to read it (the
 // session is ending): nothing when written, else why not.
 std::optional<SaveFailure> SaveRunningGameSilently();

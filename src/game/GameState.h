@@ -33,7 +33,8 @@ constexpr bool IsStandingAnimation(std::int32_t id) {
 // The main window's client area is a square of this many pixels a side.
 inline constexpr std::int32_t kMainClientSide = 200;
 
-// Where the window opens when no saved position is usable.
+// Where the window opens when no saved position is usable, in the desktop's
+// pixels (as the window's remembered place).
 inline constexpr std::int32_t kDefaultWindowX = 48;
 inline constexpr std::int32_t kDefaultWindowY = 32;
 
@@ -62,7 +63,7 @@ struct GameState {
   std::int32_t nightDisturbed = 0;  // a care button woke the pet; it stays up until morning
   std::int32_t memoryMode = 0;
   std::int32_t stayOnTop = 0;
-  std::int32_t windowX = kDefaultWindowX;
+  std::int32_t windowX = kDefaultWindowX;  // the window's corner in the desktop's pixels
   std::int32_t windowY = kDefaultWindowY;
   // One byte per form: equal to the form's mark once the form was reached.
   CollectionBytes collection = {};

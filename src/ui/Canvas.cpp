@@ -1,5 +1,6 @@
 #include "ui/Canvas.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/core/Bitmaps.h"
@@ -72,17 +73,68 @@ int Canvas::QueueText(int x, int y, const char* text, platform::Colour textColou
 }
 
 int Canvas::Present() {
-  DrawingContext draw = DrawingContext::ForBitmap(backBitmap);
-  if (!draw.IsValid()) {
+  shownInputs_.reset();
+  if (backBitmap != 0 && platform::IsWindow(window) && !platform::IsWindowSeen(window)) {
+    HoldQueues();
+    ClearQueues();
+    return 1;
+  }
+  holding_ = false;
+  return DrawQueued();
+}
+
+bool Canvas::ShowsFrameFrom(std::uint64_t inputs) {
+  if (!shownInputs_ || *shownInputs_ != inputs || holding_ || !shownFrameValid_) return false;
+  const platform::Surface* back = platform::BitmapSurface(backBitmap);
+  const platform::Surface* shown = platform::WindowBuffer(window);
+  return back != nullptr && shown != nullptr && back->Version() == shownBackVersion_ &&
+         shown->Version() == shownWindowVersion_;
+}
+
+int Canvas::PresentFrom(std::uint64_t inputs) {
+  const int result = Present();
+  if (result == 1 && !holding_ && shownFrameValid_) shownInputs_ = inputs;
+  return result;
+}
+
+int Canvas::PresentHeld() {
+  if (!holding_ || !platform::IsWindowSeen(window)) return 1;
+  ClearQueues();
+  std::copy(heldSprites_.begin(), heldSprites_.end(), spriteQueue.begin());
+  for (std::size_t i = 0; i < heldTexts_.size(); ++i) {
+    const HeldText& held = heldTexts_[i];
+    textQueue[i] = CanvasText{held.textColour, held.x, held.y, CopyText(held.text.c_str())};
+  }
+  return DrawQueued();
+}
+
+void Canvas::HoldQueues() {
+  holding_ = true;
+  heldSprites_.clear();
+  heldTexts_.clear();
+  for (const Sprite& sprite : spriteQueue) {
+    if (sprite.colour == 0) break;
+    heldSprites_.push_back(sprite);
+  }
+  for (const CanvasText& slot : textQueue) {
+    if (slot.text == nullptr) break;
+    heldTexts_.push_back(HeldText{slot.textColour, slot.x, slot.y, slot.text.get()});
+  }
+}
+
+int Canvas::DrawQueued() {
+  if (platform::BitmapSurface(backBitmap) == nullptr) {
     ClearQueues();
     return 0;
   }
   // Taking the pending paint means a paint handler that only presents
   // canvases needs no bracket of its own.
-  platform::BeginPaint(window);
+  platform::ValidateWindow(window);
   DescribeQueues(nextFrame_);
   int result = 1;
+  // Most ticks repeat the frame: that costs one comparison, no context.
   if (!WindowShowsFrame()) {
+    DrawingContext draw = DrawingContext::ForBitmap(backBitmap);
     draw.FillBlack(Rect{0, 0, width, height});
     result = DrawSprites();
     if (result == 1) {
@@ -91,7 +143,6 @@ int Canvas::Present() {
     }
     RememberFrame(result);
   }
-  platform::EndPaint(window);
   ClearQueues();
   return result;
 }
@@ -178,6 +229,10 @@ void Canvas::ClearQueues() {
 
 void Canvas::Release() {
   shownFrameValid_ = false;
+  shownInputs_.reset();
+  holding_ = false;
+  heldSprites_.clear();
+  heldTexts_.clear();
   platform::DeleteBitmap(backBitmap);
   backBitmap = 0;
   platform::DeleteFont(font);

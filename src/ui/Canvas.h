@@ -7,6 +7,9 @@
 // not drawn again: most ticks change nothing in the gauges or the pet area.
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "data/Sprite.h"
 #include "platform/core/Geometry.h"
@@ -45,6 +48,16 @@ class Canvas {
   // Queues a copy of the text. Refused without a font or with a full queue.
   int QueueText(int x, int y, const char* text, platform::Colour textColour);
   int Present();
+  // For a canvas whose frame follows from a few inputs (a gauge's pips): true
+  // when the window still shows the frame last presented from these inputs,
+  // so nothing need be queued; PresentFrom presents and remembers them.
+  bool ShowsFrameFrom(std::uint64_t inputs);
+  int PresentFrom(std::uint64_t inputs);
+  // While the window cannot be seen, Present draws nothing and holds the
+  // frame instead, until a frame presented in view replaces it. This draws
+  // the held frame again (over a repaint of the window that came back); 1
+  // when nothing is held.
+  int PresentHeld();
   void ClearQueues();
   // Frees the surfaces, the font and the text copies; queued sprites are
   // dropped (their bitmaps are their owners').
@@ -61,6 +74,8 @@ class Canvas {
   std::int32_t height = 0;
 
  private:
+  int DrawQueued();
+  void HoldQueues();
   int DrawSprites();
   void DrawTexts();
   int CopyToWindow();
@@ -68,6 +83,16 @@ class Canvas {
   bool WindowShowsFrame();
   void RememberFrame(int result);
 
+  struct HeldText {
+    platform::Colour textColour = 0;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::string text;
+  };
+  bool holding_ = false;
+  std::optional<std::uint64_t> shownInputs_;
+  std::vector<Sprite> heldSprites_;
+  std::vector<HeldText> heldTexts_;
   CanvasFrame shownFrame_;
   CanvasFrame nextFrame_;
   bool shownFrameValid_ = false;

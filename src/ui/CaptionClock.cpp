@@ -1,5 +1,6 @@
 #include "ui/CaptionClock.h"
 
+#include <array>
 #include <string>
 
 #include "game/GameState.h"
@@ -12,6 +13,10 @@
 
 void UpdateCaptionClock() {
   const TimeOfDay time = CurrentTimeOfDay(game->virtualStartMinute);
-  const std::string line = BuildCaptionClockLine(game->petState, appTitle, time.hour, time.minute);
+  const PetState& pet = game->petState;
+  const std::array<int, 5> inputs{pet.clockRunning, pet.day, pet.Period(), time.hour, time.minute};
+  if (ui->captionClockInputs == inputs) return;
+  ui->captionClockInputs = inputs;
+  const std::string line = BuildCaptionClockLine(pet, appTitle, time.hour, time.minute);
   ui->mainCaptionStrip.SetText(line.c_str());
 }

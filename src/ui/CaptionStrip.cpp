@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "platform/core/Bitmaps.h"
@@ -92,7 +93,9 @@ int CaptionStrip::Create(platform::WindowHandle parentWindow, const char* classN
                              y, width, height, parent, this);
   if ((mainJitter != 0 || mainMarquee != 0) && redrawTimerId != kNoTimer && periodMs != kNoTimer) {
     timerId = redrawTimerId;
-    platform::SetTimer(window, static_cast<std::uintptr_t>(timerId), periodMs);
+    // Hidden, the strip wakes nobody: its steps are taken when the loop wakes.
+    platform::SetTimer(window, static_cast<std::uintptr_t>(timerId), periodMs,
+                       platform::TimerWake::WhileSeen);
   }
   platform::ShowWindow(window, platform::ShowCommand::Show);
   platform::UpdateWindow(window);
@@ -151,16 +154,28 @@ int CaptionStrip::SetActive(std::uintptr_t flag) {
 int CaptionStrip::Redraw() {
   // Without its surfaces the strip shows nothing.
   if (ready == 0) return 0;
+  Step();
+  // A strip nobody can see only moves on; it is drawn when it is seen again.
+  if (!platform::IsWindowSeen(window)) return 1;
+  return Render();
+}
+
+int CaptionStrip::Render() {
+  if (ready == 0) return 0;
   const bool gradientChanged = UpdateGradient();
   // Straight into the window's buffer, which keeps the picture between
-  // redraws. Without a window nothing is drawn, but the text still moves.
+  // redraws. Without a window nothing is drawn.
   DrawingContext target = platform::GetWindowContext(window);
   // While nothing else has drawn there, only the last text's cells need the
   // gradient again; everything else still shows it.
   const platform::Surface* buffer = platform::WindowBuffer(window);
   const bool bufferKept = buffer != nullptr && buffer->Version() == bufferVersion_;
-  const Rect restore = gradientChanged || !bufferKept ? Rect{0, 0, width, height} : textCells_;
-  target.Copy(restore, gradientBitmap_, platform::Point{restore.left, restore.top});
+  if (gradientChanged || !bufferKept) {
+    target.Copy(Rect{0, 0, width, height}, gradientBitmap_, platform::Point{0, 0});
+  } else {
+    // Under the last text the gradient differs: no need to compare first.
+    target.PlainCopy(textCells_, gradientBitmap_, platform::Point{textCells_.left, textCells_.top});
+  }
   textCells_ = Rect{};
   // The text is cut off at the text area's right edge; the rest of the strip
   // shows plain gradient.
@@ -202,10 +217,13 @@ bool CaptionStrip::UpdateGradient() {
   return true;
 }
 
-void CaptionStrip::DrawText(DrawingContext& draw) {
+void CaptionStrip::Step() {
   const bool showingHint = hintText != nullptr;
   const char* text = showingHint ? hintText.get() : mainText.get();
-  if (text == nullptr) return;
+  if (text == nullptr) {
+    shown_.text.clear();
+    return;
+  }
   std::int32_t& textX = showingHint ? hintX : mainX;
   const int length = showingHint ? hintLength : mainLength;
   const int gap = showingHint ? hintGap : mainGap;
@@ -223,26 +241,57 @@ void CaptionStrip::DrawText(DrawingContext& draw) {
     const int moved = textX - kMarqueeStep;
     textX = moved <= ui->marqueeStart - loopWidth ? ui->marqueeStart : moved;
   }
-  const Colour ink = active != 0 ? textColour : kInactiveText;
-  const Colour shadow = active != 0 ? shadowColour : kInactiveShadow;
-  draw.SelectFont(font);
-  for (int k = 0; k < length / 2; ++k) {
-    const int cellTop = jitter ? 4 - game->random.Next() % kJitterRange : kTextTop;
-    const char* cell = text + 2 * k;
-    DrawCell(draw, cell, textX + kCellWidth * k, cellTop, ink, shadow);
-    // The second copy follows at the loop's width, so the scroll looks seamless.
-    if (marquee) DrawCell(draw, cell, textX + loopWidth + kCellWidth * k, cellTop, ink, shadow);
+  // Each cell's top is drawn now, drawn or not, so the shared random
+  // sequence moves on as it would with the strip in view.
+  const int cells = length / 2;
+  shown_.cellTops.resize(static_cast<std::size_t>(cells));
+  for (int k = 0; k < cells; ++k) {
+    shown_.cellTops[static_cast<std::size_t>(k)] =
+        jitter ? 4 - game->random.Next() % kJitterRange : kTextTop;
   }
+  if (shown_.text.compare(0, std::string::npos, text, static_cast<std::size_t>(2 * cells)) != 0) {
+    shown_.text.assign(text, static_cast<std::size_t>(2 * cells));
+    glyphsStale_ = true;
+  }
+  shown_.x = textX;
+  shown_.loopWidth = loopWidth;
+  shown_.marquee = marquee;
+  stepped_ = true;
+}
+
+void CaptionStrip::LookUpGlyphs() {
+  glyphs_.clear();
+  glyphsStale_ = false;
+  const int cells = static_cast<int>(shown_.text.size() / 2);
+  for (int k = 0; k < cells; ++k) {
+    const std::string_view cell(shown_.text.data() + 2 * k, 2);
+    platform::ForEachGlyph(font, cell, [&](const platform::MonoGlyph& glyph, int cellX) {
+      glyphs_.push_back(CellGlyph{glyph, k, cellX});
+    });
+  }
+}
+
+void CaptionStrip::DrawText(DrawingContext& draw) {
+  if (shown_.text.empty()) return;
+  if (glyphsStale_) LookUpGlyphs();
+  draw.SetTextColour(active != 0 ? textColour : kInactiveText);
+  placed_.clear();
+  for (const CellGlyph& glyph : glyphs_) {
+    const int cellX = shown_.x + kCellWidth * glyph.cell;
+    const int cellTop = shown_.cellTops[static_cast<std::size_t>(glyph.cell)];
+    PlaceCell(glyph, cellX, cellTop);
+    // The second copy follows at the loop's width, so the scroll looks seamless.
+    if (shown_.marquee) PlaceCell(glyph, cellX + shown_.loopWidth, cellTop);
+  }
+  draw.GlyphsOverShadow(placed_, active != 0 ? shadowColour : kInactiveShadow);
 }
 
 // The shadow lies one pixel to the right of the text. Ink stays inside its
 // cell, so a cell wholly beside the strip, as most of a long marquee's are,
 // draws nothing and is skipped.
-void CaptionStrip::DrawCell(DrawingContext& draw, const char* cell, int cellX, int cellY,
-                            Colour text, Colour shadow) {
+void CaptionStrip::PlaceCell(const CellGlyph& glyph, int cellX, int cellY) {
   if (cellX >= width || cellX + kCellWidth + 1 <= 0) return;
-  draw.SetTextColour(text);
-  draw.TextOutOverShadow(cellX, cellY, std::string_view(cell, 2), shadow, 1);
+  placed_.push_back(platform::GlyphAt{&glyph.glyph, platform::Point{cellX + glyph.dx, cellY}});
   textCells_ = platform::UnionRect(textCells_,
                                    Rect{cellX, cellY, cellX + kCellWidth + 1, cellY + kFontHeight});
 }
@@ -259,6 +308,10 @@ int CaptionStrip::Release() {
   gradientActive_ = -1;
   mainText.reset();
   hintText.reset();
+  shown_ = ShownText{};
+  stepped_ = false;
+  glyphs_.clear();
+  glyphsStale_ = true;
   ready = 0;
   return 1;
 }
@@ -270,6 +323,14 @@ std::intptr_t CaptionStrip::HandleMessage(platform::WindowHandle receiver, Messa
       MakeSurfaces();
       break;
     case MessageKind::Paint:
+      // A repaint (the window shown again) shows the text where it stands;
+      // only the first one, before any redraw, moves it.
+      if (stepped_) {
+        Render();
+      } else {
+        Redraw();
+      }
+      break;
     case MessageKind::Timer:
       Redraw();
       break;

@@ -5,15 +5,14 @@
 // parent's client coordinates, so the parent can drag the window by it and
 // show hints. A hint, while set, is drawn in place of the main text.
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "platform/core/DrawingContext.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Message.h"
 #include "ui/TextCopy.h"
 #include "ui/WindowRegistry.h"
-
-namespace platform {
-class DrawingContext;
-}
 
 // How a strip's text moves: its top wobbles, it scrolls, or both.
 enum class TextMotion { Still, Wobbling, Scrolling, WobblingAndScrolling };
@@ -52,7 +51,11 @@ class CaptionStrip {
   int ClearHint();
   // Active when the low 16 bits of flag are not 0; then redraws. Only when ready.
   int SetActive(std::uintptr_t flag);
+  // Moves the text one step (its scroll, each cell's wobble) and draws it
+  // when the strip can be seen.
   int Redraw();
+  // Draws the strip as the last step left it.
+  int Render();
   // Stops the timer and frees surfaces, font and texts; the window stays.
   int Release();
 
@@ -99,15 +102,37 @@ class CaptionStrip {
   // base colour and size; a redraw copies it instead of filling row by row.
   // True when it drew the gradient anew.
   bool UpdateGradient();
+  // What the last step chose to show: the text's whole cells, where, and
+  // each cell's top.
+  struct ShownText {
+    std::string text;
+    std::vector<std::int8_t> cellTops;
+    std::int32_t x = 0;
+    std::int32_t loopWidth = 0;
+    bool marquee = false;
+  };
+  // A glyph of the shown text, copied when the text changes, so a redraw
+  // only places the cells.
+  struct CellGlyph {
+    platform::MonoGlyph glyph;
+    int cell;  // which two-byte cell
+    int dx;    // from the cell's left edge
+  };
+  void Step();
+  void LookUpGlyphs();
   void DrawText(platform::DrawingContext& draw);
-  void DrawCell(platform::DrawingContext& draw, const char* cell, int cellX, int cellY,
-                platform::Colour text, platform::Colour shadow);
+  void PlaceCell(const CellGlyph& glyph, int cellX, int cellY);
   platform::BitmapHandle gradientBitmap_ = 0;
   int gradientActive_ = -1;  // what gradientBitmap_ shows; -1 nothing yet
   platform::Colour gradientBase_ = 0;
   platform::Point gradientSize_{};
   // The cells the last redraw drew text in (glyphs stay inside their cells),
   // and the version its window's buffer had after it.
+  ShownText shown_;
+  bool stepped_ = false;
+  std::vector<CellGlyph> glyphs_;
+  bool glyphsStale_ = true;
+  std::vector<platform::GlyphAt> placed_;  // this redraw's, kept for its capacity
   platform::Rect textCells_{};
   std::uint64_t bufferVersion_ = 0;
 

@@ -98,16 +98,17 @@ void SetUpMainCaptionStrip() {
                              TextMotion::WobblingAndScrolling, &kMainStripTextArea);
   ui->mainCaptionStrip.SetColours(loaded->skinColours[0], loaded->skinColours[1],
                                   loaded->skinColours[2]);
+  ui->captionClockInputs.reset();  // the setup text replaced the line
   UpdateCaptionClock();
   ui->mainCaptionStrip.Create(game->mainWindow, "MainCapWnd", kMainStripTimerId,
                               kMainStripPeriodMs);
 }
 
-// 0 when the session ended before every button was made.
-int CreateMainButtons(std::span<const std::uint8_t> file,
-                      const std::vector<std::uint32_t>& offsets) {
+// false when the session ended before every button was made.
+bool CreateMainButtons(std::span<const std::uint8_t> file,
+                       const std::vector<std::uint32_t>& offsets) {
   for (const ButtonLayout& layout : kLayout) {
-    if (platform::SessionEndPending()) return 0;
+    if (platform::SessionEndPending()) return false;
     auto offset = [&](int entry) { return static_cast<int>(offsets[entry]); };
     const bool isStayOnTop = layout.button == &UiRecords::stayOnTopButton;
     const ButtonKind kind = !isStayOnTop           ? ButtonKind::Push
@@ -120,7 +121,7 @@ int CreateMainButtons(std::span<const std::uint8_t> file,
         .Create(layout.onCaptionStrip ? ui->mainCaptionStrip.window : game->mainWindow,
                 layout.commandId, layout.rect, layout.className, file, looks, kind);
   }
-  return 1;
+  return true;
 }
 
 }  // namespace
@@ -131,15 +132,15 @@ std::array<SkinButton*, kMainButtonCount> MainButtons() {
   return all;
 }
 
-int LoadButtonSkin() {
+bool LoadButtonSkin() {
   SetUpMainCaptionStrip();
   // Read whole and read-only; the decoder checks the count and that every
   // picture lies inside the file, and a fault is reported as a damaged file.
   std::vector<std::uint8_t> file;
   ButtonSkinArchive archive;
-  if (ReadArchive(loaded->dataFolders, kButtonSkinFile, kSkinArchiveMaxBytes, file, archive,
-                  DecodeShowableButtonSkin) == 0)
-    return 0;
+  if (!ReadArchive(loaded->dataFolders, kButtonSkinFile, kSkinArchiveMaxBytes, file, archive,
+                   DecodeShowableButtonSkin))
+    return false;
   return CreateMainButtons(file, archive.imageOffsets);
 }
 

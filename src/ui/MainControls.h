@@ -11,9 +11,9 @@ inline constexpr int kMainButtonCount = 12;
 std::array<SkinButton*, kMainButtonCount> MainButtons();
 
 // Sets up and creates the main caption strip, then reads "Button.pm" and
-// creates the twelve buttons. 0 when the file is missing or damaged (a
+// creates the twelve buttons. false when the file is missing or damaged (a
 // warning has been shown); the strip exists even then.
-int LoadButtonSkin();
+[[nodiscard]] bool LoadButtonSkin();
 
 // Frees what the strip and the buttons hold (their windows go with the main
 // window). For the end of the process and for tests.

@@ -56,16 +56,24 @@ int PresentPetArea() {
   return ui->petCanvas.Present();
 }
 
+// A gauge's frame follows from its pips alone: most ticks it is not queued.
+int PresentGauge(Canvas& canvas, std::uint8_t gauge, const Sprite& background,
+                 void (*queuePips)(Canvas&, int, int)) {
+  const auto pips = static_cast<std::uint64_t>(PipCount(gauge));
+  if (canvas.ShowsFrameFrom(pips)) return 1;
+  canvas.QueueSprite(background, 0);
+  queuePips(canvas, 0, 0);
+  return canvas.PresentFrom(pips);
+}
+
 int PresentStaminaGauge() {
-  ui->staminaGaugeCanvas.QueueSprite(loaded->staminaGaugeBackground, 0);
-  QueueStaminaPips(ui->staminaGaugeCanvas, 0, 0);
-  return ui->staminaGaugeCanvas.Present();
+  return PresentGauge(ui->staminaGaugeCanvas, game->petState.stamina,
+                      loaded->staminaGaugeBackground, QueueStaminaPips);
 }
 
 int PresentFullnessGauge() {
-  ui->fullnessGaugeCanvas.QueueSprite(loaded->fullnessGaugeBackground, 0);
-  QueueFullnessPips(ui->fullnessGaugeCanvas, 0, 0);
-  return ui->fullnessGaugeCanvas.Present();
+  return PresentGauge(ui->fullnessGaugeCanvas, game->petState.fullness,
+                      loaded->fullnessGaugeBackground, QueueFullnessPips);
 }
 
 }  // namespace
@@ -96,7 +104,13 @@ int RepaintScene() {
   QueueStaminaPips(ui->sceneCanvas, kStaminaGaugeX, kGaugeY);
   ui->sceneCanvas.QueueSpriteAt(loaded->fullnessGaugeBackground, kFullnessGaugeX, kGaugeY, 0);
   QueueFullnessPips(ui->sceneCanvas, kFullnessGaugeX, kGaugeY);
-  return ui->sceneCanvas.Present();
+  const int result = ui->sceneCanvas.Present();
+  // A window back in view shows the pet area and gauges of the last tick, as
+  // it would have without hiding, not the frame the next tick will show.
+  ui->petCanvas.PresentHeld();
+  ui->staminaGaugeCanvas.PresentHeld();
+  ui->fullnessGaugeCanvas.PresentHeld();
+  return result;
 }
 
 int RepaintPetAndGauges() {

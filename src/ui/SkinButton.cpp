@@ -76,19 +76,19 @@ const Sprite& SkinButton::CurrentLook() const {
   return normalImage;
 }
 
-int SkinButton::Redraw() {
+bool SkinButton::Redraw() {
   const Sprite& look = CurrentLook();
   if (look.colour == 0 || look.width <= 0 || look.height <= 0) return PaintPlainFace();
   // The window region gives the shape, so every look is drawn opaque.
   canvas.QueueSpriteAt(look, 0, 0, 0);
-  return canvas.Present();
+  return canvas.Present() != 0;
 }
 
 // A grey face with a one-pixel raised border (sunken while pressed or toggled
 // on) and the label centred, greyed while disabled.
-int SkinButton::PaintPlainFace() {
+bool SkinButton::PaintPlainFace() {
   platform::DrawingContext dc = platform::GetWindowContext(window);
-  if (!dc.IsValid()) return 0;
+  if (!dc.IsValid()) return false;
   const bool sunken = pressed != 0 || (toggleMode != 0 && toggled != 0);
   const platform::Colour light = platform::MakeColour(255, 255, 255);
   const platform::Colour dark = platform::MakeColour(64, 64, 64);
@@ -99,10 +99,10 @@ int SkinButton::PaintPlainFace() {
   dc.SetPenColour(sunken ? light : dark);
   dc.Line({0, height - 1}, {width - 1, height - 1});
   dc.Line({width - 1, height - 1}, {width - 1, -1});
-  if (fallbackLabel.empty()) return 1;
+  if (fallbackLabel.empty()) return true;
   if (labelFont == 0)
     labelFont = platform::CreateFont(kLabelFontHeight, platform::kFontWeightNormal);
-  if (labelFont == 0) return 1;
+  if (labelFont == 0) return true;
   dc.SelectFont(labelFont);
   dc.SetTextColour(enabled != 0 ? platform::MakeColour(0, 0, 0)
                                 : platform::MakeColour(128, 128, 128));
@@ -110,7 +110,7 @@ int SkinButton::PaintPlainFace() {
   const int shift = sunken ? 1 : 0;
   dc.TextOut((width - labelWidth) / 2 + shift, (height - kLabelFontHeight) / 2 + shift,
              fallbackLabel);
-  return 1;
+  return true;
 }
 
 void SkinButton::Enable() {

@@ -39,8 +39,9 @@ class SkinButton {
   void Create(platform::WindowHandle parent, int commandId, platform::Rect rectangle,
               const char* className, std::span<const std::uint8_t> archive,
               const ButtonLooks& looks, ButtonKind kind);
-  // Presents the current look; the canvas's result.
-  int Redraw();
+  // Presents the current look; false when it could not be drawn, which
+  // leaves the old picture up until the next redraw.
+  bool Redraw();
   void Enable();
   void Disable();
   // Drops the pressed look, then the hover look, redrawing for each.
@@ -81,7 +82,7 @@ class SkinButton {
  private:
   void LoadImages(std::span<const std::uint8_t> archive, const ButtonLooks& looks);
   void ShapeWindow();
-  int PaintPlainFace();
+  bool PaintPlainFace();
   void OnMouseMove(std::intptr_t lParam);
   void OnButtonDown();
   void OnButtonUp();

@@ -2,7 +2,9 @@
 // The main window's controls and pictures: the window lists of the control
 // families, the speech balloon, the scene's four canvases, the caption strip
 // and the twelve skin buttons. One lives in the Game, which points `ui` at it.
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "ui/Canvas.h"
 #include "ui/CaptionStrip.h"
@@ -19,6 +21,9 @@ struct UiRecords {
   // (marqueeStartTaken 1 from then on).
   std::int32_t marqueeStart = 0;
   std::int32_t marqueeStartTaken = 0;
+  // What the main strip's clock line was made from (running clock, day,
+  // period, wall hour and minute): it is made again only when one changes.
+  std::optional<std::array<int, 5>> captionClockInputs;
 
   std::int32_t balloonLine = -1;   // -1 = none
   std::int32_t balloonTimer = -1;  // delay + 16; above 16 waiting, 16..1 shown, -1 nothing

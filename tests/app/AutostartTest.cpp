@@ -113,8 +113,8 @@ TEST_F(Autostart, OnWritesAnEntryThatStartsThisProgramAndOffRemovesIt) {
 
 TEST_F(Autostart, ReplacingAnEntryLeavesOnlyTheNewOne) {
   std::string error;
-  ASSERT_EQ(EnableAutostart("/opt/old/pomuru", "", error), 1) << error;
-  ASSERT_EQ(EnableAutostart("/usr/bin/pomuru", "", error), 1) << error;
+  ASSERT_TRUE(EnableAutostart("/opt/old/pomuru", "", error)) << error;
+  ASSERT_TRUE(EnableAutostart("/usr/bin/pomuru", "", error)) << error;
   EXPECT_EQ(EntryValue(ReadFile(Entry()), "Exec"), "/usr/bin/pomuru");
   std::vector<std::string> names;
   for (const fs::directory_entry& file : fs::directory_iterator(Entry().parent_path())) {
@@ -154,7 +154,7 @@ TEST_F(Autostart, WithoutAUsableConfigHomeTheEntryGoesBelowHome) {
     EXPECT_EQ(AutostartEntryPath(), expected) << "XDG_CONFIG_HOME=" << config.value_or("unset");
   }
   std::string error;
-  ASSERT_EQ(EnableAutostart("/usr/bin/pomuru", "", error), 1) << error;
+  ASSERT_TRUE(EnableAutostart("/usr/bin/pomuru", "", error)) << error;
   EXPECT_TRUE(fs::exists(expected));
 }
 

@@ -15,10 +15,13 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include "TestTimeout.h"
 #include "XvfbServer.h"
+
+#include <X11/keysym.h>
 #include "data/FrameSkinArchive.h"
 
 namespace {
@@ -47,10 +50,12 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
 
 class ProgramFolder {
  public:
-  ProgramFolder() {
+  // withIcon: off leaves WindowIcon.png out, as a copy without its data does.
+  explicit ProgramFolder(bool withIcon = true) {
     char pattern[] = "/tmp/pomuru-x11-test-XXXXXX";
     path_ = mkdtemp(pattern);
     for (const char* name : {"Rika.pm", "Frame.pm", "Button.pm", "Back.bmp", "WindowIcon.png"}) {
+      if (!withIcon && std::string_view(name) == "WindowIcon.png") continue;
       std::filesystem::copy_file(std::filesystem::path(POMURU_DATA_DIR) / name,
                                  std::filesystem::path(path_) / name);
     }
@@ -144,6 +149,20 @@ Point BottomRowButton(const Rect& box, int rightOfMiddle) {
   return {box.left + box.Width() / 2 + rightOfMiddle, box.bottom - kBoxButtonCentreFromBottom};
 }
 
+bool IsMainWindow(const ShownWindow& w) {
+  return w.title == kTitle && w.rect.Width() == 200 && w.rect.Height() == 200;
+}
+
+// The default art's 32 x 32 icon, its cut corner clear and its middle opaque.
+void ExpectDefaultIcon(const std::vector<unsigned long>& icon) {
+  constexpr unsigned long kIconSide = 32;
+  ASSERT_EQ(icon.size(), 2 + kIconSide * kIconSide);
+  EXPECT_EQ(icon[0], kIconSide);
+  EXPECT_EQ(icon[1], kIconSide);
+  EXPECT_EQ(icon[2] >> 24, 0u);
+  EXPECT_EQ(icon[2 + kIconSide * kIconSide / 2 + kIconSide / 2] >> 24, 0xFFu);
+}
+
 TEST(DesktopProgram, OpensRoundedAtTheDefaultPlaceAnswersTrainAndExitsWithNo) {
   if (!XvfbServer::IsInstalled()) GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
   XvfbServer x;
@@ -155,9 +174,7 @@ TEST(DesktopProgram, OpensRoundedAtTheDefaultPlaceAnswersTrainAndExitsWithNo) {
 
   // A new game greets first; the main window shows once the greeting is closed.
   // Dialogs carry the program's title too; the main window is the 200 x 200 one.
-  const auto isMain = [](const ShownWindow& w) {
-    return w.title == kTitle && w.rect.Width() == 200 && w.rect.Height() == 200;
-  };
+  const auto isMain = IsMainWindow;
   const auto isDialog = [&](const ShownWindow& w) { return !isMain(w); };
   const auto greeting = WaitForWindow(x, isDialog);
   ASSERT_TRUE(greeting.has_value()) << "no greeting box";
@@ -167,13 +184,7 @@ TEST(DesktopProgram, OpensRoundedAtTheDefaultPlaceAnswersTrainAndExitsWithNo) {
   ASSERT_TRUE(main.has_value()) << "no main window";
   EXPECT_EQ(main->rect, (Rect{48, 32, 248, 232}));
 
-  // The default art's 32 x 32 icon, its cut corner clear and its middle opaque.
-  constexpr unsigned long kIconSide = 32;
-  ASSERT_EQ(main->icon.size(), 2 + kIconSide * kIconSide);
-  EXPECT_EQ(main->icon[0], kIconSide);
-  EXPECT_EQ(main->icon[1], kIconSide);
-  EXPECT_EQ(main->icon[2] >> 24, 0u);
-  EXPECT_EQ(main->icon[2 + kIconSide * kIconSide / 2 + kIconSide / 2] >> 24, 0xFFu);
+  ExpectDefaultIcon(main->icon);
 
   // Rounded: the corners show the desktop, the middle of an edge the skin.
   for (Point corner : {Point{48, 32}, Point{247, 32}, Point{48, 231}, Point{247, 231}}) {
@@ -212,6 +223,43 @@ TEST(DesktopProgram, OpensRoundedAtTheDefaultPlaceAnswersTrainAndExitsWithNo) {
   x.Click(BottomRowButton(question->rect, kNoButtonCentreRightOfMiddle));
   EXPECT_EQ(program.WaitForExit(5000), std::optional<int>(0));
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder.Path()) / "SaveData.dat"));
+}
+
+// The icon travels inside the program: a folder without its file still
+// gives the window the same picture.
+TEST(DesktopProgram, WithoutItsIconFileTheWindowHasTheBuiltInIcon) {
+  if (!XvfbServer::IsInstalled()) GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
+  XvfbServer x;
+  std::string error;
+  ASSERT_TRUE(x.Start(&error)) << error;
+  ProgramFolder folder(false);
+  ProgramProcess program(folder.Path(), x.DisplayName());
+  const auto greeting = WaitForWindow(x, [](const ShownWindow& w) { return !IsMainWindow(w); });
+  ASSERT_TRUE(greeting.has_value()) << "no greeting box";
+  x.Click(BottomRowButton(greeting->rect, 0));
+  const auto main = WaitForWindow(x, IsMainWindow);
+  ASSERT_TRUE(main.has_value()) << "no main window";
+  ExpectDefaultIcon(main->icon);
+}
+
+// A screen the pet cannot draw on (8-bit colour): started from a menu it
+// must still say why it does not come up, in a box, and end with 1 once the
+// box is closed.
+TEST(DesktopProgram, OnAScreenWithoutColourEnoughItSaysSoInABox) {
+  if (!XvfbServer::IsInstalled()) GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
+  XvfbServer x;
+  std::string error;
+  platform::testing::XvfbOptions options;
+  options.depth = 8;
+  options.composite = false;
+  ASSERT_TRUE(x.Start(&error, options)) << error;
+  ProgramFolder folder;
+  ProgramProcess program(folder.Path(), x.DisplayName());
+  const auto box = WaitForWindow(x, [](const ShownWindow& w) { return w.title == kTitle; });
+  ASSERT_TRUE(box.has_value()) << "no box";
+  EXPECT_LT(box->rect.Height(), 200);
+  x.TypeKey(XK_Return);
+  EXPECT_EQ(program.WaitForExit(5000), std::optional<int>(1));
 }
 
 }  // namespace

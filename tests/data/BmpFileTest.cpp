@@ -16,7 +16,7 @@ std::vector<std::uint8_t> Bmp24(int width, int height) {
   image.pixels[1] = platform::MakeColour(255, 1, 255);
   std::vector<std::uint8_t> bytes;
   std::string error;
-  EXPECT_EQ(BuildBmp24(image, bytes, error), 1) << error;
+  EXPECT_TRUE(BuildBmp24(image, bytes, error)) << error;
   return bytes;
 }
 
@@ -43,7 +43,7 @@ TEST(BmpFile, EightBitWithColourTable) {
   image.palette[0] = platform::MakeColour(255, 255, 255);
   std::vector<std::uint8_t> file;
   std::string error;
-  ASSERT_EQ(BuildBmp8(image, file, error), 1) << error;
+  ASSERT_TRUE(BuildBmp8(image, file, error)) << error;
   BmpFile bmp;
   ASSERT_TRUE(DecodeBmpFile(file, bmp).Ok());
   ASSERT_EQ(bmp.colourTable.size(), 256u);

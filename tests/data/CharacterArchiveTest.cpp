@@ -200,7 +200,7 @@ TEST(ArchiveWriter, RefusesWhatTheLayoutCannotHoldNamingTheEntry) {
     r.apply(source);
     std::vector<std::uint8_t> bytes;
     std::string error;
-    EXPECT_EQ(BuildCharacterArchive(source, bytes, error), 0) << r.name;
+    EXPECT_FALSE(BuildCharacterArchive(source, bytes, error)) << r.name;
     EXPECT_EQ(error, r.message) << r.name;
     EXPECT_TRUE(bytes.empty()) << r.name;
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/RegularFile.h"
+#include "support/OtherUser.h"
 
 namespace {
 
@@ -127,11 +128,19 @@ TEST_F(RegularFileTest, RefusalsTellWhy) {
 }
 
 TEST_F(RegularFileTest, UnreadableFileIsRefused) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
   const std::string path = Make(Kind::Regular);
   chmod(path.c_str(), 0);
-  std::vector<std::uint8_t> bytes;
-  EXPECT_EQ(ReadRegularFile(path.c_str(), 16, bytes), FileRead::Unopenable);
+  const auto read = [&path] {
+    std::vector<std::uint8_t> bytes;
+    return static_cast<int>(ReadRegularFile(path.c_str(), 16, bytes));
+  };
+  if (geteuid() != 0) {
+    EXPECT_EQ(read(), static_cast<int>(FileRead::Unopenable));
+    return;
+  }
+  // Root reads any file: nobody tries, in a folder it may enter.
+  chmod(folder_.c_str(), 0755);
+  EXPECT_EQ(RunAsNobody(read), static_cast<int>(FileRead::Unopenable));
 }
 
 }  // namespace

@@ -117,11 +117,11 @@ TEST(ArchiveWriter, RefusesSkinsWithTooFewPictures) {
   frame.images.resize(37);
   std::vector<std::uint8_t> bytes;
   std::string error;
-  EXPECT_EQ(BuildFrameSkinArchive(frame, bytes, error), 0);
+  EXPECT_FALSE(BuildFrameSkinArchive(frame, bytes, error));
   EXPECT_EQ(error, "table has too few entries");
   ButtonSkinSource button = SmallButtonSkin();
   button.images[40].height = 4097;
-  EXPECT_EQ(BuildButtonSkinArchive(button, bytes, error), 0);
+  EXPECT_FALSE(BuildButtonSkinArchive(button, bytes, error));
   EXPECT_EQ(error, "image 40: height is 0, negative or above 4096");
 }
 

@@ -95,7 +95,7 @@ TEST_F(ArchiveLoadTest, AnyCharacterIdIsAccepted) {
   CharacterSource c = SmallCharacter(48);
   c.characterId = {'Z', 0, 0xFF, '1'};
   WriteOrFail("Rika.pm", c);
-  EXPECT_EQ(LoadCharacterArchive(loaded->dataFolders, loaded->characterData), 1);
+  EXPECT_TRUE(LoadCharacterArchive(loaded->dataFolders, loaded->characterData));
   EXPECT_EQ(loaded->characterData.characterId, c.characterId);
 }
 
@@ -103,7 +103,7 @@ TEST_F(ArchiveLoadTest, LetterLinesStartBehindTheSpeechLines) {
   CharacterSource c = SmallCharacter(48);
   c.animations[4].sequence = {0, 0, 0, 0, 0, 0, 0};
   WriteOrFail("Rika.pm", c);
-  ASSERT_EQ(LoadCharacterArchive(loaded->dataFolders, loaded->characterData), 1);
+  ASSERT_TRUE(LoadCharacterArchive(loaded->dataFolders, loaded->characterData));
   std::size_t s = 0;
   for (const AnimationSource& a : c.animations) s += a.sequence.size();
   EXPECT_EQ(loaded->characterData.letterLinesOffset, 10845 + 4 * 48 + s);
@@ -130,7 +130,7 @@ TEST_F(ArchiveLoadTest, FramesComeFromTheFormsBlock) {
     CharacterSource source = NumberedCharacter(c.count);
     source.animations[kAnimationTrain] = {c.firstImage, c.imageCount, c.sequence};
     WriteOrFail("Rika.pm", source);
-    ASSERT_EQ(LoadCharacterArchive(loaded->dataFolders, loaded->characterData), 1);
+    ASSERT_TRUE(LoadCharacterArchive(loaded->dataFolders, loaded->characterData));
     game->petState.form = static_cast<PetForm>(c.form);
     game->currentAnimation = kAnimationTrain;
     game->frameIndex = 9;
@@ -156,7 +156,7 @@ TEST_F(ArchiveLoadTest, FramesComeFromTheFormsBlock) {
 
 TEST_F(ArchiveLoadTest, RanAwayPetLoadsNothing) {
   WriteOrFail("Rika.pm", SmallCharacter(48));
-  ASSERT_EQ(LoadCharacterArchive(loaded->dataFolders, loaded->characterData), 1);
+  ASSERT_TRUE(LoadCharacterArchive(loaded->dataFolders, loaded->characterData));
   std::size_t bitmaps = platform::LiveBitmapCount();
   game->petState.form = kRanAwayForm;
   game->currentAnimation = kAnimationIdle;
@@ -177,7 +177,7 @@ TEST_F(ArchiveLoadTest, FrameIndexStaysInsideTheSequence) {
   source.animations[kAnimationIdle] = {0, 1, {0, 0, 0, 0, 0, 0}};
   source.animations[kAnimationJoy] = {0, 1, {0, 0}};
   WriteOrFail("Rika.pm", source);
-  ASSERT_EQ(LoadCharacterArchive(loaded->dataFolders, loaded->characterData), 1);
+  ASSERT_TRUE(LoadCharacterArchive(loaded->dataFolders, loaded->characterData));
   game->currentAnimation = kAnimationIdle;
   if (const std::optional<std::int32_t> length = LoadAnimationFrames(
             *loaded, game->mainWindow, game->petState.form, game->currentAnimation)) {
@@ -216,7 +216,7 @@ TEST_F(ArchiveLoadTest, FrameSkinLoadsItsPicturesColoursAndOffsets) {
   source.colours[7] = platform::MakeColour(1, 2, 3);
   std::vector<std::uint8_t> bytes = BuildOrFail(source);
   WriteBytesOrFail("Frame.pm", bytes);
-  ASSERT_EQ(LoadFrameSkin(*loaded, game->mainWindow), 1);
+  ASSERT_TRUE(LoadFrameSkin(*loaded, game->mainWindow));
   EXPECT_EQ(loaded->skinColours[0], 16u + 256u * 32u + 65536u * 48u);
   EXPECT_EQ(loaded->skinColours[7], platform::MakeColour(1, 2, 3));
 
@@ -267,7 +267,7 @@ TEST_F(ArchiveLoadTest, FrameSkinPicturesThatCannotBeReadLoadEmpty) {
     c.damage(bytes);
     WriteBytesOrFail("Frame.pm", bytes);
     const std::size_t before = desktop.MessageBoxes().size();
-    ASSERT_EQ(LoadFrameSkin(*loaded, game->mainWindow), 1);
+    ASSERT_TRUE(LoadFrameSkin(*loaded, game->mainWindow));
     EXPECT_EQ(Boxes().size(), before);
     EXPECT_EQ(c.empty->colour, 0u);
     EXPECT_EQ(c.empty->mask, 0u);

@@ -43,7 +43,7 @@ TEST_F(BitmapLoaderTest, IndexZeroIsTransparentWhateverItsColour) {
                     3, 0, 2};
   std::uint32_t offset = 0;
   std::vector<std::uint8_t> bytes = ArchiveHolding(picture, offset);
-  ASSERT_EQ(loader.LoadArchiveImage(0, sprite, bytes, offset, ImageParts::WithMask), 1);
+  loader.LoadArchiveImage(0, sprite, bytes, offset, ImageParts::WithMask);
   EXPECT_EQ(sprite.width, 3);
   EXPECT_EQ(sprite.height, 2);
   EXPECT_EQ(PixelOf(sprite.colour, 0, 0), kWhite);
@@ -63,8 +63,8 @@ TEST_F(BitmapLoaderTest, OnlyExactMagentaIsTransparentIn24BitFiles) {
   picture.pixels = {platform::MakeColour(255, 0, 255), platform::MakeColour(255, 1, 255),
                     platform::MakeColour(0, 0, 0)};
   std::string error;
-  ASSERT_EQ(WriteBmp24(picture, "Back.bmp", error), 1) << error;
-  ASSERT_EQ(loader.LoadBmpFile(0, sprite, "Back.bmp", ImageParts::WithMask), 1);
+  ASSERT_TRUE(WriteBmp24(picture, "Back.bmp", error)) << error;
+  ASSERT_TRUE(loader.LoadBmpFile(0, sprite, "Back.bmp", ImageParts::WithMask));
   EXPECT_EQ(PixelOf(sprite.mask, 0, 0), kWhite);
   EXPECT_EQ(PixelOf(sprite.mask, 1, 0), kBlack);
   EXPECT_EQ(PixelOf(sprite.mask, 2, 0), kBlack);
@@ -77,7 +77,7 @@ TEST_F(BitmapLoaderTest, ExtentsFollowTheOpaquePixelsOfWidth30) {
       {std::string(5, '.') + '#' + std::string(24, '.'), std::string(29, '.') + '#'}, kWhite);
   std::uint32_t offset = 0;
   std::vector<std::uint8_t> bytes = ArchiveHolding(picture, offset);
-  ASSERT_EQ(loader.LoadArchiveImage(0, sprite, bytes, offset, ImageParts::WithMaskAndExtents), 1);
+  loader.LoadArchiveImage(0, sprite, bytes, offset, ImageParts::WithMaskAndExtents);
   ASSERT_NE(sprite.extents, nullptr);
   EXPECT_EQ(sprite.extents[0], (EdgeExtent{29, 29}));
   EXPECT_EQ(sprite.extents[1], (EdgeExtent{5, 5}));
@@ -118,11 +118,11 @@ TEST_F(BitmapLoaderTest, BrokenArchiveImageLeavesTheSpriteEmpty) {
   loader.LoadArchiveImage(0, sprite, bytes, offset, ImageParts::WithMask);
   std::size_t before = platform::LiveBitmapCount();
   PutU32(bytes, offset + 4, 1u << 30);  // dataSize past the end of the file
-  EXPECT_EQ(loader.LoadArchiveImage(0, sprite, bytes, offset, ImageParts::WithMaskAndExtents), 1);
+  loader.LoadArchiveImage(0, sprite, bytes, offset, ImageParts::WithMaskAndExtents);
   EXPECT_EQ(sprite.colour, 0u);
   EXPECT_EQ(sprite.width, 0);
   EXPECT_EQ(platform::LiveBitmapCount(), before - 2);
-  EXPECT_EQ(loader.LoadArchiveImage(0, sprite, bytes, 1u << 31, ImageParts::WithMaskAndExtents), 1);
+  loader.LoadArchiveImage(0, sprite, bytes, 1u << 31, ImageParts::WithMaskAndExtents);
   EXPECT_EQ(sprite.colour, 0u);
 }
 
@@ -131,7 +131,7 @@ TEST_F(BitmapLoaderTest, ImageReadFromAnOpenArchiveStream) {
   WriteBytesOrFail("Frame.pm", ArchiveHolding(SolidImage(7, 3), offset));
   std::FILE* file = std::fopen("Frame.pm", "rbe");
   ASSERT_NE(file, nullptr);
-  EXPECT_EQ(loader.LoadArchiveImage(0, sprite, file, offset, ImageParts::ColourOnly), 1);
+  loader.LoadArchiveImage(0, sprite, file, offset, ImageParts::ColourOnly);
   EXPECT_EQ(sprite.width, 7);
   EXPECT_EQ(PixelOf(sprite.colour, 6, 2), kWhite);
   loader.LoadArchiveImage(0, sprite, file, 1u << 31, ImageParts::ColourOnly);
@@ -140,9 +140,9 @@ TEST_F(BitmapLoaderTest, ImageReadFromAnOpenArchiveStream) {
 }
 
 TEST_F(BitmapLoaderTest, MissingOrUnusableBmpLoadsNothing) {
-  EXPECT_EQ(loader.LoadBmpFile(0, sprite, "Back.bmp", ImageParts::ColourOnly), 0);
+  EXPECT_FALSE(loader.LoadBmpFile(0, sprite, "Back.bmp", ImageParts::ColourOnly));
   WriteBytesOrFail("Back.bmp", {'B', 'M', 1, 2, 3});
-  EXPECT_EQ(loader.LoadBmpFile(0, sprite, "Back.bmp", ImageParts::ColourOnly), 0);
+  EXPECT_FALSE(loader.LoadBmpFile(0, sprite, "Back.bmp", ImageParts::ColourOnly));
   EXPECT_EQ(sprite.colour, 0u);
   EXPECT_TRUE(Boxes().empty());
 }
@@ -153,15 +153,15 @@ TEST_F(BitmapLoaderTest, PetAreaBackgroundIsCutTo112) {
   };
   for (Case c : {Case{150, 150, 112, 112}, Case{100, 80, 100, 80}}) {
     std::string error;
-    ASSERT_EQ(WriteBmp8(SolidImage(c.width, c.height), "Back.bmp", error), 1) << error;
-    ASSERT_EQ(LoadPetAreaBackground(*loaded, game->mainWindow), 1);
+    ASSERT_TRUE(WriteBmp8(SolidImage(c.width, c.height), "Back.bmp", error)) << error;
+    ASSERT_TRUE(LoadPetAreaBackground(*loaded, game->mainWindow));
     EXPECT_EQ(loaded->petAreaBackground.width, c.shownWidth);
     EXPECT_EQ(loaded->petAreaBackground.height, c.shownHeight);
     EXPECT_EQ(loaded->petAreaBackground.mask, 0u);
     ReleaseFrameSkin(*loaded);
   }
   std::filesystem::remove("Back.bmp");
-  EXPECT_EQ(LoadPetAreaBackground(*loaded, game->mainWindow), 0);
+  EXPECT_FALSE(LoadPetAreaBackground(*loaded, game->mainWindow));
   EXPECT_TRUE(Boxes().empty());
 }
 

@@ -53,7 +53,8 @@ TEST_F(DataFileTest, ArchiveTooLargeForMemoryIsWarnedAboutByName) {
   auto outOfMemory = [](std::span<const std::uint8_t>, FrameSkinArchive&) -> DecodeStatus {
     throw std::bad_alloc();
   };
-  EXPECT_EQ(ReadArchive(loaded->dataFolders, "Frame.pm", kSkinArchiveMaxBytes, bytes, archive, +outOfMemory), 0);
+  EXPECT_FALSE(ReadArchive(loaded->dataFolders, "Frame.pm", kSkinArchiveMaxBytes, bytes, archive,
+                           +outOfMemory));
   EXPECT_EQ(OnlyWarning(), "Frame.pm 展開用メモリの\n確保に失敗しました。");
 }
 
@@ -65,7 +66,7 @@ TEST_F(DataFileTest, MissingFileWithoutReportShowsNothing) {
 TEST_F(DataFileTest, ReadOnlyArchiveIsRead) {
   WriteOrFail("Rika.pm", SmallCharacter(48));
   MakeReadOnly("Rika.pm");
-  EXPECT_EQ(LoadCharacterArchive(loaded->dataFolders, loaded->characterData), 1);
+  EXPECT_TRUE(LoadCharacterArchive(loaded->dataFolders, loaded->characterData));
   EXPECT_TRUE(Boxes().empty());
 }
 

@@ -37,7 +37,7 @@ class SaveFileTest : public LoaderTest {
 
   // The record a save of the current state writes.
   static std::vector<std::uint8_t> SavedRecord() {
-    EXPECT_EQ(SaveRunningGame(), 1);
+    EXPECT_TRUE(SaveRunningGame());
     std::vector<std::uint8_t> record = ReadFile("SaveData.dat");
     std::filesystem::remove("SaveData.dat");
     return record;
@@ -58,7 +58,7 @@ class SaveFileTest : public LoaderTest {
 
 TEST_F(SaveFileTest, WritesTheRecordByteForByte) {
   PlayedState();
-  ASSERT_EQ(SaveRunningGame(), 1);
+  ASSERT_TRUE(SaveRunningGame());
   EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(game->windowX, 120);
   EXPECT_EQ(game->windowY, -64);
@@ -75,7 +75,7 @@ TEST_F(SaveFileTest, WritesTheRecordByteForByte) {
 
 TEST_F(SaveFileTest, RoundTripRestoresTheGame) {
   PlayedState();
-  ASSERT_EQ(SaveRunningGame(), 1);
+  ASSERT_TRUE(SaveRunningGame());
   PetState saved = game->petState;
   CollectionBytes savedCollection = game->collection;
   *game = GameState{};
@@ -144,7 +144,7 @@ TEST_F(SaveFileTest, NoReadableSaveFileIsANewGame) {
 }
 
 TEST_F(SaveFileTest, FailedWriteKeepsTheOldSave) {
-  ASSERT_EQ(SaveRunningGame(), 1);
+  ASSERT_TRUE(SaveRunningGame());
   std::vector<std::uint8_t> old = ReadFile("SaveData.dat");
   PlayedState();
   platform::MoveWindow(game->mainWindow, 300, 200, 200, 200);  // dragged since
@@ -156,11 +156,11 @@ TEST_F(SaveFileTest, FailedWriteKeepsTheOldSave) {
   rlimit small = previous;
   small.rlim_cur = 20;
   setrlimit(RLIMIT_FSIZE, &small);
-  int saved = SaveRunningGame();
+  const bool saved = SaveRunningGame();
   setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, previousHandler);
 
-  EXPECT_EQ(saved, 0);
+  EXPECT_FALSE(saved);
   EXPECT_EQ(OnlyWarning(), kSaveWarning);
   EXPECT_EQ(game->windowX, 120);  // as the good save left it, not the window's new place
   EXPECT_EQ(game->windowY, -64);
@@ -171,7 +171,7 @@ TEST_F(SaveFileTest, FailedWriteKeepsTheOldSave) {
 TEST_F(SaveFileTest, ReadOnlySaveIsWarnedAndKept) {
   WriteBytesOrFail("SaveData.dat", {1, 2, 3});
   MakeReadOnly("SaveData.dat");
-  EXPECT_EQ(SaveRunningGame(), 0);
+  EXPECT_FALSE(SaveRunningGame());
   EXPECT_EQ(OnlyWarning(), kSaveWarning);
   EXPECT_EQ(game->windowX, kDefaultWindowX);
   EXPECT_EQ(game->windowY, kDefaultWindowY);
@@ -221,7 +221,7 @@ TEST_F(SaveFileTest, SymlinkedSaveUpdatesItsTarget) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.link();
-    ASSERT_EQ(SaveRunningGame(), 1);
+    ASSERT_TRUE(SaveRunningGame());
     EXPECT_TRUE(fs::is_symlink("SaveData.dat"));
     EXPECT_EQ(ReadFile(c.target), record);
     EXPECT_FALSE(fs::exists(std::string(c.target) + ".new"));
@@ -246,7 +246,7 @@ TEST_F(SaveFileTest, FolderThatRefusesNewFilesRewritesTheSaveInPlace) {
   const pid_t child = fork();
   if (child == 0) {
     if (asRoot && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
-    _exit(SaveRunningGame());
+    _exit(SaveRunningGame() ? 1 : 0);
   }
   int status = 0;
   waitpid(child, &status, 0);

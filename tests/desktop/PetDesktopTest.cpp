@@ -115,8 +115,8 @@ void PetDesktopTest::ClickIn(const ClientFacts& window, platform::Point client) 
   X().Click({window.rect.left + client.x, window.rect.top + client.y});
 }
 
-void PetDesktopTest::ClickBoxOk(const ClientFacts& box) {
-  ClickIn(box, {box.rect.Width() / 2, box.rect.Height() - kBoxButtonCentreFromBottom});
+void PetDesktopTest::ClickBoxOk(const ClientFacts& box, int scale) {
+  ClickIn(box, {box.rect.Width() / 2, box.rect.Height() - kBoxButtonCentreFromBottom * scale});
 }
 
 void PetDesktopTest::ClickBoxNo(const ClientFacts& box) {
@@ -138,10 +138,12 @@ void PetDesktopTest::Chord(const std::vector<std::string>& names) {
 
 bool PetDesktopTest::SaveWithTheButton(const ClientFacts& main) {
   folder_.Remove("SaveData.dat");
-  ClickIn(main, kSaveButton);
+  // The main window's zoom, from its size.
+  const int scale = std::max(1, main.rect.Width() / 200);
+  ClickIn(main, {kSaveButton.x * scale, kSaveButton.y * scale});
   std::optional<ClientFacts> confirmation = WaitForDialog();
   if (!confirmation) return false;
-  ClickBoxOk(*confirmation);
+  ClickBoxOk(*confirmation, scale);
   return WaitUntilGone(kDialog) && folder_.Exists("SaveData.dat");
 }
 

@@ -52,7 +52,8 @@ class PetDesktopTest : public ::testing::Test {
   // A click at a point of the window's client area.
   void ClickIn(const ClientFacts& window, platform::Point client);
   // A box's middle button (OK) and the one right of it (No).
-  void ClickBoxOk(const ClientFacts& box);
+  // scale: the box's zoom, which enlarges its button's place.
+  void ClickBoxOk(const ClientFacts& box, int scale = 1);
   void ClickBoxNo(const ClientFacts& box);
   // Holds or lets go of a key by its X name ("Alt_L", "F4").
   void Key(const std::string& name, bool down);

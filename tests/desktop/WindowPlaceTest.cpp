@@ -77,7 +77,9 @@ TEST_F(WindowPlaceTest, AMoveByTheWindowManagerOrAnotherProgramIsWhatASaveRecord
   }
 }
 
-// The screen is 1024 by 768; at scale 2 the window covers 400 by 400.
+// The screen is 1024 by 768; at scale 2 the window covers 400 by 400. A
+// place is saved in the screen's pixels, so it stays the user's at any
+// zoom, odd pixels included, and a save records it as it opened.
 struct SavedPlaceCase {
   Point saved;
   const char* scale;
@@ -86,8 +88,8 @@ struct SavedPlaceCase {
 
 TEST_F(WindowPlaceTest, ASavedPlaceOpensWhollyOnTheScreenAtAnyScale) {
   const SavedPlaceCase cases[] = {
-      {{900, 500}, "POMURU_SCALE=2", {96, 64, 496, 464}},
-      {{300, 180}, "POMURU_SCALE=2", {600, 360, 1000, 760}},
+      {{900, 500}, "POMURU_SCALE=2", {48, 32, 448, 432}},
+      {{601, 367}, "POMURU_SCALE=2", {601, 367, 1001, 767}},
       {{824, 568}, "POMURU_SCALE=1", {824, 568, 1024, 768}},
       {{825, 100}, "POMURU_SCALE=1", {48, 32, 248, 232}},
   };
@@ -96,6 +98,12 @@ TEST_F(WindowPlaceTest, ASavedPlaceOpensWhollyOnTheScreenAtAnyScale) {
     std::optional<ClientFacts> main = WaitForMainWindow();
     ASSERT_TRUE(main) << place.saved.x << " " << place.scale;
     EXPECT_EQ(main->rect, place.expected) << place.saved.x << " " << place.scale;
+    ASSERT_TRUE(SaveWithTheButton(*main)) << place.saved.x << " " << place.scale;
+    std::optional<SavedGame> saved = Save();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((Point{saved->windowX, saved->windowY}),
+              (Point{place.expected.left, place.expected.top}))
+        << place.saved.x << " " << place.scale;
   }
 }
 

@@ -96,8 +96,8 @@ void DialogTest::PatchLetterRecord(int record, const std::vector<std::uint8_t>& 
 }
 
 void DialogTest::LoadArchives() {
-  ASSERT_EQ(LoadFrameSkin(*loaded, game->mainWindow), 1);
-  ASSERT_EQ(LoadCharacterArchive(loaded->dataFolders, loaded->characterData), 1);
+  ASSERT_TRUE(LoadFrameSkin(*loaded, game->mainWindow));
+  ASSERT_TRUE(LoadCharacterArchive(loaded->dataFolders, loaded->characterData));
 }
 
 void DialogTest::RemoveFile(const char* name) { std::filesystem::remove(name); }

@@ -87,25 +87,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DialogTest, ABoxHoldsOneMessage) {
   DialogWindow dialog;
-  ASSERT_EQ(dialog.Setup(game->mainWindow, kDialogTemplateId, nullptr, DialogMode::Message,
-                         TextWeight::Bold),
-            1);
-  EXPECT_EQ(dialog.AddText("first", 0, 0, 1, 2, 12, TextWeight::Normal), 1);
-  EXPECT_EQ(dialog.AddText("second\nlonger line of text here", 0, 0, 1, 2, 12, TextWeight::Normal),
-            0);
+  ASSERT_TRUE(dialog.Setup(game->mainWindow, kDialogTemplateId, nullptr, DialogMode::Message,
+                           TextWeight::Bold));
+  EXPECT_TRUE(dialog.AddText("first", 0, 0, 1, 2, 12, TextWeight::Normal));
+  EXPECT_FALSE(
+      dialog.AddText("second\nlonger line of text here", 0, 0, 1, 2, 12, TextWeight::Normal));
   EXPECT_STREQ(dialog.texts[0].text.get(), "first");
   EXPECT_FALSE(dialog.texts[1].text);
   EXPECT_EQ(dialog.height, 96);
-  EXPECT_EQ(dialog.AddText(nullptr, 0, 0, 1, 2, 12, TextWeight::Normal), 0);
+  EXPECT_FALSE(dialog.AddText(nullptr, 0, 0, 1, 2, 12, TextWeight::Normal));
 }
 
 TEST_F(DialogTest, LinesPastTheLastSlotAreDropped) {
   std::string text;
   for (int i = 0; i < 300; ++i) text += "a\n";
   DialogWindow dialog;
-  dialog.Setup(game->mainWindow, kDialogTemplateId, nullptr, DialogMode::Question,
-               TextWeight::Bold);
-  EXPECT_EQ(dialog.AddText(text.c_str(), 0, 0, 1, 2, 12, TextWeight::Normal), 1);
+  ASSERT_TRUE(dialog.Setup(game->mainWindow, kDialogTemplateId, nullptr, DialogMode::Question,
+                           TextWeight::Bold));
+  EXPECT_TRUE(dialog.AddText(text.c_str(), 0, 0, 1, 2, 12, TextWeight::Normal));
   EXPECT_TRUE(dialog.texts[255].text);
   EXPECT_EQ(dialog.texts[255].y, 31 + 14 * 255);
   EXPECT_EQ(dialog.height, 480);
@@ -116,14 +115,15 @@ TEST_F(DialogTest, ADialogNeverShownClosesTheArchivesHandedToIt) {
   {
     DialogWindow dialog;
     platform::Rect rect{0, 0, 100, 100};
-    dialog.Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout,
-                 TextWeight::Normal);
-    std::FILE* frame = std::fopen("Frame.pm", "rbe");
-    dialog.AddImage(frame, static_cast<int>(loaded->letterImage), 0, 0);
-    dialog.AddButton(kDialogOk, ButtonPlacement::Centre, platform::Rect{0, 0, 48, 32}, "BtnOKWnd",
-                     frame,
-                     ButtonLooks{static_cast<std::int32_t>(loaded->okButtonImages[0]),
-                                 static_cast<std::int32_t>(loaded->okButtonImages[1])});
+    ASSERT_TRUE(dialog.Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout,
+                             TextWeight::Normal));
+    dialog.TakeArchive(DialogArchive::Frame, ArchiveFile(std::fopen("Frame.pm", "rbe")));
+    ASSERT_TRUE(dialog.AddImage(DialogArchive::Frame, static_cast<int>(loaded->letterImage), 0, 0));
+    ASSERT_TRUE(
+        dialog.AddButton(kDialogOk, ButtonPlacement::Centre, platform::Rect{0, 0, 48, 32},
+                         "BtnOKWnd", DialogArchive::Frame,
+                         ButtonLooks{static_cast<std::int32_t>(loaded->okButtonImages[0]),
+                                     static_cast<std::int32_t>(loaded->okButtonImages[1])}));
     EXPECT_EQ(OpenFileCount(), filesBefore + 1);
   }
   EXPECT_EQ(OpenFileCount(), filesBefore);
@@ -141,9 +141,10 @@ TEST_F(DialogTest, LayoutTextsWithAndWithoutShadow) {
   };
   DialogWindow dialog;
   platform::Rect rect{0, 0, 200, 120};
-  dialog.Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout, TextWeight::Normal);
-  dialog.AddText(Sjis("■■"), 20, 30, red, green, 16, TextWeight::Bold);
-  dialog.AddText(Sjis("■■"), 20, 70, red, kNoShadow, 12, TextWeight::Normal);
+  ASSERT_TRUE(dialog.Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout,
+                           TextWeight::Normal));
+  ASSERT_TRUE(dialog.AddText(Sjis("■■"), 20, 30, red, green, 16, TextWeight::Bold));
+  ASSERT_TRUE(dialog.AddText(Sjis("■■"), 20, 70, red, kNoShadow, 12, TextWeight::Normal));
   RunShown(
       [&] { return dialog.Run(); },
       [&](DialogWindow& shown) {
@@ -168,18 +169,16 @@ TEST_F(DialogTest, LayoutTextsWithAndWithoutShadow) {
 
 TEST_F(DialogTest, LayoutNeedsARectangleAndAZeroCornerCentres) {
   DialogWindow dialog;
-  EXPECT_EQ(dialog.Setup(game->mainWindow, kDialogTemplateId, nullptr, DialogMode::Layout,
-                         TextWeight::Normal),
-            0);
+  EXPECT_FALSE(dialog.Setup(game->mainWindow, kDialogTemplateId, nullptr, DialogMode::Layout,
+                            TextWeight::Normal));
   platform::Rect placed{10, 20, 110, 120};
-  EXPECT_EQ(dialog.Setup(game->mainWindow, kDialogTemplateId, &placed, DialogMode::Layout,
-                         TextWeight::Normal),
-            1);
+  EXPECT_TRUE(dialog.Setup(game->mainWindow, kDialogTemplateId, &placed, DialogMode::Layout,
+                           TextWeight::Normal));
   EXPECT_EQ(dialog.centre, 0);
   EXPECT_EQ(dialog.width, 100);
   platform::Rect corner{0, 0, 50, 60};
-  dialog.Setup(game->mainWindow, kDialogTemplateId, &corner, DialogMode::Layout,
-               TextWeight::Normal);
+  ASSERT_TRUE(dialog.Setup(game->mainWindow, kDialogTemplateId, &corner, DialogMode::Layout,
+                           TextWeight::Normal));
   EXPECT_EQ(dialog.centre, 1);
 }
 
@@ -346,9 +345,10 @@ TEST_F(DialogTest, BevelRingsFromTheBackgroundColour) {
 TEST_F(DialogTest, WithoutATileTheDialogIsBlackInGreyRings) {
   DialogWindow dialog;
   platform::Rect rect{0, 0, 100, 80};
-  dialog.Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout, TextWeight::Normal);
+  ASSERT_TRUE(dialog.Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout,
+                           TextWeight::Normal));
   Sprite noTile;
-  EXPECT_EQ(dialog.SetBackground(noTile, platform::MakeColour(100, 150, 200)), 0);
+  EXPECT_FALSE(dialog.SetBackground(noTile, platform::MakeColour(100, 150, 200)));
   RunShown([&] { return dialog.Run(); },
            [&](DialogWindow& shown) {
              platform::Surface pixels = desktop.WindowPixels(shown.window);
@@ -368,9 +368,9 @@ TEST_F(DialogTest, ATileWithoutSizeLeavesTheBackgroundBlackAndPaintingEnds) {
     tile.height = size.y;
     DialogWindow dialog;
     platform::Rect rect{0, 0, 100, 80};
-    dialog.Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout,
-                 TextWeight::Normal);
-    ASSERT_EQ(dialog.SetBackground(tile, platform::MakeColour(100, 150, 200)), 1);
+    ASSERT_TRUE(dialog.Setup(game->mainWindow, kDialogTemplateId, &rect, DialogMode::Layout,
+                             TextWeight::Normal));
+    ASSERT_TRUE(dialog.SetBackground(tile, platform::MakeColour(100, 150, 200)));
     RunShown([&] { return dialog.Run(); },
              [&](DialogWindow& shown) {
                EXPECT_EQ(desktop.WindowPixels(shown.window).PixelAt(50, 40), 0u);

@@ -190,7 +190,7 @@ TEST(MakerNoticeTest, WebLineOnlyForARealAddress) {
   for (const Case& c : {Case{"", false}, Case{"https://orvalen.jp/", true}}) {
     DialogWindow dialog;
     const platform::Rect rect{0, 0, 256, 336};
-    ASSERT_EQ(dialog.Setup(0, 105, &rect, DialogMode::Layout, TextWeight::Bold), 1);
+    ASSERT_TRUE(dialog.Setup(0, 105, &rect, DialogMode::Layout, TextWeight::Bold));
     AddMakerNotice(dialog, c.address);
     EXPECT_EQ(TextOf(dialog, 0), "Copyright (C) " POMURU_MAKER_NAME) << c.address;
     EXPECT_EQ(TextOf(dialog, 2), c.address);

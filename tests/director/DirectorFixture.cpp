@@ -60,12 +60,12 @@ DirectorTest::DirectorTest() {
   platform::RegisterWindowClass("DirectorTestMainWnd", 0, MainProc);
   game->mainWindow = platform::CreateWindow("DirectorTestMainWnd", "main", platform::style::kPopup,
                                             48, 32, 200, 200, 0, nullptr);
-  EXPECT_EQ(LoadFrameSkin(*loaded, game->mainWindow), 1);
-  EXPECT_EQ(LoadCharacterArchive(loaded->dataFolders, loaded->characterData), 1);
+  EXPECT_TRUE(LoadFrameSkin(*loaded, game->mainWindow));
+  EXPECT_TRUE(LoadCharacterArchive(loaded->dataFolders, loaded->characterData));
   game->petState.Init();
-  EXPECT_EQ(LoadButtonSkin(), 1);
+  EXPECT_TRUE(LoadButtonSkin());
   EXPECT_EQ(CreateSceneCanvases(), 1);
-  LoadPetAreaBackground(*loaded, game->mainWindow);
+  static_cast<void>(LoadPetAreaBackground(*loaded, game->mainWindow));  // optional
   game->random.Seed(1);
   StartAnimation(kAnimationIdle);
   platform::ShowWindow(game->mainWindow, platform::ShowCommand::Show);

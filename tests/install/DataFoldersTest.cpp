@@ -187,7 +187,7 @@ TEST_F(DataFolderFilesTest, InstalledProgramReadsShareAndSavesInThePrivateUserFo
   EXPECT_EQ(BoxTexts()[0].rfind("ファイル Rika.pm が開けません。\n", 0), 0u) << BoxTexts()[0];
 
   game->petState.brains = 55;
-  ASSERT_EQ(SaveRunningGame(), 1);
+  ASSERT_TRUE(SaveRunningGame());
   const fs::path save = xdgHome / "pomuru" / "SaveData.dat";
   EXPECT_EQ(fs::file_size(save), 48u);
   EXPECT_EQ(ModeOf(xdgHome / "pomuru"), 0700u);
@@ -212,7 +212,7 @@ TEST_F(DataFolderFilesTest, ExistingUserFolderKeepsItsMode) {
   chmod(folder.c_str(), 0750);
   xdg_.Set((Root() / "xdg").string());
   loaded->dataFolders = FoldersFor(Program());
-  ASSERT_EQ(SaveRunningGame(), 1);
+  ASSERT_TRUE(SaveRunningGame());
   EXPECT_TRUE(fs::exists(folder / "SaveData.dat"));
   EXPECT_EQ(ModeOf(folder), 0750u);
 }
@@ -221,7 +221,7 @@ TEST_F(DataFolderFilesTest, SaveFolderThatCannotBeMadeFailsWithTheSaveWarning) {
   WriteText(Root() / "plain-file", "x");
   xdg_.Set((Root() / "plain-file").string());
   loaded->dataFolders = FoldersFor(Program());
-  EXPECT_EQ(SaveRunningGame(), 0);
+  EXPECT_FALSE(SaveRunningGame());
   ASSERT_EQ(BoxTexts().size(), 1u);
   EXPECT_EQ(BoxTexts()[0].rfind("セーブデータファイル SaveData.dat が開けません。", 0), 0u);
   EXPECT_FALSE(LoadGame(loaded->dataFolders).has_value());
@@ -237,7 +237,7 @@ TEST_F(DataFolderFilesTest, WorkingFolderWithDataFilesKeepsEverythingThere) {
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(ReadText(frame), "from the working folder");
   std::fclose(frame);
-  ASSERT_EQ(SaveRunningGame(), 1);
+  ASSERT_TRUE(SaveRunningGame());
   EXPECT_EQ(fs::file_size(Work() / "SaveData.dat"), 48u);
   EXPECT_FALSE(fs::exists(Root() / "xdg"));
   EXPECT_FALSE(fs::exists(Home() / ".local"));
@@ -246,7 +246,8 @@ TEST_F(DataFolderFilesTest, WorkingFolderWithDataFilesKeepsEverythingThere) {
 // Run by the install check from a copy of this program in <prefix>/bin.
 TEST(InstalledCopy, ReadsEveryDataFileFromItsShareFolder) {
   const char* prefix = std::getenv("POMURU_INSTALL_PREFIX");
-  if (prefix == nullptr) GTEST_SKIP() << "runs from an installed copy only";
+  if (prefix == nullptr)
+    GTEST_SKIP() << "runs from an installed copy only: InstallIntoTemporaryPrefix runs it there";
   Game running(ChooseDataFolders(nullptr));
   EXPECT_EQ(fs::path(loaded->dataFolders.dataFolder), fs::canonical(prefix) / "share/pomuru");
   for (const char* name : {"Rika.pm", "Frame.pm", "Button.pm", "Back.bmp"}) {

@@ -1,6 +1,7 @@
 // Composition read back as exact pixels: children above their parents, each
 // clipped to its region and its parent, windows shaped on a black desktop.
 #include <filesystem>
+#include <functional>
 
 #include "HeadlessFixture.h"
 #include "platform/core/Composer.h"
@@ -165,6 +166,40 @@ TEST_F(CompositionTest, PaintingClipsToTheWindowRegionAndAMoveRecomposes) {
   screen = desktop.ScreenPixels();
   EXPECT_EQ(screen.PixelAt(25, 25), kGreen);
   EXPECT_EQ(screen.PixelAt(35, 35), kRed) << "the old place shows the parent again";
+}
+
+// The desktop keeps a top-level window's picture where the window goes: only
+// a change of its pixels, size or shape is presented again.
+TEST_F(CompositionTest, ATopLevelWindowIsPresentedAgainOnlyWhenItsPictureChanges) {
+  struct Case {
+    std::function<void()> change;
+    Rect presented;  // empty: nothing presented
+    const char* what;
+  };
+  const WindowHandle other = TopLevel({100, 100, 120, 120});
+  const Case cases[] = {
+      {[&] { MoveWindow(parent, 60, 70, 40, 40); }, Rect{}, "a move"},
+      {[&] { PlaceWindow(parent, ZPlace::Top, 0, 0, 0, 0, place::kNoMove | place::kNoSize); },
+       Rect{}, "a restack"},
+      {[&] { PlaceWindow(other, ZPlace::TopMost, 5, 5, 0, 0, place::kNoSize); }, Rect{},
+       "another window moved to the top"},
+      {[&] { MoveWindow(parent, 60, 70, 50, 40); }, Rect{0, 0, 50, 40}, "a resize"},
+      {[&] { SetWindowRegion(parent, Region::FromRect({0, 0, 30, 30}), false); },
+       Rect{0, 0, 50, 40}, "a new shape"},
+  };
+  for (const Case& c : cases) {
+    desktop.RunUntilIdle();
+    const int presents = desktop.PresentCount();
+    c.change();
+    desktop.RunUntilIdle();
+    if (c.presented.IsEmpty()) {
+      EXPECT_EQ(desktop.PresentCount(), presents) << c.what;
+      EXPECT_EQ(desktop.ScreenPixels().PixelAt(65, 75), kRed) << c.what << ": shown where it went";
+    } else {
+      EXPECT_EQ(desktop.PresentCount(), presents + 1) << c.what;
+      EXPECT_EQ(desktop.LastPresentedChange(), c.presented) << c.what;
+    }
+  }
 }
 
 TEST_F(CompositionTest, TheScreenGoesToPng) {

@@ -101,6 +101,30 @@ TEST_P(DragTest, ADragThatLeavesTheWindowKeepsMovingItAndEndsOnRelease) {
   EXPECT_TRUE(RunUntil([&] { return releases == 2 && GetCapture() == 0; }));
 }
 
+// The grabbed screen pixel stays under the pointer's, also at a zoom where
+// the pointer moves by less than a game pixel; the place the desktop tells
+// (a save's) is that screen pixel.
+TEST_P(DragTest, TheGrabbedScreenPixelStaysUnderThePointer) {
+  WindowHandle window = 0;
+  ASSERT_NO_FATAL_FAILURE(ShowDraggableWindow(window));
+  const Point grip = OnScreen(kGrip, Point{scale_ - 1, 0});
+  display_.MoveTo(grip);
+  display_.PressLeft(true);
+  ASSERT_TRUE(RunUntil([&] { return GetCapture() == window; }));
+  const Point start = OnScreen(Point{kStart.left, kStart.top});
+  for (Point by : {Point{7, 5}, Point{8, 5}, Point{31, 1}, Point{-3, 12}, Point{40, 41}}) {
+    display_.MoveTo(Point{grip.x + by.x, grip.y + by.y});
+    const Point expected{start.x + by.x, start.y + by.y};
+    Point shown;
+    EXPECT_TRUE(RunUntil([&] {
+      return display_.FindWindow("drag", &shown) && shown == expected;
+    })) << "moved by " << by.x << "," << by.y << ": at " << shown.x << "," << shown.y;
+    EXPECT_EQ(GetWindowDesktopOrigin(window), expected);
+  }
+  display_.PressLeft(false);
+  EXPECT_TRUE(RunUntil([&] { return releases == 1 && GetCapture() == 0; }));
+}
+
 // A quick flick: the press, the moves and the release reach the program
 // together, the release far outside the window's old place. The release must
 // still end the drag, so a move afterwards leaves the window where it is.

@@ -123,5 +123,44 @@ TEST_F(PresentTest, WhileACompositorRunsTheCutCornersAreClear) {
   }
 }
 
+// A 16-bit screen (VNC, remote desktops): the pet takes the 32-bit visual
+// the server offers, or draws in the screen's own 16 bits where it has none.
+class SixteenBitTest : public PresentTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  SixteenBitTest() {
+    options_.depth = 16;
+    options_.composite = GetParam();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Visuals, SixteenBitTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& visual) {
+                           return visual.param ? "With32BitVisual" : "OnlyTheScreens";
+                         });
+
+// The root's 5-6-5 pixel for a colour.
+std::uint32_t Pixel565(Colour c) {
+  return static_cast<std::uint32_t>(((RedOf(c) >> 3) << 11) | ((GreenOf(c) >> 2) << 5) |
+                                    (BlueOf(c) >> 3));
+}
+
+TEST_P(SixteenBitTest, PicturesShowInTheScreensColours) {
+  const Colour colours[] = {MakeColour(200, 40, 120), MakeColour(8, 252, 16)};
+  fill = colours[0];
+  WindowHandle window = CreateWindow("PresentTestWnd", "deep", 0, kAt.x, kAt.y, 201, 200, 0,
+                                     nullptr);
+  ShowWindow(window, ShowCommand::Show);
+  for (Colour colour : colours) {
+    fill = colour;
+    InvalidateWindow(window);
+    EXPECT_TRUE(RunUntil([&] {
+      return display_.Pixels(Rect{kAt.x, kAt.y, kAt.x + 201, kAt.y + 200}) ==
+             std::vector<std::uint32_t>(201 * 200, Pixel565(colour));
+    })) << std::hex
+        << Pixel565(colour) << " shows " << display_.ScreenPixel(Point{kAt.x + 100, kAt.y + 100});
+  }
+  EXPECT_EQ(DepthOf(display_.Connection(), display_.WindowTitled("deep")), GetParam() ? 32 : 16);
+}
+
 }  // namespace
 }  // namespace platform::testing

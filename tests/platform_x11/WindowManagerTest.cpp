@@ -3,7 +3,10 @@
 // state. The test's own connection plays the window manager's part.
 #include <unistd.h>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -15,6 +18,7 @@
 
 // Last: Xlib's macros would clash with the names above.
 #include "WindowProperty.h"
+#include <X11/Xatom.h>
 
 namespace platform::testing {
 namespace {
@@ -95,6 +99,12 @@ class WindowManagerTest : public DesktopTest {
     std::vector<std::string> names;
     for (unsigned long atom : Property(window, name).second) names.push_back(AtomName(atom));
     return names;
+  }
+  ::Window FocusedX() const {
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(X(), &focus, &revert);
+    return focus;
   }
   void SendToWindow(::Window window, XEvent& event, long mask) {
     XSendEvent(X(), window, False, mask, &event);
@@ -274,6 +284,194 @@ TEST_F(WindowManagerTest, StayOnTopAndIconicAreAskedOfTheWindowManagerOnceItHasT
   }
   // The window manager decides; until then it stays shown.
   EXPECT_TRUE(display_.IsShown(mainX_));
+}
+
+// Another program's active fullscreen window on the pinned window's monitor
+// keeps it: the pinned window asks to leave "above", and asks for it again
+// once that window is no longer active.
+TEST_F(WindowManagerTest, APinnedWindowStepsBelowAnActiveFullscreenWindow) {
+  display_.OwnSelection("WM_S0");
+  XSelectInput(X(), DefaultRootWindow(X()), SubstructureNotifyMask);
+  ::Window player = XCreateSimpleWindow(X(), DefaultRootWindow(X()), 0, 0, 1024, 768, 0, 0, 0);
+  Atom fullscreen = AtomNamed("_NET_WM_STATE_FULLSCREEN");
+  XChangeProperty(X(), player, AtomNamed("_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&fullscreen), 1);
+  XMapWindow(X(), player);
+  auto makeActive = [&](::Window window) {
+    XChangeProperty(X(), DefaultRootWindow(X()), AtomNamed("_NET_ACTIVE_WINDOW"), XA_WINDOW, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&window), 1);
+    XSync(X(), False);
+  };
+  // The pinned window's asks about "above": 1 add, 0 remove.
+  auto nextAboveAsk = [&]() -> long {
+    long asked = -1;
+    RunUntil([&] {
+      XEvent event{};
+      while (XCheckTypedEvent(X(), ClientMessage, &event)) {
+        if (event.xclient.window == dialogX_ &&
+            AtomName(event.xclient.message_type) == "_NET_WM_STATE" &&
+            static_cast<Atom>(event.xclient.data.l[1]) == AtomNamed("_NET_WM_STATE_ABOVE")) {
+          asked = event.xclient.data.l[0];
+          return true;
+        }
+      }
+      return false;
+    });
+    return asked;
+  };
+  makeActive(player);
+  EXPECT_EQ(nextAboveAsk(), 0);
+  makeActive(mainX_);
+  EXPECT_EQ(nextAboveAsk(), 1);
+  XDestroyWindow(X(), player);
+}
+
+// A window manager that maps a new window elsewhere than it asked (i3 leaves
+// room for a title bar it does not draw) is asked once to put it back; a
+// later move of the manager's own is the user's and is followed.
+TEST_F(WindowManagerTest, ANewWindowPutElsewhereIsMovedBackOnce) {
+  constexpr Point kOffset{2, 20};
+  ShowWindow(main_, ShowCommand::Hide);
+  ASSERT_TRUE(RunUntil([&] { return !display_.IsShown(mainX_); }));
+  display_.OwnSelection("WM_S0");
+  XSelectInput(X(), DefaultRootWindow(X()), SubstructureRedirectMask | SubstructureNotifyMask);
+  XSync(X(), False);
+  int movesAsked = 0;
+  // The test's connection manages the window: maps it offset, grants moves.
+  auto manage = [&] {
+    while (XPending(X()) > 0) {
+      XEvent event;
+      XNextEvent(X(), &event);
+      if (event.type == MapRequest && event.xmaprequest.window == mainX_) {
+        XMoveWindow(X(), mainX_, kMainRect.left + kOffset.x, kMainRect.top + kOffset.y);
+        XMapWindow(X(), mainX_);
+      } else if (event.type == ConfigureRequest && event.xconfigurerequest.window == mainX_) {
+        const XConfigureRequestEvent& asked = event.xconfigurerequest;
+        if ((asked.value_mask & (CWX | CWY)) != 0) ++movesAsked;
+        XWindowChanges changes{asked.x, asked.y, asked.width, asked.height, 0, asked.above,
+                               asked.detail};
+        XConfigureWindow(X(), mainX_, asked.value_mask & (CWX | CWY | CWWidth | CWHeight),
+                         &changes);
+      }
+    }
+    XSync(X(), False);
+  };
+  auto placeOnScreen = [&] {
+    Point place;
+    return display_.FindWindow(kMainTitle, &place) ? place : Point{-1, -1};
+  };
+  ShowWindow(main_, ShowCommand::Show);
+  RunUntil(
+      [&] {
+        manage();
+        return false;
+      },
+      1000);
+  EXPECT_EQ(movesAsked, 1);
+  EXPECT_EQ(placeOnScreen(), (Point{kMainRect.left, kMainRect.top}));
+  EXPECT_EQ(GetWindowRect(main_), kMainRect);
+
+  XMoveWindow(X(), mainX_, 300, 200);
+  RunUntil(
+      [&] {
+        manage();
+        return false;
+      },
+      500);
+  EXPECT_EQ(movesAsked, 1);
+  EXPECT_EQ(GetWindowRect(main_).TopLeft(), (Point{300, 200}));
+}
+
+// A hidden window is withdrawn with a synthetic UnmapNotify to the root, as
+// a window manager expects; all 32 bytes of it are the event's, the 16
+// behind its own fields zero.
+TEST_F(WindowManagerTest, TheWithdrawalNoticeCarriesNothingButTheEvent) {
+  xcb_connection_t* watcher = xcb_connect(display_.DisplayName().c_str(), nullptr);
+  ASSERT_EQ(xcb_connection_has_error(watcher), 0);
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(watcher)).data->root;
+  const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  xcb_request_check(watcher, xcb_change_window_attributes_checked(watcher, root,
+                                                                  XCB_CW_EVENT_MASK, &events));
+  ShowWindow(main_, ShowCommand::Hide);
+  std::array<std::uint8_t, 32> wire{};
+  bool seen = RunUntil([&] {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(watcher)) {
+      const auto& unmap = *reinterpret_cast<const xcb_unmap_notify_event_t*>(event);
+      bool notice = event->response_type == (XCB_UNMAP_NOTIFY | 0x80) && unmap.window == mainX_;
+      if (notice) std::memcpy(wire.data(), event, wire.size());
+      std::free(event);
+      if (notice) return true;
+    }
+    return false;
+  });
+  xcb_disconnect(watcher);
+  ASSERT_TRUE(seen);
+  for (std::size_t i = sizeof(xcb_unmap_notify_event_t); i < wire.size(); ++i) {
+    EXPECT_EQ(wire[i], 0) << "byte " << i;
+  }
+}
+
+// Under a window manager the keyboard is only asked for, each request with
+// the time of what caused it; one the manager does not grant is asked once
+// more, then left alone.
+TEST_F(WindowManagerTest, ActivationsAskTheManagerWithTheTimeOfTheirCause) {
+  ASSERT_TRUE(RunUntil([&] { return FocusedX() == mainX_; }));
+  display_.OwnSelection("WM_S0");
+  XSelectInput(X(), DefaultRootWindow(X()), SubstructureNotifyMask);
+  XSetInputFocus(X(), DefaultRootWindow(X()), RevertToNone, CurrentTime);
+  XSync(X(), False);
+  ASSERT_TRUE(RunUntil([&] { return GetActiveWindow() == 0; }));
+  display_.Click(Point{kMainRect.left + 5, kMainRect.top + 5});
+  ASSERT_TRUE(RunUntil([&] { return !Property(mainX_, "_NET_WM_USER_TIME").second.empty(); }));
+  const unsigned long clickTime = Property(mainX_, "_NET_WM_USER_TIME").second[0];
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    unsigned long* window;
+    unsigned long source;
+    unsigned long time;
+  };
+  const Case cases[] = {
+      {"the program's own", [&] { SetActiveWindow(dialog_); }, &dialogX_, 1, clickTime},
+      {"a second start's", [&] { BringWindowForward(main_, ActivationRequest{"", "", 4242}); }, &mainX_, 2, 4242},
+      // Without its time: the server's clock now, later than any input.
+      {"a second start's without time", [&] { BringWindowForward(dialog_, ActivationRequest{}); }, &dialogX_, 2,
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    while (XPending(X()) > 0) {
+      XEvent skipped;
+      XNextEvent(X(), &skipped);
+    }
+    c.act();
+    std::vector<XClientMessageEvent> asked;
+    RunUntil(
+        [&] {
+          XEvent event{};
+          while (XCheckTypedEvent(X(), ClientMessage, &event)) {
+            if (AtomName(event.xclient.message_type) == "_NET_ACTIVE_WINDOW" &&
+                event.xclient.window == *c.window) {
+              asked.push_back(event.xclient);
+            }
+          }
+          return false;
+        },
+        1500);
+    ASSERT_EQ(asked.size(), 2u) << "asked, and once more when not granted";
+    const auto time = static_cast<unsigned long>(asked[0].data.l[1]);
+    if (c.time == 0) {
+      EXPECT_GT(time, clickTime);
+    } else {
+      EXPECT_EQ(time, c.time);
+    }
+    for (const XClientMessageEvent& message : asked) {
+      EXPECT_EQ(static_cast<unsigned long>(message.data.l[0]), c.source);
+      EXPECT_EQ(static_cast<unsigned long>(message.data.l[1]), time);
+    }
+    EXPECT_EQ(Property(*c.window, "_NET_WM_USER_TIME").second, std::vector<unsigned long>{time});
+    EXPECT_EQ(FocusedX(), DefaultRootWindow(X())) << "the focus was set behind the manager's back";
+  }
 }
 
 }  // namespace

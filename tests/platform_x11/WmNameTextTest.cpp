@@ -21,7 +21,10 @@ TEST(WmNameText, AsciiStaysStringAndEverythingElseBecomesCompoundText) {
       // ASCII between kanji needs no new designation; GL stays ASCII.
       {ToShiftJis("リ 警告"), true, "\x1B$)B\xA5\xEA \xB7\xD9\xB9\xF0"},
       // Half-width katakana switch GR to JIS X 0201 and back.
-      {"\xB1" + ToShiftJis("カ") + "\xB2", true, "\x1B)I\xB1\x1B$)B\xA5\xAB\x1B)I\xB2"},
+      // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about
+      // const char* + std::string.
+      {std::string("\xB1").append(ToShiftJis("カ")).append("\xB2"), true,
+       "\x1B)I\xB1\x1B$)B\xA5\xAB\x1B)I\xB2"},
       // A tab, a pair past row 94 and a lone lead byte at the end are not
       // characters of either set.
       {"a\tb", true, "a?b"},

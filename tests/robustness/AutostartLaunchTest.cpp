@@ -74,7 +74,7 @@ TEST_F(AutostartLaunch, TheDesktopStartsTheProgramInTheEntrysFolder) {
   fs::permissions(program, fs::perms::owner_all);
 
   std::string error;
-  ASSERT_EQ(EnableAutostart(program.string(), workingFolder.string(), error), 1) << error;
+  ASSERT_TRUE(EnableAutostart(program.string(), workingFolder.string(), error)) << error;
   std::string output;
   EXPECT_EQ(RunCommand("desktop-file-validate " + ShellWord(Entry().string()), output), 0)
       << output;

@@ -18,7 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLimitSeconds = 60;
-constexpr uid_t kNobody = 65534;
 constexpr const char* kStartAbandoned = "の起動を\n中止します。";
 
 enum class Hostile { Missing, Folder, Empty, Truncated, HugeSparse, DevZeroLink, Fifo, Unreadable };
@@ -117,10 +116,10 @@ class HostileFileTest : public testing::TestWithParam<HostileCase> {
 
   // Root reads any file: the unreadable case then runs the program as nobody,
   // in a folder nobody may use.
-  int RunAsUser() const {
-    if (GetParam().hostile != Hostile::Unreadable || geteuid() != 0) return -1;
+  bool RunAsNobody() const {
+    if (GetParam().hostile != Hostile::Unreadable || geteuid() != 0) return false;
     chmod(folder_.Path().c_str(), 0777);
-    return static_cast<int>(kNobody);
+    return true;
   }
 
   DataFolder folder_;
@@ -132,7 +131,7 @@ TEST_P(HostileFileTest, EndsInItsWarningOrRunsWithoutIt) {
   // background, and animations load their frames.
   const std::string script = StopsTheStart(c) ? "dump\n" : "dump\ntick 50\ndump\n";
   const TimedSimResult run =
-      RunSimWithTimeLimit(folder_.Path(), script, kLimitSeconds, RunAsUser());
+      RunSimWithTimeLimit(folder_.Path(), script, kLimitSeconds, RunAsNobody());
   ASSERT_FALSE(run.timedOut) << "hung";
   ASSERT_EQ(run.signal, 0) << "crashed\n" << run.errors;
   ASSERT_EQ(run.status, 0) << run.errors;

@@ -1,7 +1,6 @@
 #include "TimedSimRun.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,6 +12,8 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+
+#include "support/OtherUser.h"
 
 namespace {
 
@@ -31,16 +32,15 @@ std::string ReadText(const std::string& path) {
 }
 
 [[noreturn]] void ExecSimulator(const std::string& folder, const std::string& script,
-                                const std::string& out, const std::string& errors, int runAsUser) {
+                                const std::string& out, const std::string& errors, bool asNobody) {
   const int outFd = open(out.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   const int errorFd = open(errors.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (outFd >= 0) dup2(outFd, STDOUT_FILENO);
   if (errorFd >= 0) dup2(errorFd, STDERR_FILENO);
-  const auto user = static_cast<uid_t>(runAsUser);
-  if (runAsUser >= 0 && (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)) {
-    _exit(126);
-  }
-  execl(POMURU_SIM, POMURU_SIM, "--data", folder.c_str(), "--seed", "1", script.c_str(),
+  // Nobody may not reach the build folder: it runs a copy.
+  const std::string program = asNobody ? CopyForEveryone(POMURU_SIM) : POMURU_SIM;
+  if (asNobody && !BecomeNobody()) _exit(126);
+  execl(program.c_str(), program.c_str(), "--data", folder.c_str(), "--seed", "1", script.c_str(),
         static_cast<char*>(nullptr));
   _exit(127);
 }
@@ -63,16 +63,19 @@ std::optional<int> WaitWithin(pid_t child, int limitSeconds) {
 }  // namespace
 
 TimedSimResult RunSimWithTimeLimit(const std::string& dataFolder, const std::string& script,
-                                   int limitSeconds, int runAsUser) {
+                                   int limitSeconds, bool asNobody) {
   const std::string scriptPath = TempFile("/tmp/pomuru-robust-script-XXXXXX");
   const std::string outPath = TempFile("/tmp/pomuru-robust-out-XXXXXX");
   const std::string errorPath = TempFile("/tmp/pomuru-robust-errors-XXXXXX");
   std::ofstream(scriptPath) << script;
-  if (runAsUser >= 0) chmod(scriptPath.c_str(), 0644);
+  if (asNobody) {
+    chmod(scriptPath.c_str(), 0644);
+    CopyForEveryone(POMURU_SIM);  // before the fork, so the copy outlives the child
+  }
 
   TimedSimResult result;
   const pid_t child = fork();
-  if (child == 0) ExecSimulator(dataFolder, scriptPath, outPath, errorPath, runAsUser);
+  if (child == 0) ExecSimulator(dataFolder, scriptPath, outPath, errorPath, asNobody);
   const std::optional<int> status = WaitWithin(child, limitSeconds);
   if (!status) {
     result.timedOut = true;

@@ -13,6 +13,6 @@ struct TimedSimResult {
   std::string errors;
 };
 
-// runAsUser: a user id the simulator runs as (the caller runs as root), or -1.
+// asNobody: the simulator runs as user nobody (the caller runs as root).
 TimedSimResult RunSimWithTimeLimit(const std::string& dataFolder, const std::string& script,
-                                   int limitSeconds, int runAsUser = -1);
+                                   int limitSeconds, bool asNobody = false);

@@ -89,12 +89,12 @@ std::vector<std::uint8_t> WriteOrFail(const std::string& path, const ButtonSkinS
 
 void WriteBmpOrFail(const std::string& path, const IndexedImage& image) {
   std::string error;
-  EXPECT_EQ(WriteBmp8(image, path, error), 1) << error;
+  EXPECT_TRUE(WriteBmp8(image, path, error)) << error;
 }
 
 void WriteBytesOrFail(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::string error;
-  EXPECT_EQ(WriteBytesToFile(path, bytes, error), 1) << error;
+  EXPECT_TRUE(WriteBytesToFile(path, bytes, error)) << error;
 }
 
 void PutU32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {

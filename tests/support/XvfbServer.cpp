@@ -99,6 +99,7 @@ bool XvfbServer::StartOn(int number, const XvfbOptions& options) {
     std::string density = std::to_string(options.dpi);
     if (options.dpi > 0) arguments.insert(arguments.end(), {"-dpi", density.c_str()});
     if (!options.sharedMemory) arguments.insert(arguments.end(), {"-extension", "MIT-SHM"});
+    if (!options.composite) arguments.insert(arguments.end(), {"-extension", "Composite"});
     arguments.push_back(nullptr);
     execv(kXvfb, const_cast<char* const*>(arguments.data()));
     _exit(127);

@@ -32,8 +32,10 @@ struct XvfbOptions {
   int dpi = 0;
   // Off: the server lacks MIT-SHM, as a remote display does for us.
   bool sharedMemory = true;
-  // Bits per pixel of the screen: 16 as many remote desktops have.
+  // The screen's depth: 24, or 16 as on many remote desktops.
   int depth = 24;
+  // Off: no Composite extension, and with it no 32-bit visual.
+  bool composite = true;
 };
 
 class XvfbServer {

@@ -71,10 +71,10 @@ class MainControlsTest : public UiTest {
     std::vector<std::uint8_t> bytes = ReadBack("Button.pm");
     damage(bytes);
     std::string error;
-    ASSERT_EQ(WriteBytesToFile("Button.pm", bytes, error), 1) << error;
+    ASSERT_TRUE(WriteBytesToFile("Button.pm", bytes, error)) << error;
   }
-  int Load() {
-    const int result = LoadButtonSkin();
+  bool Load() {
+    const bool result = LoadButtonSkin();
     desktop.RunUntilIdle();
     return result;
   }
@@ -94,7 +94,7 @@ class MainControlsTest : public UiTest {
 
 TEST_F(MainControlsTest, CreatesTheCaptionStripAndTheTwelveButtonsOfTheLayout) {
   WriteButtonSkin();
-  ASSERT_EQ(Load(), 1);
+  ASSERT_TRUE(Load());
 
   ASSERT_TRUE(platform::IsWindow(ui->mainCaptionStrip.window));
   EXPECT_EQ(platform::GetParent(ui->mainCaptionStrip.window), parent);
@@ -138,14 +138,14 @@ TEST_F(MainControlsTest, CreatesTheCaptionStripAndTheTwelveButtonsOfTheLayout) {
 TEST_F(MainControlsTest, StayOnTopButtonStartsPressedWhenPinned) {
   WriteButtonSkin();
   game->stayOnTop = 1;
-  ASSERT_EQ(Load(), 1);
+  ASSERT_TRUE(Load());
   EXPECT_EQ(CentreOf(ui->stayOnTopButton), EntryColour(4));
   EXPECT_EQ(CentreOf(ui->minimiseButton), EntryColour(0));
 }
 
 TEST_F(MainControlsTest, HoverOnACaptionButtonReachesTheMainWindowThroughTheStrip) {
   WriteButtonSkin();
-  ASSERT_EQ(Load(), 1);
+  ASSERT_TRUE(Load());
   desktop.MoveMouse(OnScreen(Point{5 + 140, 16 + 4}));
   desktop.Click(OnScreen(Point{5 + 140, 16 + 4}));
   const std::vector<Received> moves = ReceivedOfKind(MessageKind::MouseMove);
@@ -177,7 +177,7 @@ TEST_F(MainControlsTest, UnusableButtonSkinIsReportedAndLeavesOnlyTheStrip) {
       RewriteButtonSkin(c.damage);
     }
     const std::size_t boxesBefore = desktop.MessageBoxes().size();
-    EXPECT_EQ(Load(), 0) << c.name;
+    EXPECT_FALSE(Load()) << c.name;
     ASSERT_EQ(desktop.MessageBoxes().size(), boxesBefore + 1) << c.name;
     const platform::RecordedMessageBox& box = desktop.MessageBoxes().back();
     EXPECT_EQ(box.title, std::string(appTitle) + platform::Sjis(" 警告")) << c.name;
@@ -216,7 +216,7 @@ TEST_F(MainControlsTest, PicturesThatCannotBeReadLeaveOnlyTheirButtonBlank) {
     WriteButtonSkin();
     RewriteButtonSkin(c.damage);
     const std::size_t boxesBefore = desktop.MessageBoxes().size();
-    ASSERT_EQ(Load(), 1) << c.name;
+    ASSERT_TRUE(Load()) << c.name;
     EXPECT_EQ(desktop.MessageBoxes().size(), boxesBefore) << c.name;
     for (const ExpectedButton& expected : kExpected) {
       const SkinButton& button = ui->*expected.button;
@@ -232,7 +232,7 @@ TEST_F(MainControlsTest, PicturesThatCannotBeReadLeaveOnlyTheirButtonBlank) {
 
 TEST_F(MainControlsTest, SetCareButtonsSetsTheFourAndDrinkEachAsAsked) {
   WriteButtonSkin();
-  ASSERT_EQ(Load(), 1);
+  ASSERT_TRUE(Load());
   struct Case {
     CareButtons state;
     int four, drink;
@@ -256,7 +256,7 @@ TEST_F(MainControlsTest, SetCareButtonsSetsTheFourAndDrinkEachAsAsked) {
 
 TEST_F(MainControlsTest, ResetAllButtonsDropsEveryPressedAndHoverLook) {
   WriteButtonSkin();
-  ASSERT_EQ(Load(), 1);
+  ASSERT_TRUE(Load());
   for (SkinButton* button : MainButtons()) button->pressed = button->hover = 1;
   ResetAllButtons();
   desktop.RunUntilIdle();
@@ -273,7 +273,7 @@ TEST_F(MainControlsTest, CaptionClockLineReachesTheMainStripOnEveryCall) {
   game->virtualStartMinute = kFiveAfterNoon;
   WriteButtonSkin();
   game->petState.Init();
-  ASSERT_EQ(Load(), 1);
+  ASSERT_TRUE(Load());
   const std::string shown = ui->mainCaptionStrip.mainText.get();
   EXPECT_EQ(shown, BuildCaptionClockLine(game->petState, appTitle, 12, 5));
   EXPECT_EQ(ui->mainCaptionStrip.mainLength, static_cast<int>(shown.size()));

@@ -87,7 +87,7 @@ TEST_F(SkinButtonTest, LookFollowsItsPrecedence) {
     subject.hover = c.hover;
     subject.toggleMode = c.toggleMode;
     subject.toggled = c.toggled;
-    EXPECT_EQ(subject.Redraw(), 1) << c.name;
+    EXPECT_TRUE(subject.Redraw()) << c.name;
     EXPECT_EQ(Look(), c.expected) << c.name;
     platform::DestroyWindow(subject.window);
   }

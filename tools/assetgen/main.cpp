@@ -8,12 +8,22 @@
 
 #include "AssetSet.h"
 #include "CharacterTexts.h"
+#include "IconSet.h"
 #include "SheetWriter.h"
+#include "platform/core/StandardOptions.h"
 
 namespace {
 
+constexpr const char* kHelp =
+    "usage: assetgen --out DIR [--texts DIR] | --sheets DIR [--texts DIR] | --icon FILE\n"
+    "\n"
+    "  --out DIR     write Rika.pm, Frame.pm, Button.pm, Back.bmp and the icons\n"
+    "  --texts DIR   the character's texts (default: assets/rika)\n"
+    "  --sheets DIR  write a contact sheet of every archive\n"
+    "  --icon FILE   write the program's icon as SVG\n";
+
 int Usage() {
-  std::fprintf(stderr, "usage: assetgen --out DIR [--texts DIR] | --sheets DIR [--texts DIR]\n");
+  std::fputs(kHelp, stderr);
   return 2;
 }
 
@@ -39,7 +49,10 @@ int Generate(const std::string& out, const std::string& textsFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out, texts = "assets/rika", sheets;
+  if (const auto answered = platform::AnswerStandardOption(argc, argv, "assetgen", kHelp, stdout)) {
+    return *answered;
+  }
+  std::string out, texts = "assets/rika", sheets, icon;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string_view option = argv[i];
     if (option == "--out") {
@@ -48,11 +61,17 @@ int main(int argc, char** argv) {
       texts = argv[i + 1];
     } else if (option == "--sheets") {
       sheets = argv[i + 1];
+    } else if (option == "--icon") {
+      icon = argv[i + 1];
     } else {
       return Usage();
     }
   }
-  if (argc % 2 == 0 || (out.empty() && sheets.empty())) return Usage();
+  if (argc % 2 == 0 || (out.empty() && sheets.empty() && icon.empty())) return Usage();
+  if (!icon.empty() && assetgen::WriteIconSvg(icon) == 0) {
+    std::fprintf(stderr, "assetgen: cannot write %s\n", icon.c_str());
+    return 1;
+  }
   std::error_code ignored;  // a folder that cannot be made shows up as a write error
   for (const std::string& folder : {out, sheets}) {
     if (!folder.empty()) std::filesystem::create_directories(folder, ignored);

@@ -10,6 +10,7 @@
 #include "ArchiveInfo.h"
 #include "ArchivePack.h"
 #include "Manifest.h"
+#include "platform/core/StandardOptions.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ const char kHelp[] = R"(usage:
                                       index 0 transparent), texts as UTF-8 files,
                                       and DIR/manifest.txt
   pmtool pack MANIFEST OUT            builds a character, frame or button archive
+  pmtool --help | --version
 
 The kind (character, frame or button) is told from the kind word and the shape
 of the archive: a character whose id is PFRM or PBTN is still a character.
@@ -58,10 +60,13 @@ int Fail(const std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered = platform::AnswerStandardOption(argc, argv, "pmtool", kHelp, stdout)) {
+    return *answered;
+  }
   std::vector<std::string> args(argv + 1, argv + argc);
   const std::string command = args.empty() ? "" : args[0];
   std::string error;
-  if (command == "--help" || command == "-h" || command == "help") {
+  if (command == "-h" || command == "help") {
     std::fputs(kHelp, stdout);
     return 0;
   }

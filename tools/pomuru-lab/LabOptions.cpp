@@ -82,6 +82,8 @@ std::string LabHelp() {
          "                   program and for the strategy's roll\n"
          "  --jobs N         runs side by side in processes of their own (default:\n"
          "                   one a processor)\n"
+         "  --help           show this help\n"
+         "  --version        show the version\n"
          "\n" +
          kStrategyGrammar;
 }

@@ -11,6 +11,7 @@
 #include "RunPool.h"
 #include "StrategyFiles.h"
 #include "data/DataFolders.h"
+#include "platform/core/StandardOptions.h"
 
 namespace fs = std::filesystem;
 
@@ -47,6 +48,10 @@ bool AnyRunFailed(const std::vector<RunResult>& results) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered =
+          platform::AnswerStandardOption(argc, argv, "pomuru-lab", LabHelp().c_str(), stdout)) {
+    return *answered;
+  }
   const std::optional<LabOptions> options = ParseLabOptions(argc, argv);
   if (!options) return 2;
   if (options->help) {

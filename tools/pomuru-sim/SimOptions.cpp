@@ -16,6 +16,22 @@ std::optional<int> ParseClock(const std::string& text) {
   return static_cast<int>(*hour * 60 + *minute);
 }
 
+constexpr const char* kHelp =
+    "usage: pomuru-sim [--data DIR] [--seed N] [--clock HH:MM] [--screen WxH] [SCRIPT]\n"
+    "\n"
+    "Runs the pet on a virtual screen with a virtual clock, driven by the script\n"
+    "(standard input when none is named), and writes its state as JSON lines.\n"
+    "\n"
+    "  --data DIR     the folder of the data files and the save (default: here)\n"
+    "  --seed N       the random seed (default 1)\n"
+    "  --clock HH:MM  the time of day the run starts at (default 12:00)\n"
+    "  --screen WxH   the virtual screen's size in pixels (default 1024x768)\n"
+    "  --help         show this help\n"
+    "  --version      show the version\n"
+    "\n"
+    "Script commands: tick N, click CLASS, move X Y, down X Y, up X Y, key space,\n"
+    "dump, shot FILE, quit.\n";
+
 constexpr long long kLargestScreenSide = 16384;
 
 // WIDTHxHEIGHT, each side 1 or more.
@@ -57,6 +73,8 @@ bool TakeOption(const std::string& name, const std::string& value, SimOptions& o
 }
 
 }  // namespace
+
+const char* SimHelp() { return kHelp; }
 
 std::optional<long long> ParseCount(const std::string& text, long long maximum) {
   if (text.empty() || text.size() > 12) return std::nullopt;

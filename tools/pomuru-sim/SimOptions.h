@@ -13,6 +13,9 @@ struct SimOptions {
   std::optional<std::string> scriptPath;  // standard input when absent
 };
 
+// The usage line and what each option means, for --help.
+const char* SimHelp();
+
 // The options, or nothing after a message on standard error.
 std::optional<SimOptions> ParseSimOptions(int argc, char** argv);
 

@@ -11,6 +11,7 @@
 #include "SimOptions.h"
 #include "Simulator.h"
 #include "app/ProgramEntry.h"
+#include "platform/core/StandardOptions.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {
@@ -22,6 +23,10 @@ struct FileCloser {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered =
+          platform::AnswerStandardOption(argc, argv, "pomuru-sim", SimHelp(), stdout)) {
+    return *answered;
+  }
   const std::optional<SimOptions> options = ParseSimOptions(argc, argv);
   if (!options) return 2;
   const std::string startFolder = std::filesystem::current_path().string();

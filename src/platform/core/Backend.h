@@ -102,6 +102,16 @@ class Backend {
   virtual int OpenMessageBox(MessageBoxKind kind, std::string_view titleSjis,
                              std::string_view textSjis) = 0;
   virtual bool MessageBoxOpen(int id) = 0;
+
+  // The desktop's own pixels, which a zoom enlarges screen coordinates
+  // into (the same at no zoom). Where a top-level window's top-left corner
+  // is in them; `origin`: the corner in screen coordinates.
+  virtual Point DesktopOrigin(WindowHandle /*window*/, Point origin) { return origin; }
+  // The screen coordinates that show a desktop pixel.
+  virtual Point FromDesktopPixels(Point desktop) { return desktop; }
+  // The window's next move to FromDesktopPixels(desktop) puts its corner
+  // on that very desktop pixel.
+  virtual void ExpectDesktopOrigin(WindowHandle /*window*/, Point /*desktop*/) {}
 };
 
 // The backend the core uses; the program or the test installs it before the

@@ -1,6 +1,7 @@
 #include "platform/core/Bitmaps.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <unordered_map>
@@ -54,11 +55,16 @@ BitmapTable& Table() {
 
 bool SizeIsUsable(int w, int h) { return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide; }
 
-// The palette entry as a game colour, black past the palette's end.
-Colour PaletteColour(const std::uint8_t* palette, std::size_t paletteBytes, unsigned index) {
-  const std::size_t at = std::size_t{index} * 4;
-  if (palette == nullptr || at + 3 > paletteBytes) return 0;
-  return MakeColour(palette[at + 2], palette[at + 1], palette[at]);
+// The palette as pixels, black past its end (a palette may hold fewer than
+// 2^bitsPerPixel entries).
+std::array<std::uint32_t, 256> PalettePixels(const std::uint8_t* palette, std::size_t paletteBytes) {
+  std::array<std::uint32_t, 256> pixels{};
+  for (std::size_t index = 0; index < pixels.size(); ++index) {
+    const std::size_t at = index * 4;
+    if (palette == nullptr || at + 3 > paletteBytes) break;
+    pixels[index] = ColourToPixel(MakeColour(palette[at + 2], palette[at + 1], palette[at]));
+  }
+  return pixels;
 }
 
 // The palette index of pixel x of a 1- or 8-bit row.
@@ -67,21 +73,19 @@ unsigned IndexAt(const std::uint8_t* row, int x, int bitsPerPixel) {
   return (row[x / 8] >> (7 - x % 8)) & 1u;
 }
 
-// Decodes the pixels of one stored row that its `available` bytes fully hold.
+// Decodes into `out` the pixels of one stored row that its `available` bytes fully hold.
 void DecodeRow(const std::uint8_t* row, std::size_t available, const DibInfo& info,
-               const std::uint8_t* palette, std::size_t paletteBytes, Surface& out, int y) {
+               const std::array<std::uint32_t, 256>& palette, std::uint32_t* out) {
   const std::size_t held = available * 8 / static_cast<std::size_t>(info.bitsPerPixel);
   const int pixels = held < std::size_t(info.width) ? static_cast<int>(held) : info.width;
-  for (int x = 0; x < pixels; ++x) {
-    Colour c;
-    if (info.bitsPerPixel == 24) {
+  if (info.bitsPerPixel == 24) {
+    for (int x = 0; x < pixels; ++x) {
       const std::uint8_t* p = row + std::size_t{3} * x;
-      c = MakeColour(p[2], p[1], p[0]);
-    } else {
-      c = PaletteColour(palette, paletteBytes, IndexAt(row, x, info.bitsPerPixel));
+      out[x] = ColourToPixel(MakeColour(p[2], p[1], p[0]));
     }
-    out.SetPixel(x, y, c);
+    return;
   }
+  for (int x = 0; x < pixels; ++x) out[x] = palette[IndexAt(row, x, info.bitsPerPixel)];
 }
 
 }  // namespace
@@ -108,12 +112,17 @@ std::unique_ptr<Surface> DecodeDib(const DibInfo& info, const std::uint8_t* pale
   auto surface = std::make_unique<Surface>(info.width, height);
   const std::size_t rowBytes = DibRowBytes(info.width, info.bitsPerPixel);
   if (bits == nullptr) bitsBytes = 0;
+  const std::array<std::uint32_t, 256> pixels =
+      info.bitsPerPixel == 24 ? std::array<std::uint32_t, 256>{}
+                              : PalettePixels(palette, paletteBytes);
+  std::uint32_t* rows = surface->Data();
+  const std::size_t stride = static_cast<std::size_t>(surface->Stride());
   for (int stored = 0; stored < height; ++stored) {
     const std::size_t start = static_cast<std::size_t>(stored) * rowBytes;
     if (start >= bitsBytes) break;
     const std::size_t available = std::min(rowBytes, bitsBytes - start);
     const int y = bottomUp ? height - 1 - stored : stored;
-    DecodeRow(bits + start, available, info, palette, paletteBytes, *surface, y);
+    DecodeRow(bits + start, available, info, pixels, rows + static_cast<std::size_t>(y) * stride);
   }
   return surface;
 }
@@ -129,10 +138,11 @@ bool IsBlackAndWhite(const Surface& surface) {
 void MakeMaskPixels(BitmapEntry& entry) {
   auto surface = std::make_unique<Surface>(entry.bounds.Width(), entry.bounds.Height());
   surface->FillSolid(entry.bounds, 0xFFFFFF, Region::FromRect(entry.bounds));
+  std::uint32_t* pixels = surface->Data();
+  const std::size_t stride = static_cast<std::size_t>(surface->Stride());
   for (int y = 0; y < entry.bounds.Height(); ++y) {
-    for (const MaskRun& run : entry.runs.Row(y)) {
-      for (int x = run.x0; x < run.x1; ++x) surface->SetPixel(x, y, 0);
-    }
+    std::uint32_t* row = pixels + static_cast<std::size_t>(y) * stride;
+    for (const MaskRun& run : entry.runs.Row(y)) std::fill(row + run.x0, row + run.x1, 0u);
   }
   entry.runs.Forget();
   entry.surface = std::move(surface);

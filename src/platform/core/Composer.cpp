@@ -82,7 +82,7 @@ void Compose(WindowRecord& top) {
 void ComposeChangedWindows() {
   for (WindowHandle handle : System().topLevels) {
     WindowRecord* top = FindWindow(handle);
-    if (top != nullptr && top->needsCompose && IsShowing(*top)) Compose(*top);
+    if (top != nullptr && top->needsCompose && IsSeen(*top)) Compose(*top);
   }
 }
 

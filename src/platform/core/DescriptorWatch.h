@@ -3,6 +3,7 @@
 // self-pipe, a listening socket. A backend's wait polls these with its own
 // descriptor and runs the handlers of the ones that became readable, on the
 // user-interface thread like every other input.
+#include <chrono>
 #include <functional>
 
 namespace platform {
@@ -14,9 +15,16 @@ using DescriptorHandler = std::function<void()>;
 void WatchDescriptor(int descriptor, DescriptorHandler onReadable);
 void UnwatchDescriptor(int descriptor);
 
+// Work that must be done now and then but is never worth a wake-up of its
+// own: it runs at the first wake-up of the loop at least `every` after its
+// last run, so a pet that wakes only for its game tick stays at that rate.
+using ChoreId = int;
+ChoreId AddWakeUpChore(std::chrono::milliseconds every, DescriptorHandler chore);
+void RemoveWakeUpChore(ChoreId chore);
+
 // Polls the watched descriptors and `own` (negative: none) for up to
 // timeoutMs (negative: no limit), runs the handlers of the readable watched
-// ones and returns whether `own` is readable.
+// ones and the chores that are due, and returns whether `own` is readable.
 bool PollWithWatchedDescriptors(int own, int timeoutMs);
 
 }  // namespace platform

@@ -139,6 +139,13 @@ void DrawingContext::Copy(Rect dst, BitmapHandle src, Point srcPos) {
   if (const Surface* source = BitmapSurface(src)) Copy(dst, *source, srcPos);
 }
 
+void DrawingContext::PlainCopy(Rect dst, BitmapHandle src, Point srcPos) {
+  const Surface* source = BitmapSurface(src);
+  if (source == nullptr || !surface_ || dst.IsEmpty()) return;
+  surface_->Copy(*source, SourceRect(dst, srcPos), Point{dst.left, dst.top}, clip_);
+  Touched(dst);
+}
+
 void DrawingContext::MaskedCopy(Rect dst, const Surface& src, const Surface& mask, Point srcPos) {
   if (surface_ && !dst.IsEmpty()) {
     surface_->MaskedCopy(src, mask, SourceRect(dst, srcPos), Point{dst.left, dst.top}, clip_);
@@ -186,14 +193,22 @@ void DrawingContext::TextOutOverShadow(int x, int y, std::string_view sjis, Colo
   // ink of the next: each glyph can take its shadow and its ink in turn.
   Rect box;
   for (const PlacedGlyph& placed : glyphs) {
-    const Point cell{x + placed.cellX, y};
-    const MonoGlyph& glyph = *placed.glyph;
-    surface_->DrawGlyphOverShadow(glyph, cell, textColour_, shadow, clip_);
-    box = UnionRect(
-        box, Rect{cell.x + glyph.offsetX, cell.y + glyph.offsetY,
-                  cell.x + glyph.offsetX + glyph.width + 1, cell.y + glyph.offsetY + glyph.height});
+    box = UnionRect(box, DrawOverShadow(*placed.glyph, Point{x + placed.cellX, y}, shadow));
   }
   Touched(box);
+}
+
+void DrawingContext::GlyphsOverShadow(std::span<const GlyphAt> glyphs, Colour shadow) {
+  if (!surface_) return;
+  Rect box;
+  for (const GlyphAt& at : glyphs) box = UnionRect(box, DrawOverShadow(*at.glyph, at.cell, shadow));
+  Touched(box);
+}
+
+Rect DrawingContext::DrawOverShadow(const MonoGlyph& glyph, Point cell, Colour shadow) {
+  surface_->DrawGlyphOverShadow(glyph, cell, textColour_, shadow, clip_);
+  return Rect{cell.x + glyph.offsetX, cell.y + glyph.offsetY,
+              cell.x + glyph.offsetX + glyph.width + 1, cell.y + glyph.offsetY + glyph.height};
 }
 
 // One rectangle for the whole text: a strip draws a glyph or two at a time.

@@ -15,6 +15,12 @@
 
 namespace platform {
 
+// A glyph and the top-left of the cell it is drawn in.
+struct GlyphAt {
+  const MonoGlyph* glyph;
+  Point cell;
+};
+
 class DrawingContext {
  public:
   DrawingContext(Surface& surface, Region clip);
@@ -43,6 +49,9 @@ class DrawingContext {
   // An opaque copy of dst's size from src at srcPos (a plain block copy).
   void Copy(Rect dst, const Surface& src, Point srcPos);
   void Copy(Rect dst, BitmapHandle src, Point srcPos);
+  // As Copy, without looking for the pixels it leaves as they were: the whole
+  // rectangle counts as changed. For a picture known to differ.
+  void PlainCopy(Rect dst, BitmapHandle src, Point srcPos);
   // As Copy, but where the mask (aligned with src) is white dst is kept.
   void MaskedCopy(Rect dst, const Surface& src, const Surface& mask, Point srcPos);
   void MaskedCopy(Rect dst, BitmapHandle src, BitmapHandle mask, Point srcPos);
@@ -54,6 +63,9 @@ class DrawingContext {
   // The text first in `shadow` shadowDx pixels to the right, then over it in
   // the text colour: one glyph lookup for both.
   void TextOutOverShadow(int x, int y, std::string_view sjis, Colour shadow, int shadowDx);
+  // Glyphs looked up beforehand, each with its shadow one pixel to the right,
+  // in the text colour: what TextOutOverShadow draws for them.
+  void GlyphsOverShadow(std::span<const GlyphAt> glyphs, Colour shadow);
 
  private:
   DrawingContext() = default;
@@ -61,6 +73,8 @@ class DrawingContext {
   void Touched(Rect r);
   // Draws the glyphs at (x, y) and returns their box.
   Rect DrawGlyphs(std::span<const PlacedGlyph> glyphs, Point origin, Colour colour);
+  // The glyph's shadow and ink; returns their box.
+  Rect DrawOverShadow(const MonoGlyph& glyph, Point cell, Colour shadow);
   void MarkTouched();
 
   WindowHandle window_ = 0;

@@ -31,6 +31,7 @@ struct Rect {
   int Height() const { return bottom - top; }
   bool IsEmpty() const { return right <= left || bottom <= top; }
   bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+  Point TopLeft() const { return Point{left, top}; }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -191,6 +191,15 @@ void DeliverMinimise(WindowHandle window) { PostSystemCommand(window, SystemComm
 
 void DeliverRestore(WindowHandle window) { PostSystemCommand(window, SystemCommand::Restore); }
 
+void DeliverHiddenByDesktop(WindowHandle window, bool hidden) {
+  WindowRecord* record = FindWindow(window);
+  if (record == nullptr || record->IsChild() || record->hiddenByDesktop == hidden) return;
+  record->hiddenByDesktop = hidden;
+  if (hidden) return;
+  MarkNeedsPaintTree(*record);
+  MarkAllChanged(*record);
+}
+
 void DeliverWindowMoved(WindowHandle window, Point topLeft) {
   WindowRecord* record = FindWindow(window);
   if (record == nullptr || record->IsChild()) return;

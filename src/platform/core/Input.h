@@ -38,6 +38,10 @@ void DeliverActivation(WindowHandle window, bool active);
 void DeliverCloseRequest(WindowHandle window);
 void DeliverMinimise(WindowHandle window);
 void DeliverRestore(WindowHandle window);
+// The desktop stopped or started showing a top-level window it was asked to
+// show (covered by others, unmapped by its window manager). Coming back, the
+// window and its children are painted and presented whole.
+void DeliverHiddenByDesktop(WindowHandle window, bool hidden);
 // The desktop moved a top-level window (its window manager, a drag of its
 // frame): the window's rectangle follows, its size kept.
 void DeliverWindowMoved(WindowHandle window, Point topLeft);

@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/timerfd.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -28,8 +27,9 @@ constexpr auto kLongestSilence = std::chrono::seconds(2);
 // Open knocks served at once; a newcomer beyond them pushes out the oldest.
 constexpr std::size_t kMostOpenKnocks = 16;
 constexpr int kBacklog = 16;
-// How often silent knocks are dropped and the socket file is looked at.
-constexpr int kUpkeepSeconds = 1;
+// How often silent knocks are dropped and the socket file is looked at, at
+// the loop's next wake-up: the game tick wakes it five times a second.
+constexpr auto kUpkeepEvery = std::chrono::seconds(1);
 // How long a second start keeps trying: longer than one upkeep, so that a
 // socket file that went is back before it gives up.
 constexpr int kReachForMs = 2500;
@@ -50,7 +50,7 @@ struct FileId {
 struct Listener {
   int folder = -1;  // an O_PATH descriptor: the folder even if it moves
   int listening = -1;
-  int upkeep = -1;  // a timerfd
+  std::optional<ChoreId> upkeep;
   std::optional<FileId> bound;
   std::map<int, OpenKnock> knocks;
   SecondStartHandler onKnock;
@@ -198,22 +198,12 @@ void DropSilentKnocks() {
 }
 
 void Upkeep() {
-  std::uint64_t expirations = 0;
-  (void)!read(listener.upkeep, &expirations, sizeof expirations);
   DropSilentKnocks();
   const std::optional<FileId> there = IdOf(SocketPathVia(listener.folder));
   if (!there || there != listener.bound) Bind();
 }
 
-void StartUpkeep() {
-  listener.upkeep = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-  if (listener.upkeep < 0) return;
-  itimerspec every{};
-  every.it_interval.tv_sec = kUpkeepSeconds;
-  every.it_value.tv_sec = kUpkeepSeconds;
-  timerfd_settime(listener.upkeep, 0, &every, nullptr);
-  WatchDescriptor(listener.upkeep, Upkeep);
-}
+void StartUpkeep() { listener.upkeep = AddWakeUpChore(kUpkeepEvery, Upkeep); }
 
 KnockResult Unreachable(std::string path, std::string reason) {
   return {KnockOutcome::Unreachable, "", std::move(path), std::move(reason)};
@@ -319,10 +309,7 @@ void StopListeningForSecondCopies() {
     unlink(SocketPathVia(listener.folder).c_str());
   }
   CloseListening();
-  if (listener.upkeep >= 0) {
-    UnwatchDescriptor(listener.upkeep);
-    close(listener.upkeep);
-  }
+  if (listener.upkeep) RemoveWakeUpChore(*listener.upkeep);
   if (listener.folder >= 0) close(listener.folder);
   listener = Listener{};
 }

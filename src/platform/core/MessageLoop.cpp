@@ -39,12 +39,16 @@ bool TakePosted(Message& message) {
 
 // Windows are kept in creation order, so a parent is painted before its children.
 bool TakePaint(Message& message) {
-  for (auto& [handle, record] : System().windows) {
+  auto& system = System();
+  if (!system.paintAsked) return false;
+  for (auto& [handle, record] : system.windows) {
     if (!record->dead && record->needsPaint && IsShowing(*record)) {
       message = Message{handle, MessageKind::Paint, 0, 0};
       return true;
     }
   }
+  // A window that shows again is asked anew (MarkNeedsPaintTree).
+  system.paintAsked = false;
   return false;
 }
 

@@ -20,7 +20,7 @@ DrawingContext ContextOver(WindowRecord& record, Rect area) {
 int InvalidateWindow(WindowHandle window) {
   WindowRecord* record = FindWindow(window);
   if (record == nullptr) return 0;
-  record->needsPaint = true;
+  AskForPaint(*record);
   return 1;
 }
 
@@ -32,6 +32,10 @@ DrawingContext BeginPaint(WindowHandle window) {
 }
 
 void EndPaint(WindowHandle) {}
+
+void ValidateWindow(WindowHandle window) {
+  if (WindowRecord* record = FindWindow(window)) record->needsPaint = false;
+}
 
 DrawingContext GetWindowContext(WindowHandle window) {
   WindowRecord* record = FindWindow(window);

@@ -14,6 +14,8 @@ int InvalidateWindow(WindowHandle window);
 // canvases needs nothing else. EndPaint closes the bracket.
 DrawingContext BeginPaint(WindowHandle window);
 void EndPaint(WindowHandle window);
+// Takes the pending paint as BeginPaint does, without a context to draw with.
+void ValidateWindow(WindowHandle window);
 
 // Drawing outside Paint (a timer tick). With `area` (client coordinates) the
 // context is clipped to it. Whatever the context, only what is drawn counts

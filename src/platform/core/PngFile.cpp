@@ -26,13 +26,15 @@ std::uint32_t PixelOf(const std::uint8_t* sample, bool hasAlpha) {
   return (alpha << 24) | ColourToPixel(MakeColour(sample[0], sample[1], sample[2]));
 }
 
-// format is PNG_FORMAT_RGB or PNG_FORMAT_RGBA.
-int ReadPngAs(const std::string& path, png_uint_32 format, Surface* surface) {
+// format is PNG_FORMAT_RGB or PNG_FORMAT_RGBA; begin starts reading the
+// image from its source.
+template <typename Begin>
+int ReadPngAs(Begin begin, png_uint_32 format, Surface* surface) {
   if (surface == nullptr) return 0;
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return 0;
+  if (!begin(&image)) return 0;
   if (!SideInRange(image.width) || !SideInRange(image.height)) {
     png_image_free(&image);
     return 0;
@@ -175,12 +177,27 @@ int WriteIndexedPng(const std::string& path, const IndexedImage& image) {
   return ok ? 1 : 0;
 }
 
+namespace {
+
+auto FromFile(const std::string& path) {
+  return [&path](png_image* image) { return png_image_begin_read_from_file(image, path.c_str()); };
+}
+
+}  // namespace
+
 int ReadPng(const std::string& path, Surface* surface) {
-  return ReadPngAs(path, PNG_FORMAT_RGB, surface);
+  return ReadPngAs(FromFile(path), PNG_FORMAT_RGB, surface);
 }
 
 int ReadPngWithAlpha(const std::string& path, Surface* surface) {
-  return ReadPngAs(path, PNG_FORMAT_RGBA, surface);
+  return ReadPngAs(FromFile(path), PNG_FORMAT_RGBA, surface);
+}
+
+int ReadPngWithAlpha(std::span<const std::uint8_t> file, Surface* surface) {
+  auto fromMemory = [file](png_image* image) {
+    return png_image_begin_read_from_memory(image, file.data(), file.size());
+  };
+  return ReadPngAs(fromMemory, PNG_FORMAT_RGBA, surface);
 }
 
 int ReadIndexedPng(const std::string& path, IndexedImage* image) {

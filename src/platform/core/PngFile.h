@@ -1,6 +1,8 @@
 #pragma once
 // PNG files: surfaces for screenshots, tests, contact sheets and the window
 // icon, and palette pictures index for index for the archive tools.
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/core/IndexedImage.h"
@@ -27,6 +29,8 @@ int ReadPng(const std::string& path, Surface* surface);
 // entries) kept in its top byte: 0 clear, 255 opaque. For SetWindowIcon; the
 // drawing operations ignore that byte.
 int ReadPngWithAlpha(const std::string& path, Surface* surface);
+// The same from a PNG file's bytes in memory.
+int ReadPngWithAlpha(std::span<const std::uint8_t> file, Surface* surface);
 
 // Replaces *image with a palette PNG's indices and palette, entries the file
 // lacks black; transparency chunks are ignored. 0 when the file cannot be read

@@ -11,6 +11,16 @@ namespace {
 
 // Timers due this close to the first one fire in the same wake-up.
 constexpr std::int64_t kShareAWakeUpMs = 4;
+// A sleeping timer catches up at most this many periods; past that (the
+// machine was suspended) it skips the rest, as a waking one does.
+constexpr std::int64_t kMostPeriodsCaughtUp = 50;
+
+// A timer that waits for another's wake-up because its window is not seen.
+bool Sleeps(const TimerRecord& timer) {
+  if (timer.wakesWhileUnseen) return false;
+  const WindowRecord* record = FindWindow(timer.window);
+  return record == nullptr || !IsSeen(*record);
+}
 
 bool PeriodsShareAGrid(std::int64_t a, std::int64_t b) { return a % b == 0 || b % a == 0; }
 
@@ -39,20 +49,22 @@ std::int64_t AlignedDue(const TimerRecord* self, std::int64_t due, std::int64_t 
 
 }  // namespace
 
-int SetTimer(WindowHandle window, std::uintptr_t id, int periodMs) {
+int SetTimer(WindowHandle window, std::uintptr_t id, int periodMs, TimerWake wake) {
   if (!IsWindowAlive(window)) return 0;
   auto& system = System();
   std::int64_t period = std::max(1, periodMs);
   std::int64_t due = TheBackend().NowMs() + period;
+  const bool always = wake == TimerWake::Always;
   for (TimerRecord& timer : system.timers) {
     if (timer.window == window && timer.id == id) {
       timer.periodMs = period;
       timer.dueMs = AlignedDue(&timer, due, period);
+      timer.wakesWhileUnseen = always;
       return 1;
     }
   }
   due = AlignedDue(nullptr, due, period);
-  system.timers.push_back(TimerRecord{window, id, period, due, system.nextTimerOrder++});
+  system.timers.push_back(TimerRecord{window, id, period, due, system.nextTimerOrder++, always});
   return 1;
 }
 
@@ -65,9 +77,11 @@ int KillTimer(WindowHandle window, std::uintptr_t id) {
 
 namespace {
 
-TimerRecord* EarliestTimer() {
+// wakers: only the timers that wake the loop now.
+TimerRecord* EarliestTimer(bool wakers) {
   TimerRecord* earliest = nullptr;
   for (TimerRecord& timer : System().timers) {
+    if (wakers && Sleeps(timer)) continue;
     if (earliest == nullptr || timer.dueMs < earliest->dueMs ||
         (timer.dueMs == earliest->dueMs && timer.order < earliest->order)) {
       earliest = &timer;
@@ -79,7 +93,7 @@ TimerRecord* EarliestTimer() {
 }  // namespace
 
 std::int64_t NextTimerDueMs() {
-  TimerRecord* earliest = EarliestTimer();
+  TimerRecord* earliest = EarliestTimer(true);
   return earliest != nullptr ? earliest->dueMs : -1;
 }
 
@@ -88,21 +102,27 @@ std::int64_t NextWakeUpMs() {
   if (first < 0) return -1;
   std::int64_t last = first;
   for (const TimerRecord& timer : System().timers) {
-    if (timer.dueMs <= first + kShareAWakeUpMs) last = std::max(last, timer.dueMs);
+    if (timer.dueMs <= first + kShareAWakeUpMs && !Sleeps(timer)) {
+      last = std::max(last, timer.dueMs);
+    }
   }
   return last;
 }
 
 bool TakeDueTimer(Message& message) {
-  TimerRecord* timer = EarliestTimer();
+  TimerRecord* timer = EarliestTimer(false);
   std::int64_t now = TheBackend().NowMs();
   if (timer == nullptr || timer->dueMs > now) return false;
   message = Message{timer->window, MessageKind::Timer, timer->id, 0};
   // A timer that fell behind (a long handler on the real clock) fires once and
   // skips the periods it missed, keeping its phase on the timers beside it.
-  timer->dueMs += timer->periodMs;
-  if (timer->dueMs <= now)
-    timer->dueMs += (now - timer->dueMs) / timer->periodMs * timer->periodMs + timer->periodMs;
+  // A sleeping one fires for each period it passed, up to a limit.
+  const std::int64_t period = timer->periodMs;
+  timer->dueMs += period;
+  const bool catchesUp = Sleeps(*timer) && now - timer->dueMs < kMostPeriodsCaughtUp * period;
+  if (timer->dueMs <= now && !catchesUp) {
+    timer->dueMs += (now - timer->dueMs) / period * period + period;
+  }
   return true;
 }
 

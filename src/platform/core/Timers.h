@@ -9,12 +9,20 @@
 
 namespace platform {
 
+// Whether a timer wakes the loop while its window cannot be seen
+// (IsWindowSeen). One that does not still fires once for every period it
+// passed, in time order, when the loop wakes for something else: whatever it
+// keeps moving moves on as before, and a hidden window costs no wake-ups.
+enum class TimerWake { Always, WhileSeen };
+
 // Starts or restarts the window's timer `id`. 1, or 0 for a missing window.
-int SetTimer(WindowHandle window, std::uintptr_t id, int periodMs);
+int SetTimer(WindowHandle window, std::uintptr_t id, int periodMs,
+             TimerWake wake = TimerWake::Always);
 // 1 when the timer existed.
 int KillTimer(WindowHandle window, std::uintptr_t id);
 
-// When the next timer is due, in backend milliseconds; -1 when none runs.
+// When the next timer that wakes the loop is due, in backend milliseconds;
+// -1 when none runs.
 std::int64_t NextTimerDueMs();
 // When the loop should wake for the next timers: the due time of the last one
 // due within a few milliseconds of the next, so they share one wake-up and one

@@ -50,6 +50,8 @@ WindowRecord& AddRecord(const WindowClassRecord& windowClass, std::string_view t
   }
   WindowRecord& added = *record;
   system.windows.emplace(added.handle, std::move(record));
+  if (system.byHandle.size() <= added.handle) system.byHandle.resize(added.handle + 1, nullptr);
+  system.byHandle[added.handle] = &added;
   if (!child) {
     InsertTopLevel(added);
     TheBackend().TopLevelCreated(added.handle, TopLevelStateOf(added));
@@ -92,6 +94,7 @@ void RemoveRecords(WindowHandle window) {
   for (WindowHandle handle : subtree) {
     std::erase_if(system.timers, [handle](const TimerRecord& t) { return t.window == handle; });
     system.windows.erase(handle);
+    system.byHandle[handle] = nullptr;
   }
 }
 

@@ -57,6 +57,10 @@ int ShowWindow(WindowHandle window, ShowCommand command);
 // Sends Paint now to the window and its children that need it.
 int UpdateWindow(WindowHandle window);
 bool IsWindowVisible(WindowHandle window);
+// Visible and its pixels can be seen: its top-level window is neither
+// minimised nor hidden by the desktop (DeliverHiddenByDesktop). A window that
+// is not seen need not draw; it is painted again when it comes back.
+bool IsWindowSeen(WindowHandle window);
 bool IsMinimised(WindowHandle window);
 
 enum class ZPlace { Keep, Top, Bottom, TopMost, NotTopMost };
@@ -78,6 +82,13 @@ int EnableWindow(WindowHandle window, bool enable);
 bool IsWindowEnabled(WindowHandle window);
 
 Rect GetWindowRect(WindowHandle window);  // screen coordinates
+// A top-level window's top-left corner in the desktop's own pixels, as the
+// user's screen counts them whatever the zoom; a place to save.
+Point GetWindowDesktopOrigin(WindowHandle window);
+// Moves a top-level window's corner to such a place, restacked as z says.
+void PlaceWindowAtDesktopOrigin(WindowHandle window, ZPlace z, Point desktop);
+// The screen coordinates that show a desktop pixel.
+Point DesktopToScreen(Point desktop);
 Rect GetClientRect(WindowHandle window);  // (0, 0, width, height)
 Point ClientToScreen(WindowHandle window, Point p);
 WindowHandle GetParent(WindowHandle window);

@@ -10,19 +10,16 @@
 namespace platform {
 namespace {
 
-void MarkNeedsPaintTree(WindowRecord& record) {
-  record.needsPaint = true;
-  for (WindowHandle child : record.children) MarkNeedsPaintTree(*System().windows.at(child));
-}
-
-// A child's picture sits in its parent's; a top-level one is the backend's.
-void AfterAppearanceChange(WindowRecord& record, Rect oldRect) {
+// A child's picture sits in its parent's; a top-level one is the backend's,
+// which keeps it where the window goes: a move or a restack of a top-level
+// window changes none of its pixels.
+void AfterAppearanceChange(WindowRecord& record, Rect oldRect, bool pixelsChanged = true) {
   if (record.IsChild()) {
     WindowRecord& parent = *System().windows.at(record.parent);
     MarkChanged(parent, oldRect);
     MarkChanged(parent, record.rect);
   } else {
-    MarkAllChanged(record);
+    if (pixelsChanged) MarkAllChanged(record);
     NotifyTopLevelChanged(record);
   }
 }
@@ -50,6 +47,8 @@ void Show(WindowRecord& record, bool activate) {
   WindowHandle handle = record.handle;
   if (!record.visible) {
     record.visible = true;
+    // Until the desktop says otherwise, a window it is asked to show shows.
+    record.hiddenByDesktop = false;
     MarkNeedsPaintTree(record);
     AfterAppearanceChange(record, record.rect);
     SendMessage(handle, MessageKind::NonClientPaint, 0, 0);
@@ -74,6 +73,7 @@ void Restore(WindowRecord& record) {
   }
   record.minimised = false;
   record.visible = true;
+  record.hiddenByDesktop = false;
   MarkNeedsPaintTree(record);
   AfterAppearanceChange(record, record.rect);
   SendSize(record, size::kRestored);
@@ -183,6 +183,11 @@ bool IsWindowVisible(WindowHandle window) {
   return record != nullptr && IsShowing(*record);
 }
 
+bool IsWindowSeen(WindowHandle window) {
+  WindowRecord* record = FindWindow(window);
+  return record != nullptr && IsSeen(*record);
+}
+
 bool IsMinimised(WindowHandle window) {
   WindowRecord* record = FindWindow(window);
   return record != nullptr && record->minimised;
@@ -203,12 +208,12 @@ int PlaceWindow(WindowHandle window, ZPlace z, int x, int y, int width, int heig
   record->rect = rect;
   if (sized) {
     record->surface.Resize(rect.Width(), rect.Height());
-    record->needsPaint = true;
+    AskForPaint(*record);
   }
   bool wasTopMost = record->topMost;
   bool restacked = Restack(*record, z) || wasTopMost != record->topMost;
   bool changed = sized || rect.left != oldRect.left || rect.top != oldRect.top || restacked;
-  if (changed) AfterAppearanceChange(*record, oldRect);
+  if (changed) AfterAppearanceChange(*record, oldRect, sized);
   if (restacked && !record->IsChild()) TheBackend().TopLevelRaised(window);
   if (sized) SendSize(*record, size::kRestored);
   if ((flags & place::kShow) != 0) ShowWindow(window, ShowCommand::ShowNoActivate);
@@ -276,12 +281,24 @@ int GetSystemMetric(Metric metric) {
 
 std::vector<Rect> GetMonitorRects() { return TheBackend().Monitors(); }
 
+Point GetWindowDesktopOrigin(WindowHandle window) {
+  return TheBackend().DesktopOrigin(window, GetWindowRect(window).TopLeft());
+}
+
+void PlaceWindowAtDesktopOrigin(WindowHandle window, ZPlace z, Point desktop) {
+  TheBackend().ExpectDesktopOrigin(window, desktop);
+  const Point screen = DesktopToScreen(desktop);
+  PlaceWindow(window, z, screen.x, screen.y, 0, 0, place::kNoSize);
+}
+
+Point DesktopToScreen(Point desktop) { return TheBackend().FromDesktopPixels(desktop); }
+
 int SetWindowRegion(WindowHandle window, const Region& region, bool redraw) {
   WindowRecord* record = FindWindow(window);
   if (record == nullptr) return 0;
   record->region = region;
   AfterAppearanceChange(*record, record->rect);
-  if (redraw) record->needsPaint = true;
+  if (redraw) AskForPaint(*record);
   return 1;
 }
 
@@ -290,7 +307,7 @@ int ClearWindowRegion(WindowHandle window, bool redraw) {
   if (record == nullptr) return 0;
   record->region.reset();
   AfterAppearanceChange(*record, record->rect);
-  if (redraw) record->needsPaint = true;
+  if (redraw) AskForPaint(*record);
   return 1;
 }
 

@@ -29,10 +29,10 @@ WindowSystem& System() {
 }
 
 WindowRecord* FindWindow(WindowHandle window) {
-  auto& windows = System().windows;
-  auto found = windows.find(window);
-  if (found == windows.end() || found->second->dead) return nullptr;
-  return found->second.get();
+  const auto& byHandle = System().byHandle;
+  if (window >= byHandle.size()) return nullptr;
+  WindowRecord* record = byHandle[window];
+  return record != nullptr && !record->dead ? record : nullptr;
 }
 
 std::intptr_t CallWindowProc(WindowHandle window, MessageKind kind, std::uintptr_t wParam,
@@ -44,7 +44,7 @@ std::intptr_t CallWindowProc(WindowHandle window, MessageKind kind, std::uintptr
 
 WindowRecord* TopLevelOf(WindowRecord* record) {
   while (record != nullptr && record->IsChild()) {
-    record = System().windows.at(record->parent).get();
+    record = System().byHandle[record->parent];
   }
   return record;
 }
@@ -52,7 +52,7 @@ WindowRecord* TopLevelOf(WindowRecord* record) {
 Point ScreenOrigin(const WindowRecord& record) {
   Point origin{record.rect.left, record.rect.top};
   if (record.IsChild()) {
-    Point parent = ScreenOrigin(*System().windows.at(record.parent));
+    Point parent = ScreenOrigin(*System().byHandle[record.parent]);
     origin.x += parent.x;
     origin.y += parent.y;
   }
@@ -94,8 +94,27 @@ bool IsShowing(const WindowRecord& record) {
   for (;;) {
     if (!current->visible) return false;
     if (!current->IsChild()) return !current->minimised;
-    current = System().windows.at(current->parent).get();
+    current = System().byHandle[current->parent];
   }
+}
+
+bool IsSeen(const WindowRecord& record) {
+  const WindowRecord* current = &record;
+  for (;;) {
+    if (!current->visible) return false;
+    if (!current->IsChild()) return !current->minimised && !current->hiddenByDesktop;
+    current = System().byHandle[current->parent];
+  }
+}
+
+void AskForPaint(WindowRecord& record) {
+  record.needsPaint = true;
+  System().paintAsked = true;
+}
+
+void MarkNeedsPaintTree(WindowRecord& record) {
+  AskForPaint(record);
+  for (WindowHandle child : record.children) MarkNeedsPaintTree(*System().byHandle[child]);
 }
 
 }  // namespace platform

@@ -43,6 +43,10 @@ struct WindowRecord {
   bool minimised = false;
   bool topMost = false;
   bool needsPaint = false;
+  // Top-level windows: the desktop shows none of it though it is shown and
+  // not minimised (covered on a desktop without a compositor, unmapped by the
+  // window manager). Nothing is presented to it meanwhile.
+  bool hiddenByDesktop = false;
   bool destroying = false;       // its destroy message has been or is being sent
   bool dead = false;             // its destroy message returned: the procedure is not called again
   std::optional<Region> region;  // window coordinates
@@ -67,6 +71,7 @@ struct TimerRecord {
   std::int64_t periodMs = 0;
   std::int64_t dueMs = 0;
   std::uint64_t order = 0;  // breaks ties between timers due at the same time
+  bool wakesWhileUnseen = true;
 };
 
 struct MouseClickMemory {
@@ -93,11 +98,17 @@ struct WindowSystem {
   std::map<std::string, WindowClassRecord> classes;
   std::map<int, DialogTemplateRecord> dialogTemplates;
   std::map<WindowHandle, std::unique_ptr<WindowRecord>> windows;
+  // The same records by handle, null once removed: the loop looks windows
+  // up many times a wake-up.
+  std::vector<WindowRecord*> byHandle;
   std::vector<WindowHandle> topLevels;  // bottom to top; top-most ones last
   WindowHandle nextHandle = 1;          // never reused, not even after a reset
   std::deque<QueuedMessage> posted;
   std::vector<TimerRecord> timers;
   std::uint64_t nextTimerOrder = 0;
+  // Some window may need a paint: false once a look found none, so the
+  // loop does not walk every window on every turn.
+  bool paintAsked = false;
   WindowHandle capture = 0;
   WindowHandle active = 0;
   std::uintptr_t heldButtons = 0;
@@ -126,6 +137,12 @@ TopLevelState TopLevelStateOf(const WindowRecord& record);
 void NotifyTopLevelChanged(const WindowRecord& record);
 // Visible, with every ancestor visible, and its top-level window not minimised.
 bool IsShowing(const WindowRecord& record);
+// Showing, and its top-level window not hidden by the desktop: its pixels can be seen.
+bool IsSeen(const WindowRecord& record);
+// The window gets a Paint message when the loop next looks.
+void AskForPaint(WindowRecord& record);
+// The window and its children paint again, and their picture is composed whole.
+void MarkNeedsPaintTree(WindowRecord& record);
 // Makes the window's top-level window inactive if it is the active one.
 void Deactivate(WindowHandle window);
 // Releases the capture if the window or one of its descendants holds it.

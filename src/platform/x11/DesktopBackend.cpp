@@ -15,6 +15,7 @@
 #include "platform/core/Message.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/SessionEnd.h"
+#include "platform/core/ShiftJis.h"
 #include "platform/core/Window.h"
 #include "platform/x11/KeyCodes.h"
 #include "platform/x11/MonitorList.h"
@@ -26,6 +27,9 @@ namespace platform {
 namespace {
 
 constexpr std::uint16_t kButtonsHeld = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3;
+constexpr const char* kNoVisualTitle = "リカのぽむる";
+constexpr const char* kNoVisualText =
+    "この画面の色数では表示できません。\n16ビット以上のフルカラーの画面で\n起動してください。";
 // After the display has gone, the loop still must not spin.
 constexpr int kLostDisplayNapMs = 1000;
 
@@ -67,6 +71,10 @@ xcb_window_t WindowOf(const xcb_generic_event_t& event) {
       return reinterpret_cast<const xcb_configure_notify_event_t&>(event).window;
     case XCB_MAP_NOTIFY:
       return reinterpret_cast<const xcb_map_notify_event_t&>(event).window;
+    case XCB_UNMAP_NOTIFY:
+      return reinterpret_cast<const xcb_unmap_notify_event_t&>(event).window;
+    case XCB_VISIBILITY_NOTIFY:
+      return reinterpret_cast<const xcb_visibility_notify_event_t&>(event).window;
     case XCB_REPARENT_NOTIFY:
       return reinterpret_cast<const xcb_reparent_notify_event_t&>(event).window;
     case XCB_PROPERTY_NOTIFY:
@@ -106,15 +114,37 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(std::string* error) {
   std::unique_ptr<X11Connection> x = X11Connection::Open(error);
   if (x == nullptr) return nullptr;
   DisplayScale scale(ChooseDisplayScale(*x));
-  return std::unique_ptr<DesktopBackend>(new DesktopBackend(std::move(x), scale));
+  const bool picturesShow = x->CanShowPictures();
+  std::unique_ptr<DesktopBackend> backend(new DesktopBackend(std::move(x), scale));
+  if (picturesShow) return backend;
+  // Started from a menu, the user would otherwise see nothing at all.
+  backend->ShowUntilClosed(MessageBoxKind::Error, ToShiftJis(kNoVisualTitle),
+                           ToShiftJis(kNoVisualText));
+  if (error != nullptr) *error = "the X screen has no true-colour visual of 16 bits or more";
+  return nullptr;
+}
+
+void DesktopBackend::ShowUntilClosed(MessageBoxKind kind, std::string_view titleSjis,
+                                     std::string_view textSjis) {
+  const int box = OpenMessageBox(kind, titleSjis, textSjis);
+  while (MessageBoxOpen(box) && !lost_) WaitForEvents(-1);
 }
 
 std::unique_ptr<Backend> CreateDesktopBackend(std::string* error) {
   return DesktopBackend::Create(error);
 }
 
+// A launcher's startup id tells when the user asked for the program.
+xcb_timestamp_t StartupIdTime() {
+  return RequestForStart("", std::getenv("DESKTOP_STARTUP_ID")).userTime.value_or(0);
+}
+
 DesktopBackend::DesktopBackend(std::unique_ptr<X11Connection> x, DisplayScale scale)
-    : x_(std::move(x)), scale_(scale) {
+    : x_(std::move(x)),
+      scale_(scale),
+      launchTime_(StartupIdTime()),
+      focus_(*x_, launchTime_),
+      fullscreen_(*x_) {
   const char* display = std::getenv("DISPLAY");
   if (display != nullptr) displayName_ = display;
 }
@@ -165,19 +195,22 @@ Point DesktopBackend::OnScreen(const DesktopWindow& window, int x, int y) const 
   return Point{window.State().rect.left + local.x, window.State().rect.top + local.y};
 }
 
-// Asked every game tick (has the pointer left the window?): a query is a
-// round trip, a wake-up of its own. The server reports every entry into our
-// windows and every move inside them, so between those reports the pointer is
-// where the last one, or the last query, put it, or somewhere outside all our
-// windows, which is the same answer to that question. While the mouse is
-// captured (a drag moves the window under it) the server is asked.
+// Asked every game tick (has the pointer left the window?) and at every step
+// of a drag: a query is a round trip, a wake-up of its own. The server
+// reports every entry into our windows and every move inside them, and while
+// the mouse is captured every move anywhere, each with its place on the root,
+// which a window moving under the pointer does not change. So between those
+// reports the pointer is where the last one, or the last query, put it, or
+// somewhere outside all our windows, which is the same answer to the tick's
+// question.
 Point DesktopBackend::CursorPosition() {
-  if (pointer_ && !captureOn_) return *pointer_;
+  if (pointer_) return *pointer_;
   xcb_query_pointer_reply_t* reply =
       xcb_query_pointer_reply(x_->Raw(), xcb_query_pointer(x_->Raw(), x_->Root()), nullptr);
   if (reply == nullptr) return Point{};
   Point root{reply->root_x, reply->root_y};
   std::free(reply);
+  pointerScreen_ = root;
   pointer_ = scale_.ToGame(root);
   return *pointer_;
 }
@@ -210,6 +243,7 @@ xcb_window_t DesktopBackend::OwnerX(const TopLevelState& state) {
 
 void DesktopBackend::TopLevelCreated(WindowHandle window, const TopLevelState& state) {
   auto created = std::make_unique<DesktopWindow>(*x_, window, state, scale_, OwnerX(state));
+  focus_.WindowCreated(created->XWindow());
   // A dialog shows the program's picture, as its owner does.
   DesktopWindow* owner = Find(state.owner);
   if (owner != nullptr && owner->Icon() != nullptr) created->SetIcon(*owner->Icon());
@@ -230,9 +264,13 @@ void DesktopBackend::TopLevelChanged(WindowHandle window, const TopLevelState& s
                  state.minimised != desktop->State().minimised ||
                  state.topMost != desktop->State().topMost;
   const bool wasShowing = desktop->IsShowing();
+  const bool restored = desktop->RestoresAtOurWish(state);
+  KeepGrabbedPixel(*desktop, true);
   desktop->Apply(state, OwnerX(state));
+  if (restored) focus_.Restored(desktop->XWindow());
   if (desktop->IsShowing() != wasShowing) FollowOwnerShowing(window);
   if (restack) Restack();
+  if (restack) FollowFullscreen();
 }
 
 // Stacks the shown windows in the core's order, message boxes above them.
@@ -247,28 +285,69 @@ void DesktopBackend::Restack() {
 
 void DesktopBackend::TopLevelRaised(WindowHandle) { Restack(); }
 
-// The keyboard follows the core's active window: asked of the window manager
-// as an application's request (a dialog that opens, a second start) and set
-// directly, once per window and mapping; a window manager that maps it later
-// gets asked again then. It may refuse; the core then hears of it.
+// The keyboard follows the core's active window (FocusRequests.h says how);
+// the desktop may refuse, and the core then hears of it.
 void DesktopBackend::FollowActiveWindow() {
   DesktopWindow* active = Find(GetActiveWindow());
-  if (active == nullptr || !active->IsShowing()) return;
-  xcb_window_t wanted = active->XWindow();
-  if (focused_ == wanted || focusAsked_ == wanted) return;
-  if (x_->SelectionOwned(x_->Atoms().windowManagerSelection)) {
-    xcb_ewmh_request_change_active_window(x_->Ewmh(), x_->ScreenNumber(), wanted,
-                                          XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL, XCB_CURRENT_TIME,
-                                          focused_);
+  xcb_window_t wanted = active != nullptr && active->IsShowing() ? active->XWindow() : XCB_NONE;
+  focus_.Follow(wanted, focused_, NowMs());
+}
+
+Point DesktopBackend::DesktopOrigin(WindowHandle window, Point origin) {
+  DesktopWindow* desktop = Find(window);
+  if (desktop == nullptr || desktop->State().rect.TopLeft() != origin) {
+    return scale_.ToScreen(origin);
   }
-  xcb_set_input_focus(x_->Raw(), XCB_INPUT_FOCUS_PARENT, wanted, XCB_CURRENT_TIME);
-  focusAsked_ = wanted;
+  return desktop->ScreenOrigin();
+}
+
+void DesktopBackend::ExpectDesktopOrigin(WindowHandle window, Point desktop) {
+  if (DesktopWindow* found = Find(window)) found->ExpectMove(scale_.ToGame(desktop), desktop);
+}
+
+// At a zoom the core drags in whole game pixels; the window is put with the
+// grabbed screen pixel under the pointer's, and follows it between game
+// pixels too once the core has shown that it drags the window (a button's
+// capture does not move it). coreMoves: the core is moving it now.
+void DesktopBackend::KeepGrabbedPixel(DesktopWindow& window, bool coreMoves) {
+  if (!captureOn_ || !grab_ || window.XWindow() != lastPressed_) return;
+  const Point pointer = scale_.ToGame(pointerScreen_);
+  const Point grabbed = scale_.ToGame(*grab_);
+  const Point game{pointer.x - grabbed.x, pointer.y - grabbed.y};
+  const Point screen{pointerScreen_.x - grab_->x, pointerScreen_.y - grab_->y};
+  const bool atGame = window.State().rect.TopLeft() == game;
+  if (coreMoves) {
+    window.ExpectMove(game, screen);
+    dragFollowed_ = dragFollowed_ || !atGame;
+  } else if (dragFollowed_ && atGame) {
+    window.ExpectMove(game, screen);
+  }
+}
+
+// Another program's active fullscreen window keeps its monitor to itself.
+void DesktopBackend::FollowFullscreen() {
+  const std::optional<Rect> fullscreen =
+      fullscreen_.ActiveFullscreen([this](xcb_window_t w) { return FindByX(w) != nullptr; });
+  for (auto& [handle, window] : windows_) {
+    const bool covered =
+        fullscreen && !IntersectRect(*fullscreen, window->ScreenBounds()).IsEmpty();
+    window->StepBelowFullscreen(covered);
+  }
+}
+
+void DesktopBackend::ActivationRequested(WindowHandle, const ActivationRequest& request) {
+  if (request.userTime) {
+    focus_.OutsideRequest(*request.userTime);
+    return;
+  }
+  x_->AskTime();
+  focus_.AwaitOutsideTime();
 }
 
 void DesktopBackend::TopLevelDestroyed(WindowHandle window) {
   if (DesktopWindow* desktop = Find(window)) {
     if (focused_ == desktop->XWindow()) focused_ = XCB_NONE;
-    if (focusAsked_ == desktop->XWindow()) focusAsked_ = XCB_NONE;
+    focus_.Forget(desktop->XWindow());
     if (lastPressed_ == desktop->XWindow()) lastPressed_ = XCB_NONE;
   }
   windows_.erase(window);
@@ -317,6 +396,9 @@ int DesktopBackend::OpenMessageBox(MessageBoxKind kind, std::string_view titleSj
   auto box =
       std::make_unique<MessageBoxWindow>(*x_, kind, titleSjis, textSjis, ScreenBounds(), scale_);
   if (programIcon_) SetIcon(*x_, box->XWindow(), *programIcon_);
+  focus_.WindowCreated(box->XWindow());
+  box->Show();
+  focus_.FocusNewWindow(box->XWindow());
   int id = nextBoxId_++;
   boxes_[id] = std::move(box);
   x_->Flush();
@@ -334,6 +416,10 @@ void DesktopBackend::ForgetClosedBoxes() {
 
 void DesktopBackend::WaitForEvents(std::int64_t deadlineMs) {
   FollowActiveWindow();
+  // A focus request waiting to be granted is looked at again in time.
+  if (std::int64_t check = focus_.NextCheckMs(); check >= 0) {
+    deadlineMs = deadlineMs < 0 ? check : std::min(deadlineMs, check);
+  }
   x_->Flush();
   // A wait that ended by its timeout leaves nothing to read: no read is tried.
   if (!HandleQueuedEvents(false) && SleepUntil(deadlineMs)) HandleQueuedEvents(true);
@@ -389,6 +475,11 @@ void DesktopBackend::ConnectionLost() {
 }
 
 void DesktopBackend::HandleEvent(const xcb_generic_event_t& event) {
+  if (event.response_type == 0) {
+    x_->Errors().Take(reinterpret_cast<const xcb_generic_error_t&>(event));
+    return;
+  }
+  x_->Errors().Answered(event.full_sequence - 1);
   std::uint8_t type = event.response_type & 0x7F;
   if (x_->HasShm() && type == x_->ShmCompletionType()) {
     HandleShmCompletion(event);
@@ -399,7 +490,16 @@ void DesktopBackend::HandleEvent(const xcb_generic_event_t& event) {
                                                        const_cast<xcb_generic_event_t*>(&event)));
     return;
   }
+  if (fullscreen_.Concerns(event)) {
+    FollowFullscreen();
+    return;
+  }
+  if (type == XCB_PROPERTY_NOTIFY && WindowOf(event) == x_->ClockWindow()) {
+    focus_.OutsideRequest(reinterpret_cast<const xcb_property_notify_event_t&>(event).time);
+    return;
+  }
   xcb_window_t target = WindowOf(event);
+  NoteUserInput(event, target);
   // Input keeps its order: a move before a press arrives before it.
   if (type != XCB_MOTION_NOTIFY) DeliverPendingMotion();
   if (MessageBoxWindow* box = BoxByX(target)) {
@@ -407,6 +507,14 @@ void DesktopBackend::HandleEvent(const xcb_generic_event_t& event) {
   } else if (DesktopWindow* window = FindByX(target)) {
     HandleWindowEvent(*window, event);
   }
+}
+
+// A press is the user's: the time desktops weigh our activations against.
+void DesktopBackend::NoteUserInput(const xcb_generic_event_t& event, xcb_window_t target) {
+  const std::uint8_t type = event.response_type & 0x7F;
+  if (type != XCB_KEY_PRESS && type != XCB_BUTTON_PRESS) return;
+  if (BoxByX(target) == nullptr && FindByX(target) == nullptr) return;
+  focus_.UserInput(target, reinterpret_cast<const xcb_key_press_event_t&>(event).time);
 }
 
 void DesktopBackend::HandleShmCompletion(const xcb_generic_event_t& event) {
@@ -455,8 +563,16 @@ void DesktopBackend::HandleWindowEvent(DesktopWindow& window, const xcb_generic_
       break;
     }
     case XCB_MAP_NOTIFY:
-      // A focus asked for before the window manager let it map was refused.
-      if (focusAsked_ == window.XWindow()) focusAsked_ = XCB_NONE;
+      focus_.Mapped(window.XWindow());
+      window.Mapped();
+      DeliverHiddenByDesktop(window.Handle(), false);
+      break;
+    case XCB_UNMAP_NOTIFY:
+      // Ours to show but unmapped: the window manager put it away (another desktop).
+      if (window.IsShowing()) DeliverHiddenByDesktop(window.Handle(), true);
+      break;
+    case XCB_VISIBILITY_NOTIFY:
+      HandleVisibility(window, reinterpret_cast<const xcb_visibility_notify_event_t&>(event));
       break;
     case XCB_REPARENT_NOTIFY:
       window.Reparented(reinterpret_cast<const xcb_reparent_notify_event_t&>(event).parent);
@@ -507,7 +623,9 @@ void DesktopBackend::HandleWindowEvent(DesktopWindow& window, const xcb_generic_
 void DesktopBackend::HandleMotion(const DesktopWindow& window, Point root, Point local,
                                   std::uint16_t state) {
   motionPending_ = true;
+  pointerScreen_ = root;
   pointer_ = scale_.ToGame(root);
+  if (DesktopWindow* held = FindByX(lastPressed_)) KeepGrabbedPixel(*held, false);
   pendingModifiers_ = ModifierFlags(state);
   bool fromRoot = captureOn_ || (state & kButtonsHeld) != 0;
   pendingMotion_ = fromRoot ? scale_.ToGame(root) : OnScreen(window, local.x, local.y);
@@ -523,7 +641,13 @@ void DesktopBackend::HandleButton(DesktopWindow& window, const xcb_button_press_
                                   bool down) {
   MouseButton button = MouseButton::Left;
   if (!ToCoreButton(event.detail, button)) return;
-  if (down) lastPressed_ = window.XWindow();
+  if (down) {
+    lastPressed_ = window.XWindow();
+    grab_ = Point{event.event_x, event.event_y};
+    dragFollowed_ = false;
+  }
+  pointerScreen_ = Point{event.root_x, event.root_y};
+  pointer_ = scale_.ToGame(pointerScreen_);
   bool fromRoot = captureOn_ || (event.state & kButtonsHeld) != 0;
   Point at = fromRoot ? scale_.ToGame(Point{event.root_x, event.root_y})
                       : OnScreen(window, event.event_x, event.event_y);
@@ -552,12 +676,29 @@ void DesktopBackend::HandleFocus(DesktopWindow& window, const xcb_focus_in_event
   DeliverActivation(window.Handle(), in);
 }
 
+// Covered wholly by other windows, the pet need not draw. A compositor keeps
+// every window's picture and reports visibility as it likes: then only a
+// minimised or unmapped window counts as hidden.
+void DesktopBackend::HandleVisibility(DesktopWindow& window,
+                                      const xcb_visibility_notify_event_t& event) {
+  const bool covered = event.state == XCB_VISIBILITY_FULLY_OBSCURED &&
+                       !x_->SelectionOwned(x_->Ewmh()->_NET_WM_CM_Sn[x_->ScreenNumber()]);
+  DeliverHiddenByDesktop(window.Handle(), covered);
+}
+
 // Our own minimise and restore come back here too; only the desktop's are news.
 void DesktopBackend::HandleWmState(DesktopWindow& window) {
   std::optional<bool> iconic = window.ReadIconic();
   if (!iconic.has_value()) return;
-  if (*iconic && !window.State().minimised) DeliverMinimise(window.Handle());
-  if (!*iconic && window.State().minimised) DeliverRestore(window.Handle());
+  const bool news = *iconic != window.State().minimised;
+  if (!news) return;
+  // Already so on the desktop: the core's change must not be asked again.
+  window.NoteIconic(*iconic);
+  if (*iconic) {
+    DeliverMinimise(window.Handle());
+  } else {
+    DeliverRestore(window.Handle());
+  }
 }
 
 }  // namespace platform

@@ -17,6 +17,8 @@
 #include "platform/x11/CreateDesktopBackend.h"
 #include "platform/x11/DesktopWindow.h"
 #include "platform/x11/DisplayScale.h"
+#include "platform/x11/FocusRequests.h"
+#include "platform/x11/FullscreenWatch.h"
 #include "platform/x11/MessageBoxWindow.h"
 #include "platform/x11/PresentCounter.h"
 #include "platform/x11/X11Connection.h"
@@ -54,10 +56,18 @@ class DesktopBackend final : public Backend {
   int OpenMessageBox(MessageBoxKind kind, std::string_view titleSjis,
                      std::string_view textSjis) override;
   bool MessageBoxOpen(int id) override;
+  Point DesktopOrigin(WindowHandle window, Point origin) override;
+  Point FromDesktopPixels(Point desktop) override { return scale_.ToGame(desktop); }
+  void ExpectDesktopOrigin(WindowHandle window, Point desktop) override;
+  void ActivationRequested(WindowHandle window, const ActivationRequest& request) override;
+  // The X errors that no request expected, so far.
+  int UnexpectedErrors() { return x_->Errors().UnexpectedCount(); }
 
  private:
   DesktopBackend(std::unique_ptr<X11Connection> x, DisplayScale scale);
 
+  // A system message box, the loop run until the user closes it.
+  void ShowUntilClosed(MessageBoxKind kind, std::string_view titleSjis, std::string_view textSjis);
   DesktopWindow* Find(WindowHandle window);
   DesktopWindow* FindByX(xcb_window_t window);
   MessageBoxWindow* BoxByX(xcb_window_t window);
@@ -68,12 +78,14 @@ class DesktopBackend final : public Backend {
   Point OnScreen(const DesktopWindow& window, int x, int y) const;
   void Restack();
   void FollowActiveWindow();
+  void FollowFullscreen();
   void ForgetClosedBoxes();
 
   bool HandleQueuedEvents(bool read);
   bool SleepUntil(std::int64_t deadlineMs);
   void ConnectionLost();
   void HandleEvent(const xcb_generic_event_t& event);
+  void NoteUserInput(const xcb_generic_event_t& event, xcb_window_t target);
   void HandleBoxEvent(MessageBoxWindow& box, const xcb_generic_event_t& event);
   void HandleWindowEvent(DesktopWindow& window, const xcb_generic_event_t& event);
   void HandleMotion(const DesktopWindow& window, Point root, Point local, std::uint16_t state);
@@ -81,13 +93,20 @@ class DesktopBackend final : public Backend {
   void HandleKey(const xcb_key_press_event_t& event);
   void HandleFocus(DesktopWindow& window, const xcb_focus_in_event_t& event, bool in);
   void HandleWmState(DesktopWindow& window);
+  void HandleVisibility(DesktopWindow& window, const xcb_visibility_notify_event_t& event);
   void HandleShmCompletion(const xcb_generic_event_t& event);
   void DeliverPendingMotion();
+  void KeepGrabbedPixel(DesktopWindow& window, bool coreMoves);
 
   std::unique_ptr<X11Connection> x_;
   std::string displayName_;  // DISPLAY when the connection was made
   DisplayScale scale_;
   std::optional<Point> pointer_;  // where the server last said the pointer was
+  Point pointerScreen_;           // the same in screen pixels
+  // A drag at a zoom: the pressed screen pixel of the window, and whether
+  // the core has moved the window with the pointer since the press.
+  std::optional<Point> grab_;
+  bool dragFollowed_ = false;
   PresentCounter presents_ = PresentCounter::FromEnvironment(stderr);
   std::map<WindowHandle, std::unique_ptr<DesktopWindow>> windows_;
   std::map<int, std::unique_ptr<MessageBoxWindow>> boxes_;
@@ -97,7 +116,9 @@ class DesktopBackend final : public Backend {
   bool captureOn_ = false;
   bool lost_ = false;
   xcb_window_t focused_ = XCB_NONE;
-  xcb_window_t focusAsked_ = XCB_NONE;
+  xcb_timestamp_t launchTime_;  // the startup id's, 0 when unknown
+  FocusRequests focus_;
+  FullscreenWatch fullscreen_;
   xcb_window_t lastPressed_ = XCB_NONE;
   bool motionPending_ = false;
   Point pendingMotion_;

@@ -37,7 +37,8 @@ DesktopWindow::DesktopWindow(X11Connection& x, WindowHandle handle, const TopLev
       visual_(x.TopLevelVisual()),
       window_(CreateTopLevelWindow(x, visual_, scale.ToScreen(state.rect))),
       parent_(x.Root()),
-      presenter_(std::make_unique<ImagePresenter>(x, window_, visual_, scale)) {
+      presenter_(std::make_unique<ImagePresenter>(x, window_, visual_, scale)),
+      screenOrigin_(scale.ToScreen(state.rect).TopLeft()) {
   SetIdentity(x_, window_, state.owner != 0 ? WindowType::Dialog : WindowType::Normal, true);
   SetTitle(x_, window_, state.title);
   SetPlacementHints(x_, window_, scale_.ToScreen(state.rect));
@@ -68,8 +69,13 @@ void DesktopWindow::ApplyPlacement(const TopLevelState& state) {
   bool sized =
       state.rect.Width() != state_.rect.Width() || state.rect.Height() != state_.rect.Height();
   bool moved = state.rect.left != state_.rect.left || state.rect.top != state_.rect.top;
+  const std::optional<ExpectedMove> expected = std::exchange(expected_, std::nullopt);
   if (!sized && !moved) return;
-  Rect screen = scale_.ToScreen(state.rect);
+  if (moved) {
+    const Point game = state.rect.TopLeft();
+    screenOrigin_ = expected && expected->game == game ? expected->screen : scale_.ToScreen(game);
+  }
+  Rect screen = ScreenRect(state.rect);
   // The hints' place only counts at mapping (Map writes it then); a drag
   // must not rewrite them at every step.
   if (sized) SetPlacementHints(x_, window_, screen);
@@ -102,10 +108,15 @@ void DesktopWindow::ApplyTopMost(const TopLevelState& state) {
     SetNetWmState(x_, window_, NetWmStates(state));
     return;
   }
-  xcb_ewmh_request_change_wm_state(x_.Ewmh(), x_.ScreenNumber(), window_,
-                                   state.topMost ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE,
-                                   x_.Ewmh()->_NET_WM_STATE_ABOVE, XCB_ATOM_NONE,
-                                   XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
+  belowFullscreen_ = false;
+  AskAbove(x_, window_, state.topMost);
+}
+
+void DesktopWindow::StepBelowFullscreen(bool below) {
+  below = below && managed_ && state_.topMost;
+  if (below == belowFullscreen_) return;
+  belowFullscreen_ = below;
+  AskAbove(x_, window_, !below);
 }
 
 void DesktopWindow::ApplyVisibility(const TopLevelState& state) {
@@ -118,20 +129,42 @@ void DesktopWindow::ApplyVisibility(const TopLevelState& state) {
     Map(state);
     return;
   }
+  const bool desktopDid = std::exchange(desktopIconic_, std::nullopt) == state.minimised;
+  if (desktopDid) return;
   if (state.minimised && !state_.minimised) Minimise();
-  // Mapping an iconic window is how a client brings it back.
+  // Mapping an iconic window is how a client brings it back (a manager that
+  // keeps it mapped waits for the activation that follows).
   if (!state.minimised && state_.minimised) xcb_map_window(x_.Raw(), window_);
 }
 
+Rect DesktopWindow::ScreenRect(const Rect& game) const {
+  return Rect{screenOrigin_.x, screenOrigin_.y, screenOrigin_.x + scale_.ToScreen(game.Width()),
+              screenOrigin_.y + scale_.ToScreen(game.Height())};
+}
+
+bool DesktopWindow::ExpectMove(Point game, Point screen) {
+  if (game != state_.rect.TopLeft()) {
+    expected_ = ExpectedMove{game, screen};
+    return false;
+  }
+  expected_.reset();
+  if (screen == screenOrigin_) return false;
+  MoveTo(screen);
+  return true;
+}
+
 void DesktopWindow::Map(const TopLevelState& state) {
-  SetPlacementHints(x_, window_, scale_.ToScreen(state.rect));
+  SetPlacementHints(x_, window_, ScreenRect(state.rect));
   SetStartState(x_, window_, state.minimised);
   SetNetWmState(x_, window_, NetWmStates(state));
   // Without a window manager nobody would iconify it: an iconic window then
   // stays unmapped until it is restored.
-  bool mapNow = !state.minimised || x_.SelectionOwned(x_.Atoms().windowManagerSelection);
+  const bool manager = x_.SelectionOwned(x_.Atoms().windowManagerSelection);
+  bool mapNow = !state.minimised || manager;
   if (mapNow) xcb_map_window(x_.Raw(), window_);
   managed_ = mapNow;
+  // Only a window manager could put it elsewhere.
+  if (mapNow && manager) askedAtMap_ = screenOrigin_;
 }
 
 void DesktopWindow::Minimise() {
@@ -206,12 +239,31 @@ Point DesktopWindow::RootPosition(const xcb_configure_notify_event_t& event) {
   // one and one of a window straight on the root count from the root.
   bool synthetic = (event.response_type & 0x80) != 0;
   if (synthetic || parent_ == x_.Root()) return Point{event.x, event.y};
+  return QueryRootPosition().value_or(Point{event.x, event.y});
+}
+
+std::optional<Point> DesktopWindow::QueryRootPosition() {
   xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
       x_.Raw(), xcb_translate_coordinates(x_.Raw(), window_, x_.Root(), 0, 0), nullptr);
-  if (reply == nullptr) return Point{event.x, event.y};
+  if (reply == nullptr) return std::nullopt;
   Point root{reply->dst_x, reply->dst_y};
   std::free(reply);
   return root;
+}
+
+void DesktopWindow::MoveTo(Point screen) {
+  screenOrigin_ = screen;
+  const std::uint32_t values[] = {static_cast<std::uint32_t>(screen.x),
+                                  static_cast<std::uint32_t>(screen.y)};
+  lastConfigureSequence_ =
+      xcb_configure_window(x_.Raw(), window_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values)
+          .sequence;
+}
+
+void DesktopWindow::Mapped() {
+  if (!askedAtMap_) return;
+  const Point asked = *std::exchange(askedAtMap_, std::nullopt);
+  if (QueryRootPosition().value_or(asked) != asked) MoveTo(asked);
 }
 
 std::optional<Point> DesktopWindow::Configured(const xcb_configure_notify_event_t& event,
@@ -219,7 +271,14 @@ std::optional<Point> DesktopWindow::Configured(const xcb_configure_notify_event_
   bool synthetic = (event.response_type & 0x80) != 0;
   // A later request of ours is still on its way: this one is out of date.
   if (!synthetic && sequence < lastConfigureSequence_) return std::nullopt;
-  Point game = scale_.ToGame(RootPosition(event));
+  const Point root = RootPosition(event);
+  if (askedAtMap_ && root != *askedAtMap_) {
+    MoveTo(*std::exchange(askedAtMap_, std::nullopt));
+    return std::nullopt;
+  }
+  if (root == screenOrigin_) return std::nullopt;  // where we put it
+  screenOrigin_ = root;
+  Point game = scale_.ToGame(root);
   if (game.x == state_.rect.left && game.y == state_.rect.top) return std::nullopt;
   state_.rect = Rect{game.x, game.y, game.x + state_.rect.Width(), game.y + state_.rect.Height()};
   return game;

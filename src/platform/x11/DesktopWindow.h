@@ -49,15 +49,39 @@ class DesktopWindow {
   void Exposed(Rect screen);
   // Stacks it above its siblings.
   void Raise();
+  // A pinned window lets go of "above" while an active fullscreen window
+  // shares its monitor, and takes it again after; the core's state stays.
+  void StepBelowFullscreen(bool below);
+  // Its place on the screen, in screen pixels.
+  Rect ScreenBounds() const { return ScreenRect(state_.rect); }
+
+  // Where its corner is in screen pixels: the core's place enlarged, or a
+  // screen pixel within that game pixel's reach when the place came from
+  // the screen (a saved place, a drag, the desktop's move).
+  Point ScreenOrigin() const { return screenOrigin_; }
+  // The core's next move to `game` puts the corner at `screen`; at once
+  // when the core has it at `game` already. True when it moved now.
+  bool ExpectMove(Point game, Point screen);
 
   // The window's new place in game pixels when the desktop moved it;
   // nothing for the echo of a move of our own. sequence: the event's.
   std::optional<Point> Configured(const xcb_configure_notify_event_t& event,
                                   std::uint32_t sequence);
   void Reparented(xcb_window_t parent) { parent_ = parent; }
+  // The server mapped it. A window manager that put a new window elsewhere
+  // than asked (i3 leaves room for a title bar it does not draw) is asked
+  // once to put it back, so that no save and restart creep.
+  void Mapped();
   // WM_STATE changed: whether the desktop now shows it iconic; nothing
   // when the property is gone (withdrawn).
   std::optional<bool> ReadIconic();
+  // The desktop minimised or restored it itself: the core's following
+  // change is not asked of it again.
+  void NoteIconic(bool iconic) { desktopIconic_ = iconic; }
+  // Whether `state` restores the minimised window at the program's wish.
+  bool RestoresAtOurWish(const TopLevelState& state) const {
+    return state_.minimised && !state.minimised && state.visible && desktopIconic_ != false;
+  }
 
  private:
   void ApplyTitle(const TopLevelState& state);
@@ -69,6 +93,9 @@ class DesktopWindow {
   std::vector<xcb_atom_t> NetWmStates(const TopLevelState& state) const;
   void UpdateShape(const Region* shape);
   Point RootPosition(const xcb_configure_notify_event_t& event);
+  std::optional<Point> QueryRootPosition();
+  void MoveTo(Point screen);
+  Rect ScreenRect(const Rect& game) const;
 
   X11Connection& x_;
   WindowHandle handle_;
@@ -83,8 +110,17 @@ class DesktopWindow {
   xcb_window_t transientFor_ = XCB_NONE;
   Surface picture_;           // the last one presented, for exposures
   bool wholeNeeded_ = false;  // picture_ was made anew: the next present puts all of it
-  bool managed_ = false;      // mapped by us and not withdrawn since
+  std::optional<bool> desktopIconic_;  // what the desktop did, until the core follows
+  bool managed_ = false;
+  bool belowFullscreen_ = false;      // mapped by us and not withdrawn since
   std::uint32_t lastConfigureSequence_ = 0;
+  std::optional<Point> askedAtMap_;  // screen pixels, until the mapping is checked
+  Point screenOrigin_;
+  struct ExpectedMove {
+    Point game;
+    Point screen;
+  };
+  std::optional<ExpectedMove> expected_;
 };
 
 }  // namespace platform

@@ -16,6 +16,7 @@ class DisplayScale {
 
   int Factor() const { return factor_; }
   int ToScreen(int game) const { return game * factor_; }
+  Point ToScreen(Point game) const { return Point{ToScreen(game.x), ToScreen(game.y)}; }
   Rect ToScreen(Rect game) const;
   // Rounds towards minus infinity, so that the screen pixels of one game
   // pixel all map back to it, also left of or above the origin.

@@ -4,7 +4,9 @@
 // itself. Never waits for the server: a shared segment is written again only
 // after its completion event has come back (two segments take turns, and a
 // frame that finds both busy goes the plain way). On a 32-bit visual the
-// pixels outside the window's shape are fully transparent.
+// pixels outside the window's shape are fully transparent; on a 16-bit one
+// each channel keeps its top bits; on a screen with no visual we can fill,
+// a 1-bit bitmap in the screen's black and white.
 #include <xcb/xcb.h>
 
 #include <array>
@@ -47,8 +49,17 @@ class ImagePresenter {
   // Writes the area's screen pixels, rows `stride` bytes apart.
   void Convert(const Surface& picture, Rect area, const Region* shape, std::uint8_t* to,
                std::size_t stride) const;
+  void ConvertNarrow(const Surface& picture, Rect area, std::uint8_t* to,
+                     std::size_t stride) const;
+  std::size_t PixelBytes() const { return static_cast<std::size_t>(visual_.layout.bytes); }
+  // An image row of `width` pixels: whole 32-bit units, as the server reads it.
+  std::size_t RowBytes(int width) const {
+    return (static_cast<std::size_t>(width) * PixelBytes() + 3) / 4 * 4;
+  }
   void PutShared(Segment& segment, const Surface& picture, Rect area, const Region* shape);
   void PutPlain(const Surface& picture, Rect area, const Region* shape);
+  void PutBitmap(const Surface& picture, Rect area);
+  bool IsBitmap() const { return visual_.layout.bytes == 0; }
 
   X11Connection& x_;
   xcb_window_t window_;

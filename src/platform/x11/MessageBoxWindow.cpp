@@ -88,18 +88,19 @@ MessageBoxWindow::MessageBoxWindow(X11Connection& x, MessageBoxKind kind,
                 screen.top + (screen.Height() - layout_.height) / 2};
   Rect place = scale_.ToScreen(
       Rect{centred.x, centred.y, centred.x + layout_.width, centred.y + layout_.height});
-  window_ = CreateTopLevelWindow(x_, x_.DefaultVisual(), place);
-  presenter_ = std::make_unique<ImagePresenter>(x_, window_, x_.DefaultVisual(), scale_);
+  const WindowVisual visual = x_.OpaqueVisual();
+  window_ = CreateTopLevelWindow(x_, visual, place);
+  presenter_ = std::make_unique<ImagePresenter>(x_, window_, visual, scale_);
   SetIdentity(x_, window_, WindowType::Dialog, false);
   SetTitle(x_, window_, titleSjis);
   SetPlacementHints(x_, window_, place);
   SetStartState(x_, window_, false);
   SetNetWmState(x_, window_, {x_.Ewmh()->_NET_WM_STATE_ABOVE});
+}
+
+void MessageBoxWindow::Show() {
   xcb_map_window(x_.Raw(), window_);
   Raise();
-  // Refused while a window manager still holds the map back; it then gives
-  // the new box the focus itself.
-  xcb_set_input_focus(x_.Raw(), XCB_INPUT_FOCUS_PARENT, window_, XCB_CURRENT_TIME);
 }
 
 MessageBoxWindow::~MessageBoxWindow() { Close(); }

@@ -29,6 +29,8 @@ class MessageBoxWindow {
   MessageBoxWindow(const MessageBoxWindow&) = delete;
   MessageBoxWindow& operator=(const MessageBoxWindow&) = delete;
 
+  // Maps it, once the backend has given it what it carries from the start.
+  void Show();
   bool IsOpen() const { return window_ != XCB_NONE; }
   bool Owns(xcb_window_t window) const { return IsOpen() && window == window_; }
   xcb_window_t XWindow() const { return window_; }

@@ -20,32 +20,57 @@ xcb_screen_t* NthScreen(xcb_connection_t* connection, int number) {
   return nullptr;
 }
 
-// 8-bit channels only; others have a shift of -1.
-int ShiftOf(std::uint32_t mask) {
-  if (std::popcount(mask) != 8) return -1;
-  int shift = std::countr_zero(mask);
-  return (mask >> shift) == 0xFF ? shift : -1;
+struct Channel {
+  int shift = -1;
+  int bits = 0;
+};
+
+// A run of 1 to 8 bits; anything else has no shift.
+Channel ChannelOf(std::uint32_t mask) {
+  const int bits = std::popcount(mask);
+  if (bits < 1 || bits > 8) return Channel{};
+  const int shift = std::countr_zero(mask);
+  return (mask >> shift) == (1u << bits) - 1 ? Channel{shift, bits} : Channel{};
 }
 
 bool ServerIsLittleEndian(xcb_connection_t* connection) {
   return xcb_get_setup(connection)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
 }
 
-// The pixel layout of a true-colour visual stored in 32 bits, if it has one.
+// The bytes of an image pixel at this depth; 0 when not 2 or 4.
+int PixelBytesAt(xcb_connection_t* connection, std::uint8_t depth) {
+  for (xcb_format_iterator_t it = xcb_setup_pixmap_formats_iterator(xcb_get_setup(connection));
+       it.rem > 0; xcb_format_next(&it)) {
+    if (it.data->depth != depth) continue;
+    if (it.data->bits_per_pixel == 32) return 4;
+    if (it.data->bits_per_pixel == 16) return 2;
+  }
+  return 0;
+}
+
+// The pixel layout of a true-colour visual we can fill, if it is one.
 bool LayoutOf(xcb_connection_t* connection, const xcb_visualtype_t& visual, std::uint8_t depth,
               PixelLayout* layout) {
   if (visual._class != XCB_VISUAL_CLASS_TRUE_COLOR) return false;
-  bool fourBytes = false;
-  for (xcb_format_iterator_t it = xcb_setup_pixmap_formats_iterator(xcb_get_setup(connection));
-       it.rem > 0; xcb_format_next(&it)) {
-    if (it.data->depth == depth) fourBytes = it.data->bits_per_pixel == 32;
-  }
-  PixelLayout found{
-      ShiftOf(visual.red_mask), ShiftOf(visual.green_mask), ShiftOf(visual.blue_mask), depth == 32,
-      ServerIsLittleEndian(connection) != (std::endian::native == std::endian::little)};
-  if (!fourBytes || found.redShift < 0 || found.greenShift < 0 || found.blueShift < 0) return false;
-  *layout = found;
+  const int bytes = PixelBytesAt(connection, depth);
+  const Channel red = ChannelOf(visual.red_mask);
+  const Channel green = ChannelOf(visual.green_mask);
+  const Channel blue = ChannelOf(visual.blue_mask);
+  if (bytes == 0 || red.shift < 0 || green.shift < 0 || blue.shift < 0) return false;
+  *layout = PixelLayout{red.shift,
+                        green.shift,
+                        blue.shift,
+                        red.bits,
+                        green.bits,
+                        blue.bits,
+                        bytes,
+                        depth == 32,
+                        ServerIsLittleEndian(connection) != (std::endian::native == std::endian::little)};
   return true;
+}
+
+bool FullChannels(const PixelLayout& layout) {
+  return layout.bytes == 4 && layout.redBits == 8 && layout.greenBits == 8 && layout.blueBits == 8;
 }
 
 xcb_atom_t Intern(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie) {
@@ -75,6 +100,7 @@ X11Connection::X11Connection(xcb_connection_t* connection, int screenNumber)
     : connection_(connection), screenNumber_(screenNumber) {}
 
 X11Connection::~X11Connection() {
+  if (clock_ != XCB_NONE) xcb_destroy_window(connection_, clock_);
   if (keySymbols_ != nullptr) xcb_key_symbols_free(keySymbols_);
   if (argbVisual_.colormap != XCB_NONE) xcb_free_colormap(connection_, argbVisual_.colormap);
   if (ewmhReady_) xcb_ewmh_connection_wipe(&ewmh_);
@@ -97,7 +123,8 @@ bool X11Connection::Initialise(std::string* error) {
   QueryExtensions();
   keySymbols_ = xcb_key_symbols_alloc(connection_);
   maximumRequestBytes_ = xcb_get_maximum_request_length(connection_) * 4;
-  return FindVisuals(error);
+  FindVisuals();
+  return true;
 }
 
 void X11Connection::InternAtoms() {
@@ -141,7 +168,7 @@ std::uint8_t X11Connection::ShmCompletionType() const {
   return static_cast<std::uint8_t>(shmEventBase_ + XCB_SHM_COMPLETION);
 }
 
-bool X11Connection::FindVisuals(std::string* error) {
+void X11Connection::FindVisuals() {
   for (xcb_depth_iterator_t depths = xcb_screen_allowed_depths_iterator(screen_); depths.rem > 0;
        xcb_depth_next(&depths)) {
     std::uint8_t depth = depths.data->depth;
@@ -149,18 +176,32 @@ bool X11Connection::FindVisuals(std::string* error) {
          visuals.rem > 0; xcb_visualtype_next(&visuals)) {
       PixelLayout layout;
       if (!LayoutOf(connection_, *visuals.data, depth, &layout)) continue;
-      if (visuals.data->visual_id == screen_->root_visual) {
+      if (visuals.data->visual_id == screen_->root_visual && depth == screen_->root_depth) {
         defaultVisual_ = WindowVisual{visuals.data->visual_id, depth, XCB_NONE, layout};
-      } else if (depth == 32 && argbVisual_.id == 0) {
+      } else if (depth == 32 && FullChannels(layout) && argbVisual_.id == 0) {
         argbVisual_ = WindowVisual{visuals.data->visual_id, depth, XCB_NONE, layout};
       }
     }
   }
-  if (defaultVisual_.id == 0) {
-    if (error != nullptr) *error = "the X screen has no 24-bit true-colour visual";
-    return false;
+}
+
+// A visual other than the root's needs a colormap of its own.
+WindowVisual& X11Connection::WithColormap(WindowVisual& visual) {
+  if (visual.colormap == XCB_NONE) {
+    visual.colormap = xcb_generate_id(connection_);
+    xcb_create_colormap(connection_, XCB_COLORMAP_ALLOC_NONE, visual.colormap, screen_->root,
+                        visual.id);
   }
-  return true;
+  return visual;
+}
+
+WindowVisual X11Connection::OpaqueVisual() {
+  if (defaultVisual_.id != 0 && FullChannels(defaultVisual_.layout)) return defaultVisual_;
+  if (argbVisual_.id != 0) return WithColormap(argbVisual_);
+  if (defaultVisual_.id != 0) return defaultVisual_;
+  PixelLayout bitmap;
+  bitmap.bytes = 0;
+  return WindowVisual{screen_->root_visual, screen_->root_depth, XCB_NONE, bitmap};
 }
 
 bool X11Connection::SelectionOwned(xcb_atom_t selection) {
@@ -173,14 +214,21 @@ bool X11Connection::SelectionOwned(xcb_atom_t selection) {
 
 WindowVisual X11Connection::TopLevelVisual() {
   if (argbVisual_.id == 0 || !SelectionOwned(ewmh_._NET_WM_CM_Sn[screenNumber_])) {
-    return defaultVisual_;
+    return OpaqueVisual();
   }
-  if (argbVisual_.colormap == XCB_NONE) {
-    argbVisual_.colormap = xcb_generate_id(connection_);
-    xcb_create_colormap(connection_, XCB_COLORMAP_ALLOC_NONE, argbVisual_.colormap, screen_->root,
-                        argbVisual_.id);
+  return WithColormap(argbVisual_);
+}
+
+void X11Connection::AskTime() {
+  if (clock_ == XCB_NONE) {
+    clock_ = xcb_generate_id(connection_);
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, clock_, screen_->root, -1, -1, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                      &events);
   }
-  return argbVisual_;
+  xcb_change_property(connection_, XCB_PROP_MODE_APPEND, clock_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING,
+                      8, 0, nullptr);
 }
 
 }  // namespace platform

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/x11/X11ErrorLog.h"
+
 namespace platform {
 
 // The atoms that the EWMH helper does not intern for us.
@@ -22,11 +24,15 @@ struct X11Atoms {
   xcb_atom_t windowManagerSelection = XCB_ATOM_NONE;  // WM_Sn of our screen
 };
 
-// Where a visual keeps its channels in a 32-bit pixel.
+// Where a true-colour visual keeps its channels in a pixel of 2 or 4 bytes.
 struct PixelLayout {
   int redShift = 16;
   int greenShift = 8;
   int blueShift = 0;
+  int redBits = 8;
+  int greenBits = 8;
+  int blueBits = 8;
+  int bytes = 4;         // per pixel in an image; 0: a 1-bit bitmap in black and white
   bool alpha = false;    // the top byte is opacity (a 32-bit visual)
   bool swapped = false;  // the server wants the other byte order
 };
@@ -56,6 +62,7 @@ class X11Connection {
   bool Broken() const { return xcb_connection_has_error(connection_) != 0; }
   void Flush() { xcb_flush(connection_); }
   xcb_key_symbols_t* KeySymbols() const { return keySymbols_; }
+  X11ErrorLog& Errors() { return errors_; }
 
   bool HasShm() const { return shmEventBase_ >= 0; }
   // The response type of an MIT-SHM completion event.
@@ -65,9 +72,20 @@ class X11Connection {
   std::uint32_t MaximumRequestBytes() const { return maximumRequestBytes_; }
 
   // The visual for top-level windows: 32-bit with alpha while a compositing
-  // manager runs (asked now), else the screen's default one.
+  // manager runs (asked now), else OpaqueVisual().
   WindowVisual TopLevelVisual();
-  WindowVisual DefaultVisual() const { return defaultVisual_; }
+  // The screen's default visual when it has 8 bits a channel; else a 32-bit
+  // one (its alpha then always opaque) when the screen has one; else the
+  // default visual with fewer bits (a 16-bit screen), pictures converted.
+  WindowVisual OpaqueVisual();
+  // False on a screen with no visual we can fill (8-bit colour): only a
+  // message in black and white can be shown.
+  bool CanShowPictures() const { return defaultVisual_.id != 0 || argbVisual_.id != 0; }
+
+  // Asks the server for its clock without waiting: a PropertyNotify of
+  // ClockWindow() brings the time.
+  void AskTime();
+  xcb_window_t ClockWindow() const { return clock_; }
 
   // Whether someone owns the selection (a window manager or compositor).
   bool SelectionOwned(xcb_atom_t selection);
@@ -77,7 +95,8 @@ class X11Connection {
   bool Initialise(std::string* error);
   void InternAtoms();
   void QueryExtensions();
-  bool FindVisuals(std::string* error);
+  void FindVisuals();
+  WindowVisual& WithColormap(WindowVisual& visual);
 
   xcb_connection_t* connection_;
   int screenNumber_;
@@ -86,12 +105,14 @@ class X11Connection {
   bool ewmhReady_ = false;
   X11Atoms atoms_;
   xcb_key_symbols_t* keySymbols_ = nullptr;
+  X11ErrorLog errors_{stderr};
   int shmEventBase_ = -1;
   bool hasShape_ = false;
   bool hasRandrMonitors_ = false;
   std::uint32_t maximumRequestBytes_ = 0;
   WindowVisual defaultVisual_;
   WindowVisual argbVisual_;  // id 0 when the screen has none
+  xcb_window_t clock_ = XCB_NONE;
 };
 
 }  // namespace platform

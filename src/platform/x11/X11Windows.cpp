@@ -11,10 +11,13 @@ constexpr std::uint32_t kEvents = XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUC
                                   XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_FOCUS_CHANGE |
                                   XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
                                   XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW |
-                                  XCB_EVENT_MASK_LEAVE_WINDOW | XCB_EVENT_MASK_KEY_PRESS;
+                                  XCB_EVENT_MASK_LEAVE_WINDOW | XCB_EVENT_MASK_KEY_PRESS |
+                                  XCB_EVENT_MASK_VISIBILITY_CHANGE;
 
-void SendToRoot(X11Connection& x, const void* event, std::uint32_t mask) {
-  xcb_send_event(x.Raw(), 0, x.Root(), mask, static_cast<const char*>(event));
+// libxcb always sends 32 bytes, whatever the event's own struct holds.
+template <typename Event>
+void SendToRoot(X11Connection& x, const Event& event, std::uint32_t mask) {
+  xcb_send_event(x.Raw(), 0, x.Root(), mask, SyntheticEventBytes(event).data());
 }
 
 }  // namespace
@@ -48,7 +51,7 @@ void WithdrawWindow(X11Connection& x, xcb_window_t window) {
   unmap.response_type = XCB_UNMAP_NOTIFY;
   unmap.event = x.Root();
   unmap.window = window;
-  SendToRoot(x, &unmap, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+  SendToRoot(x, unmap, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
 }
 
 void RequestIconic(X11Connection& x, xcb_window_t window) {
@@ -58,8 +61,37 @@ void RequestIconic(X11Connection& x, xcb_window_t window) {
   message.window = window;
   message.type = x.Atoms().wmChangeState;
   message.data.data32[0] = XCB_ICCCM_WM_STATE_ICONIC;
-  SendToRoot(x, &message,
+  SendToRoot(x, message,
              XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+}
+
+void AskAbove(X11Connection& x, xcb_window_t window, bool above) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = x.Ewmh()->_NET_WM_STATE;
+  message.data.data32[0] = above ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE;
+  message.data.data32[1] = x.Ewmh()->_NET_WM_STATE_ABOVE;
+  message.data.data32[3] = XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL;
+  SendToRoot(x, message, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+}
+
+void SetUserTime(X11Connection& x, xcb_window_t window, xcb_timestamp_t time) {
+  xcb_ewmh_set_wm_user_time(x.Ewmh(), window, time);
+}
+
+void RequestActivation(X11Connection& x, xcb_window_t window, xcb_timestamp_t time,
+                       std::uint32_t source) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = x.Ewmh()->_NET_ACTIVE_WINDOW;
+  message.data.data32[0] = source;
+  message.data.data32[1] = time;
+  message.data.data32[2] = XCB_NONE;  // the requester's active window: none of ours
+  SendToRoot(x, message, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
 }
 
 unsigned int RaiseWindow(X11Connection& x, xcb_window_t window) {

@@ -34,7 +34,7 @@ class Pmtool : public ::testing::Test {
   std::vector<std::uint8_t> Bytes(const std::string& name) const {
     std::vector<std::uint8_t> bytes;
     std::string error;
-    EXPECT_EQ(ReadFileBytes(Path(name), bytes, error), 1) << error;
+    EXPECT_TRUE(ReadFileBytes(Path(name), bytes, error)) << error;
     return bytes;
   }
   void WriteText(const std::string& name, const std::string& text) const {
@@ -71,7 +71,7 @@ CharacterSource Character() {
 
 TEST_F(Pmtool, CharacterRoundTripsThroughExtractAndPack) {
   std::string error;
-  ASSERT_EQ(WriteCharacterArchive(Character(), Path("Rika.pm"), error), 1) << error;
+  ASSERT_TRUE(WriteCharacterArchive(Character(), Path("Rika.pm"), error)) << error;
   ASSERT_EQ(ExtractArchive(Path("Rika.pm"), Path("out"), error), 1) << error;
   ASSERT_EQ(PackArchive(Path("out/manifest.txt"), Path("Again.pm"), error), 1) << error;
   EXPECT_EQ(Bytes("Again.pm"), Bytes("Rika.pm"));
@@ -94,8 +94,8 @@ TEST_F(Pmtool, SkinsRoundTrip) {
   ButtonSkinSource button;
   for (int i = 0; i < 41; ++i) button.images.push_back(Picture(100 + i, 16, 16));
   std::string error;
-  ASSERT_EQ(WriteFrameSkinArchive(frame, Path("Frame.pm"), error), 1) << error;
-  ASSERT_EQ(WriteButtonSkinArchive(button, Path("Button.pm"), error), 1) << error;
+  ASSERT_TRUE(WriteFrameSkinArchive(frame, Path("Frame.pm"), error)) << error;
+  ASSERT_TRUE(WriteButtonSkinArchive(button, Path("Button.pm"), error)) << error;
   for (const char* name : {"Frame.pm", "Button.pm"}) {
     ASSERT_EQ(ExtractArchive(Path(name), Path("x") + name, error), 1) << error;
     ASSERT_EQ(PackArchive(Path("x") + name + "/manifest.txt", Path("y") + name, error), 1) << error;
@@ -111,7 +111,7 @@ TEST_F(Pmtool, CharacterWithASkinsIdStaysACharacter) {
     CharacterSource source = Character();
     std::copy_n(id, 4, source.characterId.begin());
     std::string error;
-    ASSERT_EQ(WriteCharacterArchive(source, Path("Odd.pm"), error), 1) << error;
+    ASSERT_TRUE(WriteCharacterArchive(source, Path("Odd.pm"), error)) << error;
     std::ostringstream info;
     ASSERT_EQ(PrintArchiveInfo(Path("Odd.pm"), info, error), 1) << error;
     EXPECT_NE(info.str().find("kind: character\n"), std::string::npos);
@@ -130,7 +130,7 @@ TEST_F(Pmtool, KindCanBeForcedOnTheCommandLine) {
   CharacterSource source = Character();
   std::copy_n("PFRM", 4, source.characterId.begin());
   std::string error;
-  ASSERT_EQ(WriteCharacterArchive(source, Path("Odd.pm"), error), 1) << error;
+  ASSERT_TRUE(WriteCharacterArchive(source, Path("Odd.pm"), error)) << error;
   auto run = [&](const std::string& arguments) {
     const std::string command =
         std::string(PMTOOL_BINARY) + " " + arguments + " > " + Path("out.txt") + " 2>&1";
@@ -157,7 +157,7 @@ TEST_F(Pmtool, KindCanBeForcedOnTheCommandLine) {
 
 TEST_F(Pmtool, TheToolPrintsInfoInUtf8) {
   std::string error;
-  ASSERT_EQ(WriteCharacterArchive(Character(), Path("Rika.pm"), error), 1) << error;
+  ASSERT_TRUE(WriteCharacterArchive(Character(), Path("Rika.pm"), error)) << error;
   std::string command =
       std::string(PMTOOL_BINARY) + " info " + Path("Rika.pm") + " > " + Path("info.txt");
   ASSERT_EQ(std::system(command.c_str()), 0);
@@ -173,11 +173,11 @@ TEST_F(Pmtool, TheToolPrintsInfoInUtf8) {
 
 TEST_F(Pmtool, DamagedArchivesAreNamedByTheirFault) {
   std::string error;
-  ASSERT_EQ(WriteCharacterArchive(Character(), Path("Rika.pm"), error), 1) << error;
+  ASSERT_TRUE(WriteCharacterArchive(Character(), Path("Rika.pm"), error)) << error;
   std::vector<std::uint8_t> bytes = Bytes("Rika.pm");
   bytes[12 + 4 * 5] = 0xFF;
   bytes[12 + 4 * 5 + 3] = 0xFF;
-  ASSERT_EQ(WriteBytesToFile(Path("Bad.pm"), bytes, error), 1);
+  ASSERT_TRUE(WriteBytesToFile(Path("Bad.pm"), bytes, error));
   std::ostringstream out;
   EXPECT_EQ(PrintArchiveInfo(Path("Bad.pm"), out, error), 0);
   EXPECT_EQ(error,
@@ -186,7 +186,7 @@ TEST_F(Pmtool, DamagedArchivesAreNamedByTheirFault) {
 
 TEST_F(Pmtool, PackRefusesWhatDoesNotFitNamingTheEntry) {
   std::string error;
-  ASSERT_EQ(WriteCharacterArchive(Character(), Path("Rika.pm"), error), 1) << error;
+  ASSERT_TRUE(WriteCharacterArchive(Character(), Path("Rika.pm"), error)) << error;
   ASSERT_EQ(ExtractArchive(Path("Rika.pm"), Path("out"), error), 1) << error;
   struct Case {
     const char* file;
