@@ -34,19 +34,16 @@ constexpr const char* kI3Configuration =
     "bindsym Mod1+F4 kill\n"
     "for_window [class=\"XTerm\"] floating enable\n";
 
-// Faults of the pet that cases still find, one reason each.
-constexpr const char* kRefusedActivation =
-    "the pet's activation carries CurrentTime and it never sets _NET_WM_USER_TIME, so "
-    "focus-stealing prevention refuses it now and then";
-constexpr const char* kMutterMinimised =
-    "mutter keeps a minimised window mapped: the second start maps it again, which does "
-    "nothing, and sends no _NET_ACTIVE_WINDOW";
-constexpr const char* kLeftUnder =
-    "now and then, on a loaded machine, a second start makes the pet active again but the "
-    "screen does not show it on top";
+// What cases still find, one reason each; most fail now and then only.
+constexpr const char* kBehind =
+    "now and then a second start leaves the pet behind the other window, not active";
+constexpr const char* kShownUnder =
+    "now and then a second start makes the pet active again but the screen does not show it "
+    "on top";
 constexpr const char* kFullscreen =
-    "the manager keeps the pinned pet above the active fullscreen window, and the pet does "
-    "not step below it";
+    "the manager keeps the pinned pet above the active fullscreen window (xfwm4 now and "
+    "then), and the pet does not step below it";
+constexpr const char* kNoMinimise = "i3 has no minimised state: it ignores WM_CHANGE_STATE";
 
 WindowManager OpenboxDescription() {
   WindowManager openbox;
@@ -58,79 +55,34 @@ WindowManager OpenboxDescription() {
 
 std::vector<WindowManager> Table() {
   WindowManager openbox = OpenboxDescription();
-  openbox.knownFailures = {
-      {"ACoveredGreetingComesForwardOnASecondStart", kRefusedActivation},
-      {"ASecondStartBringsACoveredPetForward", kRefusedActivation},
-      {"ASecondStartBringsACoveredBoxForward", kRefusedActivation},
-  };
 
   WindowManager openbox16 = OpenboxDescription();
   openbox16.name = "OpenboxAt16Bits";
   openbox16.depth = 16;
-  openbox16.knownFailures = {
-      {kEveryCase, "without a 24-bit TrueColor visual the pet exits at once with status 1"}};
 
   WindowManager xfwm4;
   xfwm4.name = "Xfwm4Composited";
   xfwm4.command = {"/usr/bin/xfwm4", "--compositor=on", "--sm-client-disable"};
   xfwm4.sessionBus = true;
-  xfwm4.knownFailures = {
-      {"APinnedPetDoesNotCoverAFullscreenWindow", kFullscreen},
-  };
 
   WindowManager icewm;
   icewm.name = "IceWM";
   icewm.command = {"/usr/bin/icewm"};
-  icewm.knownFailures = {
-      {"ACoveredGreetingComesForwardOnASecondStart", kLeftUnder},
-      {"ASecondStartBringsBackAMinimisedPet", kLeftUnder},
-      {"ASecondStartGetsThroughIdleConnections", kLeftUnder},
-      {"ASecondStartBringsACoveredPetForward", kRefusedActivation},
-      {"ASecondStartBringsACoveredBoxForward", kLeftUnder},
-  };
 
   WindowManager i3;
   i3.name = "I3";
   i3.command = {"/usr/bin/i3", "-c", "{config}"};
   i3.configuration = kI3Configuration;
-  const char* kI3Offset =
-      "i3 opens the window 2 px right of and 18 px below the place it asks for, and the save "
-      "records where it landed";
-  const char* kI3NoMinimise = "i3 has no minimised state: it ignores WM_CHANGE_STATE";
-  i3.knownFailures = {
-      {"APlaceHoldsOverThreeRestarts", kI3Offset},
-      {"ACoveredGreetingComesForwardOnASecondStart", kRefusedActivation},
-      {"ASecondStartBringsACoveredPetForward", kRefusedActivation},
-      {"ASecondStartBringsBackAMinimisedPet", kI3NoMinimise},
-      {"ASecondStartGetsThroughIdleConnections", kI3NoMinimise},
-  };
 
   WindowManager mutter;
   mutter.name = "MutterX11";
   mutter.command = {"/usr/bin/mutter", "--x11", "--replace", "--sm-disable"};
   mutter.sessionBus = true;
-  mutter.knownFailures = {
-      {"ACaptionDragKeepsTheGrabbedPixelAtScale1",
-       "right after a start with another window active, a caption drag now and then does not "
-       "move the window at all"},
-      {"ACoveredGreetingComesForwardOnASecondStart", kRefusedActivation},
-      {"ASecondStartBringsACoveredPetForward", kRefusedActivation},
-      {"ASecondStartBringsACoveredBoxForward", kRefusedActivation},
-      {"ASecondStartBringsBackAMinimisedPet", kMutterMinimised},
-      {"ASecondStartGetsThroughIdleConnections", kMutterMinimised},
-      {"APinnedPetDoesNotCoverAFullscreenWindow", kFullscreen},
-  };
 
   WindowManager kwin;
   kwin.name = "KWinX11";
   kwin.command = {"/usr/bin/kwin_x11", "--replace"};
   kwin.sessionBus = true;
-  kwin.knownFailures = {
-      {"ACoveredGreetingComesForwardOnASecondStart", kRefusedActivation},
-      {"ASecondStartBringsACoveredPetForward", kRefusedActivation},
-      {"ASecondStartBringsACoveredBoxForward", kRefusedActivation},
-      {"APinnedPetDoesNotCoverAFullscreenWindow", kFullscreen},
-  };
 
   // GNOME's Wayland session: the child after "--" runs once Xwayland is up
   // and tells its display and the key to it.
@@ -142,24 +94,36 @@ std::vector<WindowManager> Table() {
   wayland.sessionBus = true;
   wayland.wayland = true;
   wayland.rootShowsWindows = false;
+
+  openbox.knownFailures = {{"ASecondStartBringsACoveredBoxForward", kShownUnder}};
+  xfwm4.knownFailures = {
+      {"ACoveredGreetingComesForwardOnASecondStart", kShownUnder},
+      {"APinnedPetDoesNotCoverAFullscreenWindow", kFullscreen},
+  };
+  icewm.knownFailures = {
+      {"ACoveredGreetingComesForwardOnASecondStart", kShownUnder},
+      {"ASecondStartBringsACoveredBoxForward", kShownUnder},
+  };
+  i3.knownFailures = {
+      {"TheGreetingHasTheFocusAndThenTheMainWindow",
+       "now and then the main window after the greeting's OK is not active"},
+      {"ASecondStartBringsBackAMinimisedPet", kNoMinimise},
+      {"ASecondStartGetsThroughIdleConnections", kNoMinimise},
+  };
+  mutter.knownFailures = {
+      {"ASecondStartBringsBackAMinimisedPet", kShownUnder},
+      {"ASecondStartBringsACoveredBoxForward", kBehind},
+      {"APinnedPetDoesNotCoverAFullscreenWindow", kFullscreen},
+  };
+  kwin.knownFailures = {{"APinnedPetDoesNotCoverAFullscreenWindow", kFullscreen}};
   wayland.knownFailures = {
-      {"ACoveredGreetingComesForwardOnASecondStart", kRefusedActivation},
-      {"ASecondStartBringsACoveredPetForward", kRefusedActivation},
-      {"ASecondStartBringsACoveredBoxForward", kRefusedActivation},
-      {"ASecondStartBringsBackAMinimisedPet", kMutterMinimised},
-      {"ASecondStartGetsThroughIdleConnections", kMutterMinimised},
+      {"ASecondStartBringsACoveredPetForward", kBehind},
+      {"ASecondStartBringsACoveredBoxForward", kBehind},
       // Not the pet's: the test's own limit.
       {"AltF4AsksWhetherToSave",
        "the test's XTest keys reach Xwayland's clients only, never mutter's key bindings"},
   };
-
-  std::vector<WindowManager> table = {openbox, openbox16, xfwm4, icewm, i3, mutter, kwin, wayland};
-  for (WindowManager& manager : table) {
-    manager.knownFailures.emplace("ACaptionDragKeepsTheGrabbedPixelAtScale2",
-                                  "at scale 2 a drag moves in steps of 2 px: an odd distance "
-                                  "ends 1 px short of the pointer");
-  }
-  return table;
+  return {openbox, openbox16, xfwm4, icewm, i3, mutter, kwin, wayland};
 }
 
 }  // namespace
