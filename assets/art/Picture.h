@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Rgb.h"
-#include "platform/core/IndexedImage.h"
+#include "platform/graphics/IndexedImage.h"
 
 namespace art {
 

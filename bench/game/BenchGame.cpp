@@ -13,7 +13,7 @@
 #include "game/GameState.h"
 #include "game/LocalClock.h"
 #include "pet/PetState.h"
-#include "platform/core/Window.h"
+#include "platform/window/Window.h"
 #include "ui/SharedRecords.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "game/GameTimer.h"
 #include "game/LocalClock.h"
 #include "pet/PetState.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 #include "ui/CaptionClock.h"
 #include "ui/MainControls.h"
 #include "ui/Scene.h"

@@ -13,9 +13,9 @@
 #include "app/Game.h"
 #include "app/ProgramEntry.h"
 #include "game/GameState.h"
-#include "platform/core/InstanceLock.h"
-#include "platform/core/MessageLoop.h"
-#include "platform/core/Window.h"
+#include "platform/system/InstanceLock.h"
+#include "platform/window/MessageLoop.h"
+#include "platform/window/Window.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // caption strip, the space key, and shutdown when the window goes.
 #include <cstdint>
 
-#include "platform/core/ActivationRequest.h"
-#include "platform/core/Message.h"
+#include "platform/window/ActivationRequest.h"
+#include "platform/window/Message.h"
 
 inline constexpr const char* kMainWindowClass = "PomuruRikaWin";
 

@@ -5,8 +5,8 @@
 
 #include "app/MainWindow.h"
 #include "data/ErrorReport.h"
-#include "platform/core/InstanceSocket.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/system/InstanceSocket.h"
+#include "platform/text/ShiftJis.h"
 
 namespace {
 

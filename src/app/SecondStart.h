@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/core/ActivationRequest.h"
-#include "platform/core/KnockMessage.h"
+#include "platform/window/ActivationRequest.h"
+#include "platform/system/KnockMessage.h"
 
 // The running copy's answer on its loop. `ownDisplay` is the display it runs on.
 platform::KnockAnswer AnswerSecondStart(const std::string& ownDisplay,

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Geometry.h"
+#include "platform/graphics/Geometry.h"
 
 // Runs the whole start-up with the random generator seeded by randomSeed.
 // true, or false after the cause's warning and the error box were shown. Either way

@@ -9,8 +9,8 @@
 #include "data/CharacterArchive.h"
 #include "data/FrameSkinArchive.h"
 #include "data/ImageArchive.h"
-#include "platform/core/Geometry.h"
-#include "platform/core/IndexedImage.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/graphics/IndexedImage.h"
 
 using platform::IndexedImage;
 

@@ -12,7 +12,7 @@
 #include "data/MaskBits.h"
 #include "data/RegularFile.h"
 #include "data/SpanSource.h"
-#include "platform/core/Bitmaps.h"
+#include "platform/graphics/Bitmaps.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "data/Palette.h"
 #include "data/PixelRows.h"
 #include "data/Sprite.h"
-#include "platform/core/Geometry.h"
+#include "platform/graphics/Geometry.h"
 
 // What a load makes besides the colour bitmap: a mask for the transparent
 // pixels, and the opaque outline's extents that shape a button's window.

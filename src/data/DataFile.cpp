@@ -8,7 +8,7 @@
 #include "data/FileBytes.h"
 #include "data/MakerSettings.h"
 #include "data/RegularFile.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "data/DecodeStatus.h"
 #include "game/GameState.h"
-#include "platform/core/ShiftJis.h"
-#include "platform/core/SystemMessageBox.h"
+#include "platform/text/ShiftJis.h"
+#include "platform/window/SystemMessageBox.h"
 
 namespace {
 

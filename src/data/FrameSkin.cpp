@@ -9,7 +9,7 @@
 #include "data/LoadedData.h"
 #include "data/PictureBudget.h"
 #include "data/RegularFile.h"
-#include "platform/core/SessionEnd.h"
+#include "platform/system/SessionEnd.h"
 
 namespace {
 

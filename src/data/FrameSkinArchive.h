@@ -8,7 +8,7 @@
 
 #include "data/ByteSource.h"
 #include "data/DecodeStatus.h"
-#include "platform/core/Geometry.h"
+#include "platform/graphics/Geometry.h"
 
 constexpr int kFrameSkinEntryCount = 38;
 constexpr int kSkinColourCount = 8;

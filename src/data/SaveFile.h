@@ -8,7 +8,7 @@
 #include "data/ImageArchive.h"
 #include "data/SaveRecord.h"
 #include "game/GameState.h"
-#include "platform/core/Geometry.h"
+#include "platform/graphics/Geometry.h"
 
 inline constexpr const char* kSaveFileName = "SaveData.dat";
 

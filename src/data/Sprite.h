@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "data/EdgeExtents.h"
-#include "platform/core/Geometry.h"
+#include "platform/graphics/Geometry.h"
 
 struct Sprite {
   platform::BitmapHandle colour = 0;

@@ -7,9 +7,9 @@
 #include "app/Autostart.h"
 #include "app/ProgramEntry.h"
 #include "data/DataFolders.h"
-#include "platform/core/Backend.h"
-#include "platform/core/StandardOptions.h"
-#include "platform/core/Window.h"
+#include "platform/window/Backend.h"
+#include "platform/system/StandardOptions.h"
+#include "platform/window/Window.h"
 #include "platform/x11/CreateDesktopBackend.h"
 
 namespace {

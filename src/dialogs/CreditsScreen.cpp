@@ -5,7 +5,7 @@
 #include "data/MakerSettings.h"
 #include "dialogs/DialogSkin.h"
 #include "game/GameState.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 #include "ui/SharedRecords.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "data/Sprite.h"
-#include "platform/core/Geometry.h"
+#include "platform/graphics/Geometry.h"
 #include "ui/ButtonLooks.h"
 
 class SkinButton;

@@ -10,7 +10,7 @@
 #include "data/FrameSkin.h"
 #include "data/LoadedData.h"
 #include "game/GameState.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 #include "ui/SharedRecords.h"
 
 namespace {

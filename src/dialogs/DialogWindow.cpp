@@ -5,8 +5,8 @@
 
 #include "data/BitmapLoader.h"
 #include "dialogs/BoxMessageLayout.h"
-#include "platform/core/Fonts.h"
-#include "platform/core/ModalDialog.h"
+#include "platform/text/Fonts.h"
+#include "platform/window/ModalDialog.h"
 #include "ui/CaptionStrip.h"
 #include "ui/SkinButton.h"
 #include "ui/TextCopy.h"

@@ -22,8 +22,8 @@
 #include "data/ArchiveFile.h"
 #include "data/Sprite.h"
 #include "dialogs/DialogItems.h"
-#include "platform/core/Geometry.h"
-#include "platform/core/Message.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/window/Message.h"
 #include "ui/Canvas.h"
 #include "ui/CaptionStrip.h"
 

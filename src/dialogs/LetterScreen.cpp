@@ -8,7 +8,7 @@
 #include "dialogs/DialogSkin.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 #include "ui/SharedRecords.h"
 
 namespace {

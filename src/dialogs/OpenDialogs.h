@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Geometry.h"
+#include "platform/graphics/Geometry.h"
 
 class DialogWindow;
 

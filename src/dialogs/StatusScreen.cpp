@@ -11,7 +11,7 @@
 #include "dialogs/StatusTables.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 #include "ui/SharedRecords.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // the screen converts them to Shift-JIS.
 #include <array>
 
-#include "platform/core/Geometry.h"
+#include "platform/graphics/Geometry.h"
 
 // By grade 0..8.
 extern const std::array<const char*, 9> GradeMarks;

@@ -1,6 +1,6 @@
 #include "director/GameSaving.h"
 
-#include "platform/core/Window.h"
+#include "platform/window/Window.h"
 #include "ui/SharedRecords.h"
 
 namespace {

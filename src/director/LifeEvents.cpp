@@ -12,7 +12,7 @@
 #include "director/AnimationDirector.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 #include "ui/MainControls.h"
 #include "ui/SpeechBalloon.h"
 #include "ui/SpeechLines.h"

@@ -1,6 +1,6 @@
 #include "game/GameState.h"
 
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 
 // Any distinct non-zero bytes serve, but saved collections are compared with
 // this table: changing it forgets every collection saved before.

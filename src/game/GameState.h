@@ -8,7 +8,7 @@
 #include "game/Random.h"
 #include "pet/PetForm.h"
 #include "pet/PetState.h"
-#include "platform/core/Geometry.h"
+#include "platform/graphics/Geometry.h"
 
 // Animation ids held in currentAnimation. Exhausted, asleep and idle loop until
 // the director changes them; the others are one-shot.

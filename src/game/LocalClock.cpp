@@ -3,7 +3,7 @@
 #include <ctime>
 #include <optional>
 
-#include "platform/core/Backend.h"
+#include "platform/window/Backend.h"
 
 namespace {
 

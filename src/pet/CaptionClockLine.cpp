@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "pet/PetState.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 
 using platform::Sjis;
 

@@ -3,7 +3,7 @@
 // column's span of opaque pixels, so the outline is cut out and enclosed
 // holes stay filled.
 #include "data/Sprite.h"
-#include "platform/core/Region.h"
+#include "platform/graphics/Region.h"
 
 // From the picture's edge extents (rows bottom row first, then columns). An
 // extent of (0, 0) counts as empty. Empty for a picture without extents.

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/Bitmaps.h"
-#include "platform/core/DrawingContext.h"
-#include "platform/core/Fonts.h"
-#include "platform/core/Painting.h"
-#include "platform/core/Window.h"
+#include "platform/graphics/Bitmaps.h"
+#include "platform/window/DrawingContext.h"
+#include "platform/text/Fonts.h"
+#include "platform/window/Painting.h"
+#include "platform/window/Window.h"
 
 using platform::DrawingContext;
 using platform::Rect;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "data/Sprite.h"
-#include "platform/core/Geometry.h"
+#include "platform/graphics/Geometry.h"
 #include "ui/CanvasFrame.h"
 #include "ui/TextCopy.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Bitmaps.h"
+#include "platform/graphics/Bitmaps.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/Sprite.h"
-#include "platform/core/Geometry.h"
+#include "platform/graphics/Geometry.h"
 
 class CanvasFrame {
  public:

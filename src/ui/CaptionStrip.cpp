@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Bitmaps.h"
-#include "platform/core/DrawingContext.h"
-#include "platform/core/Fonts.h"
-#include "platform/core/MessageLoop.h"
-#include "platform/core/Painting.h"
-#include "platform/core/Timers.h"
-#include "platform/core/Window.h"
+#include "platform/graphics/Bitmaps.h"
+#include "platform/window/DrawingContext.h"
+#include "platform/text/Fonts.h"
+#include "platform/window/MessageLoop.h"
+#include "platform/window/Painting.h"
+#include "platform/window/Timers.h"
+#include "platform/window/Window.h"
 #include "ui/UiRecords.h"
 
 using platform::Colour;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/DrawingContext.h"
-#include "platform/core/Geometry.h"
-#include "platform/core/Message.h"
+#include "platform/window/DrawingContext.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/window/Message.h"
 #include "ui/TextCopy.h"
 #include "ui/WindowRegistry.h"
 

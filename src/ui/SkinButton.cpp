@@ -1,9 +1,9 @@
 #include "ui/SkinButton.h"
 
-#include "platform/core/Fonts.h"
-#include "platform/core/MessageLoop.h"
-#include "platform/core/Painting.h"
-#include "platform/core/Window.h"
+#include "platform/text/Fonts.h"
+#include "platform/window/MessageLoop.h"
+#include "platform/window/Painting.h"
+#include "platform/window/Window.h"
 #include "ui/ButtonRegion.h"
 #include "ui/UiRecords.h"
 

@@ -10,9 +10,9 @@
 
 #include "data/BitmapLoader.h"
 #include "data/Sprite.h"
-#include "platform/core/Geometry.h"
-#include "platform/core/Message.h"
-#include "platform/core/Region.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/window/Message.h"
+#include "platform/graphics/Region.h"
 #include "ui/ButtonLooks.h"
 #include "ui/Canvas.h"
 #include "ui/WindowRegistry.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Message.h"
-#include "platform/core/Window.h"
+#include "platform/window/Message.h"
+#include "platform/window/Window.h"
 
 template <typename Control>
 class WindowRegistry {

@@ -4,7 +4,7 @@
 
 #include "DumpReading.h"
 #include "RestoredPet.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "BalloonText.h"
 #include "CharacterTexts.h"
 #include "FrameSkinArt.h"
-#include "platform/core/Fonts.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/text/Fonts.h"
+#include "platform/text/ShiftJis.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "CharacterTexts.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 
 namespace {
 

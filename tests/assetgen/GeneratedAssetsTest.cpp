@@ -13,7 +13,7 @@
 #include "data/ButtonSkinArchive.h"
 #include "data/CharacterArchive.h"
 #include "data/FrameSkinArchive.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 
 namespace {
 

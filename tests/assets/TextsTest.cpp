@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "data/ArchiveWriter.h"
 #include "data/CharacterArchive.h"
 #include "data/FileSource.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 #include "support/ArchiveBuilder.h"
 
 namespace {

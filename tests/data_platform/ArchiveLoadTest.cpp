@@ -6,7 +6,7 @@
 #include "data/ArchiveWriter.h"
 #include "data/LoadedData.h"
 #include "game/GameState.h"
-#include "platform/core/Bitmaps.h"
+#include "platform/graphics/Bitmaps.h"
 #include "ui/SharedRecords.h"
 
 namespace {

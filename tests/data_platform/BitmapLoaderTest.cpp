@@ -3,7 +3,7 @@
 #include "data/ArchiveWriter.h"
 #include "data/BmpWriter.h"
 #include "data/LoadedData.h"
-#include "platform/core/Bitmaps.h"
+#include "platform/graphics/Bitmaps.h"
 #include "ui/SharedRecords.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "data/SaveFile.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "support/ArchiveBuilder.h"
 #include "ui/SharedRecords.h"

@@ -10,7 +10,7 @@
 #include "LoaderFixture.h"
 #include "data/LoadedData.h"
 #include "game/GameState.h"
-#include "platform/core/Window.h"
+#include "platform/window/Window.h"
 #include "ui/SharedRecords.h"
 #include "director/GameSaving.h"
 

@@ -19,8 +19,8 @@
 #include "Waiting.h"
 #include "WindowManagerView.h"
 #include "app/DataFolder.h"
-#include "platform/core/PngFile.h"
-#include "platform/core/Surface.h"
+#include "platform/graphics/PngFile.h"
+#include "platform/graphics/Surface.h"
 
 // Xlib last: its macros clash with the names above.
 #include <X11/Xlib.h>

@@ -10,9 +10,9 @@
 #include "dialogs/OpenDialogs.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
-#include "platform/core/MessageLoop.h"
-#include "platform/core/ShiftJis.h"
-#include "platform/core/Window.h"
+#include "platform/window/MessageLoop.h"
+#include "platform/text/ShiftJis.h"
+#include "platform/window/Window.h"
 #include "support/ArchiveBuilder.h"
 #include "ui/SharedRecords.h"
 

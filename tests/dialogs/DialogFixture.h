@@ -11,7 +11,7 @@
 
 #include "app/Game.h"
 #include "dialogs/DialogWindow.h"
-#include "platform/core/Geometry.h"
+#include "platform/graphics/Geometry.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace dialogs_test {

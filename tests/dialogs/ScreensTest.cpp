@@ -16,8 +16,8 @@
 #include "dialogs/StatusTables.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
-#include "platform/core/ShiftJis.h"
-#include "platform/core/Window.h"
+#include "platform/text/ShiftJis.h"
+#include "platform/window/Window.h"
 #include "ui/SkinButton.h"
 #include "ui/SharedRecords.h"
 

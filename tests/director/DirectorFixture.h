@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "platform/core/Geometry.h"
+#include "platform/graphics/Geometry.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace director_testing {

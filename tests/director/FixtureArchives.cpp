@@ -4,7 +4,7 @@
 #include <string>
 
 #include "director/DirectorFixture.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 #include "support/ArchiveBuilder.h"
 
 namespace director_testing {

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "game/GameState.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "director/GameSaving.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
-#include "platform/core/ShiftJis.h"
-#include "platform/core/Window.h"
+#include "platform/text/ShiftJis.h"
+#include "platform/window/Window.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "ui/SharedRecords.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-// Folder (relative to the source root, e.g. "platform/core") to the folders
+// Folder (relative to the source root, e.g. "platform/text") to the folders
 // its files may include besides its own.
 using LayerEdges = std::map<std::string, std::set<std::string>>;
 

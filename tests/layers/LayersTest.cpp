@@ -22,7 +22,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST(Layers, NoSourceIncludesAboveItsLayer) {
   const LayerEdges edges = ReadLayerEdges(kSourceRoot / "layers.txt");
-  ASSERT_TRUE(edges.count("app") && edges.count("platform/core")) << "layers.txt not read";
+  ASSERT_TRUE(edges.count("app") && edges.count("platform/graphics")) << "layers.txt not read";
   const std::vector<std::string> problems = CrossingIncludes(kSourceRoot, edges);
   EXPECT_TRUE(problems.empty()) << Joined(problems);
 }

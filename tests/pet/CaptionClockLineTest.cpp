@@ -5,7 +5,7 @@
 #include "game/GameState.h"
 #include "pet/CaptionClockLine.h"
 #include "pet/PetState.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 
 namespace {
 

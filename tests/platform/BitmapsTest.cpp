@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/core/Bitmaps.h"
-#include "platform/core/DrawingContext.h"
+#include "platform/graphics/Bitmaps.h"
+#include "platform/window/DrawingContext.h"
 
 namespace {
 

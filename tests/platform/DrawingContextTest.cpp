@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Bitmaps.h"
-#include "platform/core/DrawingContext.h"
+#include "platform/graphics/Bitmaps.h"
+#include "platform/window/DrawingContext.h"
 
 namespace {
 

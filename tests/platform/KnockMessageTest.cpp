@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/ActivationRequest.h"
-#include "platform/core/KnockMessage.h"
+#include "platform/window/ActivationRequest.h"
+#include "platform/system/KnockMessage.h"
 
 namespace platform {
 namespace {

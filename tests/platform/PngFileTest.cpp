@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/core/PngFile.h"
+#include "platform/graphics/PngFile.h"
 
 namespace {
 

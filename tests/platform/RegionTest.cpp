@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Region.h"
+#include "platform/graphics/Region.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 
 namespace {
 

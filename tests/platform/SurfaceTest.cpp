@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Surface.h"
+#include "platform/graphics/Surface.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/DrawingContext.h"
-#include "platform/core/FontFace.h"
-#include "platform/core/Fonts.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/window/DrawingContext.h"
+#include "platform/text/FontFace.h"
+#include "platform/text/Fonts.h"
+#include "platform/text/ShiftJis.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "HeadlessFixture.h"
-#include "platform/core/Composer.h"
-#include "platform/core/Painting.h"
-#include "platform/core/PngFile.h"
+#include "platform/window/Composer.h"
+#include "platform/window/Painting.h"
+#include "platform/graphics/PngFile.h"
 
 namespace platform::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/Message.h"
-#include "platform/core/MessageLoop.h"
-#include "platform/core/Window.h"
+#include "platform/window/Message.h"
+#include "platform/window/MessageLoop.h"
+#include "platform/window/Window.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace platform::testing {

@@ -1,6 +1,6 @@
 // Mouse and key routing: capture, regions, z-order, disabled windows.
 #include "HeadlessFixture.h"
-#include "platform/core/Input.h"
+#include "platform/window/Input.h"
 
 namespace platform::testing {
 namespace {

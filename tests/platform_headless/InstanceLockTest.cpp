@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/InstanceLock.h"
+#include "platform/system/InstanceLock.h"
 
 namespace platform {
 namespace {

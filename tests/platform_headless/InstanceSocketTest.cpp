@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/DescriptorWatch.h"
-#include "platform/core/InstanceSocket.h"
+#include "platform/system/DescriptorWatch.h"
+#include "platform/system/InstanceSocket.h"
 
 namespace platform {
 namespace {

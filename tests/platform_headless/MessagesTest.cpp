@@ -1,6 +1,6 @@
 // Message order, destruction, painting and the quit code.
 #include "HeadlessFixture.h"
-#include "platform/core/Painting.h"
+#include "platform/window/Painting.h"
 
 namespace platform::testing {
 namespace {

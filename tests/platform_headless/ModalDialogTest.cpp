@@ -1,10 +1,10 @@
 // Modal dialogs: the nested loop keeps every window's timers running, owners
 // are disabled, dialogs nest, also when one opens inside a timer message.
 #include "HeadlessFixture.h"
-#include "platform/core/Input.h"
-#include "platform/core/ModalDialog.h"
-#include "platform/core/SystemMessageBox.h"
-#include "platform/core/Timers.h"
+#include "platform/window/Input.h"
+#include "platform/window/ModalDialog.h"
+#include "platform/window/SystemMessageBox.h"
+#include "platform/window/Timers.h"
 
 namespace platform::testing {
 namespace {

@@ -1,8 +1,8 @@
 // A whole program's message loop driven by idle actions, as the simulator
 // drives the real program: the script runs whenever the loop would wait.
 #include "HeadlessFixture.h"
-#include "platform/core/Input.h"
-#include "platform/core/Timers.h"
+#include "platform/window/Input.h"
+#include "platform/window/Timers.h"
 
 namespace platform::testing {
 namespace {

@@ -2,8 +2,8 @@
 // window as EndSession, and the loop then quits with 0.
 #include <signal.h>
 
-#include "platform/core/DescriptorWatch.h"
-#include "platform/core/SessionEnd.h"
+#include "platform/system/DescriptorWatch.h"
+#include "platform/system/SessionEnd.h"
 #include "platform_headless/HeadlessFixture.h"
 
 namespace platform::testing {

@@ -1,6 +1,6 @@
 // Timers over virtual time, and the tick count.
 #include "HeadlessFixture.h"
-#include "platform/core/Timers.h"
+#include "platform/window/Timers.h"
 
 namespace platform::testing {
 namespace {

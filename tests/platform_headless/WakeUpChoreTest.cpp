@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/core/DescriptorWatch.h"
+#include "platform/system/DescriptorWatch.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
 // A window icon goes to the desktop for top-level windows only, and the
 // desktop forgets it with the window.
 #include "HeadlessFixture.h"
-#include "platform/core/Surface.h"
+#include "platform/graphics/Surface.h"
 
 namespace platform::testing {
 namespace {

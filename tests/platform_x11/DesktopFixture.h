@@ -12,10 +12,10 @@
 
 #include "TestTimeout.h"
 #include "XvfbServer.h"
-#include "platform/core/Backend.h"
-#include "platform/core/Composer.h"
-#include "platform/core/MessageLoop.h"
-#include "platform/core/Window.h"
+#include "platform/window/Backend.h"
+#include "platform/window/Composer.h"
+#include "platform/window/MessageLoop.h"
+#include "platform/window/Window.h"
 #include "platform/x11/DesktopBackend.h"
 
 namespace platform::testing {

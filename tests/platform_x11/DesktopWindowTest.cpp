@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "DesktopFixture.h"
-#include "platform/core/Painting.h"
-#include "platform/core/Region.h"
-#include "platform/core/SessionEnd.h"
-#include "platform/core/Surface.h"
+#include "platform/window/Painting.h"
+#include "platform/graphics/Region.h"
+#include "platform/system/SessionEnd.h"
+#include "platform/graphics/Surface.h"
 
 // Last: Xlib's macros would clash with the names above.
 #include <X11/keysym.h>

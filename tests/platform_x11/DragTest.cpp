@@ -3,8 +3,8 @@
 // pointer leaves the window's old place and the window follows it. At every
 // scale the core sees the same drag in game pixels.
 #include "DesktopFixture.h"
-#include "platform/core/Input.h"
-#include "platform/core/Painting.h"
+#include "platform/window/Input.h"
+#include "platform/window/Painting.h"
 
 namespace platform::testing {
 namespace {

@@ -1,8 +1,8 @@
 // The system message box on a real X server at each display scale, and its
 // layout.
 #include "DesktopFixture.h"
-#include "platform/core/Fonts.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/text/Fonts.h"
+#include "platform/text/ShiftJis.h"
 #include "platform/x11/MessageBoxLayout.h"
 
 // Last: Xlib's macros would clash with the names above.

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "DesktopFixture.h"
-#include "platform/core/Painting.h"
-#include "platform/core/Region.h"
+#include "platform/window/Painting.h"
+#include "platform/graphics/Region.h"
 
 // Last: Xlib's macros would clash with the names above.
 #include <X11/Xlib.h>

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "DesktopFixture.h"
-#include "platform/core/Painting.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/window/Painting.h"
+#include "platform/text/ShiftJis.h"
 
 // Last: Xlib's macros would clash with the names above.
 #include "WindowProperty.h"

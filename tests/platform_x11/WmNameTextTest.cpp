@@ -1,7 +1,7 @@
 // The old WM_NAME property's text for our Shift-JIS titles.
 #include <gtest/gtest.h>
 
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 #include "platform/x11/WmNameText.h"
 
 namespace platform {

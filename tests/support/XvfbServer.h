@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Geometry.h"
+#include "platform/graphics/Geometry.h"
 
 // Xlib stays out of this header: its macros clash with our names.
 struct _XDisplay;

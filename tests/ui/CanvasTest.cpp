@@ -1,9 +1,9 @@
 #include <cstring>
 
 #include "UiFixture.h"
-#include "platform/core/Fonts.h"
-#include "platform/core/Painting.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/text/Fonts.h"
+#include "platform/window/Painting.h"
+#include "platform/text/ShiftJis.h"
 #include "ui/Canvas.h"
 
 namespace ui_testing {

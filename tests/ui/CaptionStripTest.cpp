@@ -3,9 +3,9 @@
 #include <string>
 
 #include "UiFixture.h"
-#include "platform/core/MessageLoop.h"
-#include "platform/core/ShiftJis.h"
-#include "platform/core/Timers.h"
+#include "platform/window/MessageLoop.h"
+#include "platform/text/ShiftJis.h"
+#include "platform/window/Timers.h"
 #include "ui/CaptionStrip.h"
 #include "ui/UiRecords.h"
 

@@ -1,6 +1,6 @@
 #include "UiFixture.h"
-#include "platform/core/Composer.h"
-#include "platform/core/Painting.h"
+#include "platform/window/Composer.h"
+#include "platform/window/Painting.h"
 #include "ui/SkinButton.h"
 #include "ui/UiRecords.h"
 

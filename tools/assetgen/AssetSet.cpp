@@ -11,7 +11,7 @@
 #include "PictureSurface.h"
 #include "data/ArchiveWriter.h"
 #include "data/BmpWriter.h"
-#include "platform/core/PngFile.h"
+#include "platform/graphics/PngFile.h"
 
 namespace assetgen {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Fonts.h"
+#include "platform/text/Fonts.h"
 
 namespace assetgen {
 namespace {

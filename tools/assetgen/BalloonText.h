@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Picture.h"
-#include "platform/core/Geometry.h"
+#include "platform/graphics/Geometry.h"
 
 namespace assetgen {
 

@@ -2,7 +2,7 @@
 // A finished drawing as a platform surface, for the PNG files the generator
 // writes: painted pixels opaque, empty ones clear and black.
 #include "Picture.h"
-#include "platform/core/Surface.h"
+#include "platform/graphics/Surface.h"
 
 namespace assetgen {
 

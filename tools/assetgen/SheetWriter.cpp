@@ -13,8 +13,8 @@
 #include "PictureSurface.h"
 #include "PixelFont.h"
 #include "Shapes.h"
-#include "platform/core/Fonts.h"
-#include "platform/core/PngFile.h"
+#include "platform/text/Fonts.h"
+#include "platform/graphics/PngFile.h"
 
 namespace assetgen {
 namespace {

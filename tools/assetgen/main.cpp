@@ -10,7 +10,7 @@
 #include "CharacterTexts.h"
 #include "IconSet.h"
 #include "SheetWriter.h"
-#include "platform/core/StandardOptions.h"
+#include "platform/system/StandardOptions.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "Manifest.h"
 #include "TextLines.h"
 #include "data/ArchiveImage.h"
-#include "platform/core/PngFile.h"
+#include "platform/graphics/PngFile.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "Quantiser.h"
 #include "TextLines.h"
 #include "data/ArchiveWriter.h"
-#include "platform/core/PngFile.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/graphics/PngFile.h"
+#include "platform/text/ShiftJis.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/FileBytes.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 
 namespace {
 

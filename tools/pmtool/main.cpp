@@ -10,7 +10,7 @@
 #include "ArchiveInfo.h"
 #include "ArchivePack.h"
 #include "Manifest.h"
-#include "platform/core/StandardOptions.h"
+#include "platform/system/StandardOptions.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "LabDriver.h"
 #include "data/CharacterData.h"
 #include "data/FrameSkin.h"
-#include "platform/core/InstanceLock.h"
+#include "platform/system/InstanceLock.h"
 
 namespace fs = std::filesystem;
 

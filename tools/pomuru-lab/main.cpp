@@ -11,7 +11,7 @@
 #include "RunPool.h"
 #include "StrategyFiles.h"
 #include "data/DataFolders.h"
-#include "platform/core/StandardOptions.h"
+#include "platform/system/StandardOptions.h"
 
 namespace fs = std::filesystem;
 

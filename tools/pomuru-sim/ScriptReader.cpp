@@ -1,6 +1,6 @@
 #include "ScriptReader.h"
 
-#include "platform/core/DescriptorWatch.h"
+#include "platform/system/DescriptorWatch.h"
 
 ScriptReader::ScriptReader(std::FILE* file) : file_(file != nullptr ? file : stdin) {
   // Unbuffered, so that a readable descriptor means a character to read.

@@ -9,10 +9,10 @@
 #include "WindowLookup.h"
 #include "game/GameState.h"
 #include "game/GameTimer.h"
-#include "platform/core/DescriptorWatch.h"
-#include "platform/core/Input.h"
-#include "platform/core/Message.h"
-#include "platform/core/SessionEnd.h"
+#include "platform/system/DescriptorWatch.h"
+#include "platform/window/Input.h"
+#include "platform/window/Message.h"
+#include "platform/system/SessionEnd.h"
 #include "ui/SharedRecords.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "WindowLookup.h"
 
-#include "platform/core/Window.h"
+#include "platform/window/Window.h"
 
 using platform::WindowHandle;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Geometry.h"
+#include "platform/graphics/Geometry.h"
 
 // The topmost showing window of the class, or 0.
 platform::WindowHandle TopmostShowingWindowOfClass(std::string_view className);

@@ -11,7 +11,7 @@
 #include "SimOptions.h"
 #include "Simulator.h"
 #include "app/ProgramEntry.h"
-#include "platform/core/StandardOptions.h"
+#include "platform/system/StandardOptions.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {

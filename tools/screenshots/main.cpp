@@ -24,9 +24,9 @@
 #include "dialogs/StatusScreen.h"
 #include "game/GameState.h"
 #include "pet/PetState.h"
-#include "platform/core/MessageLoop.h"
-#include "platform/core/ShiftJis.h"
-#include "platform/core/Window.h"
+#include "platform/window/MessageLoop.h"
+#include "platform/text/ShiftJis.h"
+#include "platform/window/Window.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "ui/SharedRecords.h"
 

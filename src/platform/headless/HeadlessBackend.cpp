@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/core/Composer.h"
-#include "platform/core/DescriptorWatch.h"
-#include "platform/core/MessageLoop.h"
-#include "platform/core/PngFile.h"
-#include "platform/core/Region.h"
-#include "platform/core/Timers.h"
-#include "platform/core/Window.h"
+#include "platform/window/Composer.h"
+#include "platform/system/DescriptorWatch.h"
+#include "platform/window/MessageLoop.h"
+#include "platform/graphics/PngFile.h"
+#include "platform/graphics/Region.h"
+#include "platform/window/Timers.h"
+#include "platform/window/Window.h"
 
 namespace platform {
 

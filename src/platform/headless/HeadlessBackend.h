@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Backend.h"
-#include "platform/core/Input.h"
-#include "platform/core/Surface.h"
+#include "platform/window/Backend.h"
+#include "platform/window/Input.h"
+#include "platform/graphics/Surface.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Backend.h"
+#include "platform/window/Backend.h"
 
 namespace platform {
 

@@ -9,14 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/core/Composer.h"
-#include "platform/core/DescriptorWatch.h"
-#include "platform/core/Input.h"
-#include "platform/core/Message.h"
-#include "platform/core/MessageLoop.h"
-#include "platform/core/SessionEnd.h"
-#include "platform/core/ShiftJis.h"
-#include "platform/core/Window.h"
+#include "platform/window/Composer.h"
+#include "platform/system/DescriptorWatch.h"
+#include "platform/window/Input.h"
+#include "platform/window/Message.h"
+#include "platform/window/MessageLoop.h"
+#include "platform/system/SessionEnd.h"
+#include "platform/text/ShiftJis.h"
+#include "platform/window/Window.h"
 #include "platform/x11/KeyCodes.h"
 #include "platform/x11/MonitorList.h"
 #include "platform/x11/ScaleChoice.h"

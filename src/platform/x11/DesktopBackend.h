@@ -1,8 +1,11 @@
 #pragma once
 // The real desktop: X11 through xcb. One frameless X window per top-level
 // window, shaped with XShape; input and window events go up to the core
-// through Input.h. The loop sleeps in one poll on the connection until the
-// next deadline and then takes whatever the server sent without blocking.
+// through Input.h. A wait first hands over what xcb has already queued; only
+// when nothing is there does it sleep in one poll on the connection and the
+// watched descriptors until the next deadline (a timer, a focus request to
+// look at again), then reads without blocking. A button ends a batch, so the
+// core sees the input before it first.
 // Everything is shown enlarged by one display scale (ScaleChoice.h), chosen
 // at creation; the core sees a screen of game pixels, the screen's size
 // divided by the scale.
@@ -13,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/Backend.h"
+#include "platform/window/Backend.h"
 #include "platform/x11/CreateDesktopBackend.h"
 #include "platform/x11/DesktopWindow.h"
 #include "platform/x11/DisplayScale.h"

@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
-#include "platform/core/Backend.h"
-#include "platform/core/Region.h"
-#include "platform/core/Surface.h"
+#include "platform/window/Backend.h"
+#include "platform/graphics/Region.h"
+#include "platform/graphics/Surface.h"
 #include "platform/x11/DisplayScale.h"
 #include "platform/x11/ImagePresenter.h"
 #include "platform/x11/X11Connection.h"

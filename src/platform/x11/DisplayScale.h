@@ -3,7 +3,7 @@
 // core and the game work in game pixels; the desktop backend multiplies on
 // the way out (window places, sizes, shapes, pictures) and divides on the way
 // in (mouse positions, the screen's size), so the core never knows the scale.
-#include "platform/core/Geometry.h"
+#include "platform/graphics/Geometry.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "platform/core/Geometry.h"
+#include "platform/graphics/Geometry.h"
 #include "platform/x11/X11Connection.h"
 
 namespace platform {

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Region.h"
-#include "platform/core/Surface.h"
+#include "platform/graphics/Region.h"
+#include "platform/graphics/Surface.h"
 #include "platform/x11/DisplayScale.h"
 #include "platform/x11/X11Connection.h"
 

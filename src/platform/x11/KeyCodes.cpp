@@ -2,7 +2,7 @@
 
 #include <X11/keysym.h>
 
-#include "platform/core/Message.h"
+#include "platform/window/Message.h"
 
 namespace platform {
 

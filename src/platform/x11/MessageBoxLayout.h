@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Backend.h"
-#include "platform/core/Geometry.h"
+#include "platform/window/Backend.h"
+#include "platform/graphics/Geometry.h"
 
 namespace platform {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/core/DrawingContext.h"
-#include "platform/core/Fonts.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/window/DrawingContext.h"
+#include "platform/text/Fonts.h"
+#include "platform/text/ShiftJis.h"
 #include "platform/x11/WindowProperties.h"
 #include "platform/x11/X11Windows.h"
 

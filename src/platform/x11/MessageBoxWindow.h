@@ -10,8 +10,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/core/Backend.h"
-#include "platform/core/Surface.h"
+#include "platform/window/Backend.h"
+#include "platform/graphics/Surface.h"
 #include "platform/x11/DisplayScale.h"
 #include "platform/x11/ImagePresenter.h"
 #include "platform/x11/MessageBoxLayout.h"

@@ -3,7 +3,7 @@
 // whole screen when RandR knows none (or is too old to say).
 #include <vector>
 
-#include "platform/core/Geometry.h"
+#include "platform/graphics/Geometry.h"
 #include "platform/x11/X11Connection.h"
 
 namespace platform {

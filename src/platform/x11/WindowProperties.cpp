@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 #include "platform/x11/WmNameText.h"
 
 namespace platform {

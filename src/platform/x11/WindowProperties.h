@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Geometry.h"
-#include "platform/core/Surface.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/graphics/Surface.h"
 #include "platform/x11/X11Connection.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 // the window region, each game rectangle enlarged by the display scale.
 #include <xcb/xcb.h>
 
-#include "platform/core/Region.h"
+#include "platform/graphics/Region.h"
 #include "platform/x11/DisplayScale.h"
 #include "platform/x11/X11Connection.h"
 

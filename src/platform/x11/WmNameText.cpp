@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/ShiftJis.h"
+#include "platform/text/ShiftJis.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "platform/core/Geometry.h"
+#include "platform/graphics/Geometry.h"
 #include "platform/x11/X11Connection.h"
 
 namespace platform {

@@ -13,8 +13,8 @@
 #include "Quantiser.h"
 #include "data/ArchiveWriter.h"
 #include "data/FileBytes.h"
-#include "platform/core/PngFile.h"
-#include "platform/core/ShiftJis.h"
+#include "platform/graphics/PngFile.h"
+#include "platform/text/ShiftJis.h"
 
 namespace fs = std::filesystem;
 
