@@ -143,7 +143,9 @@ bool PetDesktopTest::SaveWithTheButton(const ClientFacts& main) {
   ClickIn(main, {kSaveButton.x * scale, kSaveButton.y * scale});
   std::optional<ClientFacts> confirmation = WaitForDialog();
   if (!confirmation) return false;
-  ClickBoxOk(*confirmation, scale);
+  // Clicked as a user would, once it shows active where the manager put it.
+  WaitFor([&] { return View().ActiveWindow() == confirmation->window; }, kTimeoutMs);
+  ClickBoxOk(*Current(*confirmation), scale);
   return WaitUntilGone(kDialog) && folder_.Exists("SaveData.dat");
 }
 

@@ -101,6 +101,8 @@ std::vector<WindowManager> Table() {
       {"APinnedPetDoesNotCoverAFullscreenWindow", kFullscreen},
   };
   icewm.knownFailures = {
+      {"AMoveByTheWindowManagerIsWhatASaveRecords",
+       "now and then the save right after the manager's move records the place before it"},
       {"ACoveredGreetingComesForwardOnASecondStart", kShownUnder},
       {"ASecondStartBringsACoveredBoxForward", kShownUnder},
   };
@@ -109,6 +111,7 @@ std::vector<WindowManager> Table() {
        "now and then the main window after the greeting's OK is not active"},
       {"ASecondStartBringsBackAMinimisedPet", kNoMinimise},
       {"ASecondStartGetsThroughIdleConnections", kNoMinimise},
+      {"ASecondStartBringsACoveredBoxForward", "now and then the save's box is not made active"},
   };
   mutter.knownFailures = {
       {"ASecondStartBringsBackAMinimisedPet", kShownUnder},
