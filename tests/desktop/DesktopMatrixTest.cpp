@@ -44,7 +44,8 @@ constexpr Point kStep{9, 6};
 // An odd distance: a drag that moves in steps of the scale misses it.
 constexpr int kSteps = 11;
 constexpr Point kTrainButton{162, 55};
-constexpr Rect kPetArea{15, 42, 127, 154};
+// Disabled, with the other care buttons, while a care animation plays.
+constexpr Rect kStudyButton{138, 71, 186, 99};
 // Where the pointer waits, so that no button under it lights up.
 constexpr Point kPointerAside{1010, 300};
 constexpr int kIdleConnections = 8;
@@ -394,12 +395,14 @@ TEST_P(DesktopMatrixTest, SigtermSavesTheGameAsItStands) {
   ASSERT_TRUE(main);
   const std::optional<SavedGame> before = Save();
   ASSERT_TRUE(before);
-  // Training raises strength at once and starts its animation, which the
-  // window's own pixels show even where the screen cannot be read.
-  const std::vector<std::uint32_t> resting = X().WindowPixels(main->window, kPetArea);
+  // Training raises strength at once and disables the care buttons, which the
+  // window's own pixels show even where the screen cannot be read. The pet
+  // area alone would not do: its idle animation moves by itself.
+  const std::vector<std::uint32_t> enabled = X().WindowPixels(main->window, kStudyButton);
   ClickIn(*main, kTrainButton);
-  ASSERT_TRUE(WaitFor([&] { return X().WindowPixels(main->window, kPetArea) != resting; },
-                      kTimeoutMs));
+  ASSERT_TRUE(WaitFor([&] { return X().WindowPixels(main->window, kStudyButton) != enabled; },
+                      kTimeoutMs))
+      << "the training did not begin";
   pet_->Signal(SIGTERM);
   EXPECT_EQ(pet_->WaitForExit(kTimeoutMs), std::optional<int>(0));
   const std::optional<SavedGame> after = Save();
