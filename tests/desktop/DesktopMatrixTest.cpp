@@ -269,8 +269,10 @@ class DesktopMatrixTest : public PetDesktopTest,
                                                 const std::vector<std::string>& environment = {}) {
     StartRestoredPet(place, environment);
     std::optional<ClientFacts> main = WaitForMainWindow();
+    // Where a manager maps the window elsewhere, the pet moves it back: a
+    // click before that would land on the wrong button.
     if (!main || !WaitFor([&] { return View().WmState(main->window) == kNormal; }, kTimeoutMs) ||
-        !WaitUntilActive(main->window)) {
+        !WaitUntilActive(main->window) || !WaitForTopLeft(*main, place)) {
       return std::nullopt;
     }
     if (picture != nullptr) *picture = Picture(*main, kButtonColumn);
