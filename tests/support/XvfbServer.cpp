@@ -41,6 +41,14 @@ std::string ReadDisplayNumber(int fd) {
 // about one that has just gone fails, and that is no reason to end the test.
 int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
 
+// ":N". Appended rather than concatenated: GCC 12 at -O3 sees a false
+// overlap (-Wrestrict) in `":" + std::to_string(n)`.
+std::string DisplayNameOf(int number) {
+  std::string name = ":";
+  name.append(std::to_string(number));
+  return name;
+}
+
 // A display number whose lock file and socket are both absent. Xvfb's own
 // choice (-displayfd) looks at the lock only, and takes over a socket that a
 // server without a lock file still listens on.
@@ -76,7 +84,7 @@ bool XvfbServer::Start(std::string* error, XvfbOptions options) {
   const int first = FirstCandidate();
   for (int number = first; number < first + kDisplaySpread; ++number) {
     if (!DisplayIsFree(number)) continue;
-    if (StartOn(number, options)) return Connect(":" + std::to_string(number), error);
+    if (StartOn(number, options)) return Connect(DisplayNameOf(number), error);
   }
   *error = "Xvfb did not come up on any free display number";
   return false;
@@ -90,7 +98,7 @@ bool XvfbServer::StartOn(int number, const XvfbOptions& options) {
     // The server goes with the test, even when a time-out kills the test.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     close(pipeEnds[0]);
-    const std::string display = ":" + std::to_string(number);
+    const std::string display = DisplayNameOf(number);
     const std::string fd = std::to_string(pipeEnds[1]);
     const std::string screen = "1024x768x" + std::to_string(options.depth);
     std::vector<const char*> arguments = {"Xvfb",     display.c_str(), "-displayfd", fd.c_str(),
