@@ -333,8 +333,14 @@ TEST_P(DesktopMatrixTest, AMoveByTheWindowManagerIsWhatASaveRecords) {
   std::optional<ClientFacts> main = RestoredMainWindow(kPlace, nullptr);
   ASSERT_TRUE(main);
   const Point target{420, 260};
-  View().RequestMove(main->window, target);
-  ASSERT_TRUE(WaitForTopLeft(*main, target)) << "at " << PlaceOf(*main);
+  // What is tested is the save after the manager's move: a request the
+  // manager let pass (seen under a loaded sanitizer build) is made again.
+  bool moved = false;
+  for (int attempt = 0; attempt < 3 && !moved; ++attempt) {
+    View().RequestMove(main->window, target);
+    moved = WaitForTopLeft(*main, target);
+  }
+  ASSERT_TRUE(moved) << "at " << PlaceOf(*main);
   ASSERT_TRUE(SaveWithTheButton(*Current(*main)));
   std::optional<SavedGame> saved = Save();
   ASSERT_TRUE(saved);
