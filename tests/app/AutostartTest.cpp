@@ -16,17 +16,11 @@
 #include "ScopedVariable.h"
 #include "app/Autostart.h"
 #include "data/DataFolders.h"
+#include "support/FileText.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // The value of `key` in an entry, or nothing when the key is missing.
 std::optional<std::string> EntryValue(const std::string& entry, const std::string& key) {
@@ -94,7 +88,7 @@ TEST_F(Autostart, OnWritesAnEntryThatStartsThisProgramAndOffRemovesIt) {
   EXPECT_NE(on.out.find(Entry().string()), std::string::npos) << on.out;
   EXPECT_EQ(std::count(on.out.begin(), on.out.end(), '\n'), 1) << on.out;
 
-  const std::string entry = ReadFile(Entry());
+  const std::string entry = FileText(Entry());
   EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u) << entry;
   EXPECT_EQ(EntryValue(entry, "Type"), "Application");
   EXPECT_EQ(EntryValue(entry, "Exec"), fs::read_symlink("/proc/self/exe").string());
@@ -115,7 +109,7 @@ TEST_F(Autostart, ReplacingAnEntryLeavesOnlyTheNewOne) {
   std::string error;
   ASSERT_TRUE(EnableAutostart("/opt/old/pomuru", "", error)) << error;
   ASSERT_TRUE(EnableAutostart("/usr/bin/pomuru", "", error)) << error;
-  EXPECT_EQ(EntryValue(ReadFile(Entry()), "Exec"), "/usr/bin/pomuru");
+  EXPECT_EQ(EntryValue(FileText(Entry()), "Exec"), "/usr/bin/pomuru");
   std::vector<std::string> names;
   for (const fs::directory_entry& file : fs::directory_iterator(Entry().parent_path())) {
     names.push_back(file.path().filename().string());
@@ -126,7 +120,7 @@ TEST_F(Autostart, ReplacingAnEntryLeavesOnlyTheNewOne) {
 TEST_F(Autostart, StartedBesideItsDataFilesItIsStartedThereAgainWithAWarning) {
   const OptionRun on = RunOption({"pomuru", "--autostart", "on"}, DataFolders{});
   ASSERT_EQ(on.status, 0);
-  EXPECT_EQ(EntryValue(ReadFile(Entry()), "Path"), fs::current_path().string());
+  EXPECT_EQ(EntryValue(FileText(Entry()), "Path"), fs::current_path().string());
   EXPECT_NE(on.err.find("not installed"), std::string::npos) << on.err;
   EXPECT_EQ(RunOption({"pomuru", "--autostart", "on"}).err, "") << "installed: no warning";
 }

@@ -17,17 +17,11 @@
 #include "ScopedVariable.h"
 #include "app/Autostart.h"
 #include "data/DataFolders.h"
+#include "support/FileText.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // Quoted for /bin/sh.
 std::string ShellWord(const std::string& text) {
@@ -80,13 +74,13 @@ TEST_F(AutostartLaunch, TheDesktopStartsTheProgramInTheEntrysFolder) {
       << output;
   EXPECT_EQ(output, "");
   ASSERT_EQ(RunCommand("gio launch " + ShellWord(Entry().string()), output), 0)
-      << output << ReadFile(Entry());
+      << output << FileText(Entry());
   // The launcher starts the program and does not wait for it.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (ReadFile(seen).empty() && std::chrono::steady_clock::now() < deadline) {
+  while (FileText(seen).empty() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  EXPECT_EQ(ReadFile(seen), workingFolder.string() + "\n");
+  EXPECT_EQ(FileText(seen), workingFolder.string() + "\n");
 }
 
 // Started from a folder deeper than the system can name, the entry would

@@ -11,21 +11,15 @@
 #include <string>
 
 #include "DataFolder.h"
+#include "support/FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 // The indented command line of the README that runs build/bin/pomuru-sim.
 std::string ExampleLine() {
-  std::istringstream readme(ReadFile(fs::path(POMURU_SOURCE_DIR) / "README.md"));
+  std::istringstream readme(FileText(fs::path(POMURU_SOURCE_DIR) / "README.md"));
   for (std::string line; std::getline(readme, line);) {
     if (line.starts_with("    ") && line.find("build/bin/pomuru-sim") != std::string::npos) {
       return line.substr(4);
@@ -43,7 +37,7 @@ TEST(ReadmeSimExample, PlaysACopyAndLeavesTheSaveOfRunShAlone) {
   saved.pet.brains = 77;
   bin.WriteSave(saved);
   const fs::path bytesBefore = fs::path(bin.Path()) / "SaveData.dat";
-  const std::string saveBefore = ReadFile(bytesBefore);
+  const std::string saveBefore = FileText(bytesBefore);
   fs::copy_file(POMURU_SIM, fs::path(bin.Path()) / "pomuru-sim");
 
   const fs::path checkout =
@@ -64,7 +58,7 @@ TEST(ReadmeSimExample, PlaysACopyAndLeavesTheSaveOfRunShAlone) {
   ASSERT_FALSE(dump.is_discarded()) << out;
   EXPECT_EQ(dump["exited"], false);
   EXPECT_EQ(dump["pet"]["day"], 0) << "played the save of ./run.sh";
-  EXPECT_EQ(ReadFile(bytesBefore), saveBefore);
+  EXPECT_EQ(FileText(bytesBefore), saveBefore);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/FileText.h"
 #include "support/OtherUser.h"
 
 namespace {
@@ -22,13 +23,6 @@ std::string TempFile(const char* pattern) {
   const int fd = mkstemp(name.data());
   if (fd >= 0) close(fd);
   return name;
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
 }
 
 [[noreturn]] void ExecSimulator(const std::string& folder, const std::string& script,
@@ -84,11 +78,11 @@ TimedSimResult RunSimWithTimeLimit(const std::string& dataFolder, const std::str
   } else {
     result.status = WEXITSTATUS(*status);
   }
-  std::istringstream lines(ReadText(outPath));
+  std::istringstream lines(FileText(outPath));
   for (std::string line; std::getline(lines, line);) {
     result.dumps.push_back(nlohmann::json::parse(line, nullptr, false));
   }
-  result.errors = ReadText(errorPath);
+  result.errors = FileText(errorPath);
   for (const std::string& path : {scriptPath, outPath, errorPath}) unlink(path.c_str());
   return result;
 }
