@@ -507,10 +507,11 @@ TEST_P(DesktopMatrixTest, APinnedPetDoesNotCoverAFullscreenWindow) {
         << "xterm did not go fullscreen";
     if (GetParam().rootShowsWindows) {
       const Rect area = Within(*main, kButtonColumn);
-      // Beside the pet, the terminal's own pixels.
-      const std::uint32_t terminal = X().ScreenPixel({area.left - 50, area.bottom + 60});
       EXPECT_TRUE(WaitFor(
           [&] {
+            // Beside the pet, the terminal's own pixels, read anew: right
+            // after going fullscreen it may not have drawn there yet.
+            const std::uint32_t terminal = X().ScreenPixel({area.left - 50, area.bottom + 60});
             for (std::uint32_t pixel : X().Pixels(area)) {
               if (pixel != terminal) return false;
             }

@@ -40,9 +40,6 @@ constexpr const char* kBehind =
 constexpr const char* kShownUnder =
     "now and then a second start makes the pet active again but the screen does not show it "
     "on top";
-constexpr const char* kFullscreen =
-    "the manager keeps the pinned pet above the active fullscreen window (xfwm4 now and "
-    "then), and the pet does not step below it";
 constexpr const char* kNoMinimise = "i3 has no minimised state: it ignores WM_CHANGE_STATE";
 
 WindowManager OpenboxDescription() {
@@ -98,7 +95,6 @@ std::vector<WindowManager> Table() {
   openbox.knownFailures = {{"ASecondStartBringsACoveredBoxForward", kShownUnder}};
   xfwm4.knownFailures = {
       {"ACoveredGreetingComesForwardOnASecondStart", kShownUnder},
-      {"APinnedPetDoesNotCoverAFullscreenWindow", kFullscreen},
   };
   icewm.knownFailures = {
       {"AMoveByTheWindowManagerIsWhatASaveRecords",
@@ -116,9 +112,7 @@ std::vector<WindowManager> Table() {
   mutter.knownFailures = {
       {"ASecondStartBringsBackAMinimisedPet", kShownUnder},
       {"ASecondStartBringsACoveredBoxForward", kBehind},
-      {"APinnedPetDoesNotCoverAFullscreenWindow", kFullscreen},
   };
-  kwin.knownFailures = {{"APinnedPetDoesNotCoverAFullscreenWindow", kFullscreen}};
   wayland.knownFailures = {
       {"ASecondStartBringsACoveredPetForward", kBehind},
       {"ASecondStartBringsACoveredBoxForward", kBehind},

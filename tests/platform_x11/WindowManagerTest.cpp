@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "DesktopFixture.h"
@@ -287,8 +288,9 @@ TEST_F(WindowManagerTest, StayOnTopAndIconicAreAskedOfTheWindowManagerOnceItHasT
 }
 
 // Another program's active fullscreen window on the pinned window's monitor
-// keeps it: the pinned window asks to leave "above", and asks for it again
-// once that window is no longer active.
+// keeps it: the pinned window trades "above" for "below" (mutter stacks a
+// fullscreen window with the normal ones), and back once that window is no
+// longer active.
 TEST_F(WindowManagerTest, APinnedWindowStepsBelowAnActiveFullscreenWindow) {
   display_.OwnSelection("WM_S0");
   XSelectInput(X(), DefaultRootWindow(X()), SubstructureNotifyMask);
@@ -302,27 +304,29 @@ TEST_F(WindowManagerTest, APinnedWindowStepsBelowAnActiveFullscreenWindow) {
                     PropModeReplace, reinterpret_cast<unsigned char*>(&window), 1);
     XSync(X(), False);
   };
-  // The pinned window's asks about "above": 1 add, 0 remove.
-  auto nextAboveAsk = [&]() -> long {
-    long asked = -1;
+  // The pinned window's next two state asks, in order: "+ABOVE" to add,
+  // "-ABOVE" to remove.
+  auto nextTwoAsks = [&] {
+    std::vector<std::string> asks;
     RunUntil([&] {
       XEvent event{};
       while (XCheckTypedEvent(X(), ClientMessage, &event)) {
-        if (event.xclient.window == dialogX_ &&
-            AtomName(event.xclient.message_type) == "_NET_WM_STATE" &&
-            static_cast<Atom>(event.xclient.data.l[1]) == AtomNamed("_NET_WM_STATE_ABOVE")) {
-          asked = event.xclient.data.l[0];
-          return true;
+        if (event.xclient.window != dialogX_ ||
+            AtomName(event.xclient.message_type) != "_NET_WM_STATE") {
+          continue;
         }
+        const std::string state = AtomName(static_cast<Atom>(event.xclient.data.l[1]));
+        asks.push_back((event.xclient.data.l[0] == 1 ? "+" : "-") +
+                       state.substr(std::string("_NET_WM_STATE_").size()));
       }
-      return false;
+      return asks.size() >= 2;
     });
-    return asked;
+    return asks;
   };
   makeActive(player);
-  EXPECT_EQ(nextAboveAsk(), 0);
+  EXPECT_EQ(nextTwoAsks(), (std::vector<std::string>{"-ABOVE", "+BELOW"}));
   makeActive(mainX_);
-  EXPECT_EQ(nextAboveAsk(), 1);
+  EXPECT_EQ(nextTwoAsks(), (std::vector<std::string>{"-BELOW", "+ABOVE"}));
   XDestroyWindow(X(), player);
 }
 

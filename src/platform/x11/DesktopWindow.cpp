@@ -108,15 +108,22 @@ void DesktopWindow::ApplyTopMost(const TopLevelState& state) {
     SetNetWmState(x_, window_, NetWmStates(state));
     return;
   }
+  if (belowFullscreen_) AskState(x_, window_, x_.Ewmh()->_NET_WM_STATE_BELOW, false);
   belowFullscreen_ = false;
-  AskAbove(x_, window_, state.topMost);
+  AskState(x_, window_, x_.Ewmh()->_NET_WM_STATE_ABOVE, state.topMost);
 }
 
+// Leaving "above" is not enough where the manager stacks a fullscreen window
+// with the normal ones (mutter): the pinned window would stay over it. So it
+// goes below the others meanwhile, and the fullscreen window hides it.
 void DesktopWindow::StepBelowFullscreen(bool below) {
   below = below && managed_ && state_.topMost;
   if (below == belowFullscreen_) return;
   belowFullscreen_ = below;
-  AskAbove(x_, window_, !below);
+  const xcb_atom_t leave = below ? x_.Ewmh()->_NET_WM_STATE_ABOVE : x_.Ewmh()->_NET_WM_STATE_BELOW;
+  const xcb_atom_t take = below ? x_.Ewmh()->_NET_WM_STATE_BELOW : x_.Ewmh()->_NET_WM_STATE_ABOVE;
+  AskState(x_, window_, leave, false);
+  AskState(x_, window_, take, true);
 }
 
 void DesktopWindow::ApplyVisibility(const TopLevelState& state) {

@@ -49,8 +49,9 @@ class DesktopWindow {
   void Exposed(Rect screen);
   // Stacks it above its siblings.
   void Raise();
-  // A pinned window lets go of "above" while an active fullscreen window
-  // shares its monitor, and takes it again after; the core's state stays.
+  // A pinned window trades "above" for "below" while an active fullscreen
+  // window shares its monitor, and takes "above" again after; the core's
+  // state stays.
   void StepBelowFullscreen(bool below);
   // Its place on the screen, in screen pixels.
   Rect ScreenBounds() const { return ScreenRect(state_.rect); }

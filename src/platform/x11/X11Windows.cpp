@@ -65,14 +65,14 @@ void RequestIconic(X11Connection& x, xcb_window_t window) {
              XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
 }
 
-void AskAbove(X11Connection& x, xcb_window_t window, bool above) {
+void AskState(X11Connection& x, xcb_window_t window, xcb_atom_t state, bool on) {
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
   message.window = window;
   message.type = x.Ewmh()->_NET_WM_STATE;
-  message.data.data32[0] = above ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE;
-  message.data.data32[1] = x.Ewmh()->_NET_WM_STATE_ABOVE;
+  message.data.data32[0] = on ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE;
+  message.data.data32[1] = state;
   message.data.data32[3] = XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL;
   SendToRoot(x, message, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
 }

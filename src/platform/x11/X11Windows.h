@@ -29,8 +29,9 @@ xcb_window_t CreateTopLevelWindow(X11Connection& x, const WindowVisual& visual, 
 void WithdrawWindow(X11Connection& x, xcb_window_t window);
 // Asks for iconic state, as a window manager expects a mapped window to ask.
 void RequestIconic(X11Connection& x, xcb_window_t window);
-// Asks the window manager to keep the window above others, or no longer.
-void AskAbove(X11Connection& x, xcb_window_t window, bool above);
+// Asks the window manager to set one _NET_WM_STATE of the window (above,
+// below), or to clear it.
+void AskState(X11Connection& x, xcb_window_t window, xcb_atom_t state, bool on);
 // _NET_WM_USER_TIME: the time of the last user input the window had.
 void SetUserTime(X11Connection& x, xcb_window_t window, xcb_timestamp_t time);
 // Asks the window manager to activate (raise, restore, focus) the window;
