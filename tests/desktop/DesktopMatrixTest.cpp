@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 
 #include "PetDesktopTest.h"
@@ -192,7 +192,8 @@ class DesktopMatrixTest : public PetDesktopTest,
     std::optional<ClientFacts> found;
     WaitFor(
         [&] {
-          for (const ClientFacts& client : View().ClientsOf(static_cast<unsigned long>(other.Pid()))) {
+          for (const ClientFacts& client :
+               View().ClientsOf(static_cast<unsigned long>(other.Pid()))) {
             if (client.viewable) found = client;
           }
           return found.has_value();
@@ -222,8 +223,8 @@ class DesktopMatrixTest : public PetDesktopTest,
           if (!now) return false;
           picture = X().Pixels(Within(*now, local));
           return !picture.empty() &&
-                 std::adjacent_find(picture.begin(), picture.end(),
-                                    std::not_equal_to<>()) != picture.end() &&
+                 std::adjacent_find(picture.begin(), picture.end(), std::not_equal_to<>()) !=
+                     picture.end() &&
                  picture == X().WindowPixels(window.window, local);
         },
         kTimeoutMs);
@@ -262,6 +263,17 @@ class DesktopMatrixTest : public PetDesktopTest,
     EXPECT_TRUE(WaitUntilShown(window, local, picture)) << what << ": not seen";
     EXPECT_TRUE(WaitUntilActive(window.window)) << what << ": not active";
     EXPECT_FALSE(pet_->WaitForExit(0).has_value()) << "the first copy runs on";
+  }
+
+  // Minimised: iconic, or withdrawn where the manager has no such state.
+  bool WaitUntilPutAway(const ClientFacts& window) {
+    return WaitFor(
+        [&] {
+          const int state = View().WmState(window.window);
+          return GetParam().minimises ? state == kIconic
+                                      : state != kNormal && !X().IsShown(window.window);
+        },
+        kTimeoutMs);
   }
 
   // The main window at its restored place, managed, active and pictured.
@@ -408,8 +420,8 @@ TEST_P(DesktopMatrixTest, SigtermSavesTheGameAsItStands) {
   // area alone would not do: its idle animation moves by itself.
   const std::vector<std::uint32_t> enabled = X().WindowPixels(main->window, kStudyButton);
   ClickIn(*main, kTrainButton);
-  ASSERT_TRUE(WaitFor([&] { return X().WindowPixels(main->window, kStudyButton) != enabled; },
-                      kTimeoutMs))
+  ASSERT_TRUE(
+      WaitFor([&] { return X().WindowPixels(main->window, kStudyButton) != enabled; }, kTimeoutMs))
       << "the training did not begin";
   pet_->Signal(SIGTERM);
   EXPECT_EQ(pet_->WaitForExit(kTimeoutMs), std::optional<int>(0));
@@ -426,14 +438,13 @@ TEST_P(DesktopMatrixTest, ASecondStartBringsBackAMinimisedPet) {
     const char* name;
     std::function<void()> minimise;
   };
-  const Minimise ways[] = {
-      {"its own button", [&] { ClickIn(*main, kMinimiseButton); }},
-      {"the window manager", [&] { View().RequestIconify(main->window); }},
-  };
+  std::vector<Minimise> ways = {{"its own button", [&] { ClickIn(*main, kMinimiseButton); }}};
+  if (GetParam().minimises) {
+    ways.push_back({"the window manager", [&] { View().RequestIconify(main->window); }});
+  }
   for (const Minimise& way : ways) {
     way.minimise();
-    ASSERT_TRUE(WaitFor([&] { return View().WmState(main->window) == kIconic; }, kTimeoutMs))
-        << way.name;
+    ASSERT_TRUE(WaitUntilPutAway(*main)) << way.name;
     ExpectASecondStartBringsForward(*main, kButtonColumn, picture,
                                     std::string("minimised by ") + way.name);
   }
@@ -458,9 +469,9 @@ TEST_P(DesktopMatrixTest, ASecondStartBringsACoveredBoxForward) {
   ASSERT_TRUE(box);
   ASSERT_TRUE(WaitUntilActive(box->window));
   const std::vector<std::uint32_t> picture = Picture(*box, BoxText(*box));
-  const Rect both{std::min(main->rect.left, box->rect.left), std::min(main->rect.top, box->rect.top),
-                  std::max(main->rect.right, box->rect.right),
-                  std::max(main->rect.bottom, box->rect.bottom)};
+  const Rect both{
+      std::min(main->rect.left, box->rect.left), std::min(main->rect.top, box->rect.top),
+      std::max(main->rect.right, box->rect.right), std::max(main->rect.bottom, box->rect.bottom)};
   OtherWindow other({"-geometry", CoveringGeometry(both)});
   ASSERT_TRUE(Cover(other));
   ExpectASecondStartBringsForward(*box, BoxText(*box), picture, "the box");
@@ -474,8 +485,8 @@ TEST_P(DesktopMatrixTest, ASecondStartGetsThroughIdleConnections) {
   ASSERT_TRUE(socketPath) << "the pet listens on no socket";
   IdleConnections idle(*socketPath, kIdleConnections);
   ASSERT_EQ(idle.Count(), kIdleConnections);
-  View().RequestIconify(main->window);
-  ASSERT_TRUE(WaitFor([&] { return View().WmState(main->window) == kIconic; }, kTimeoutMs));
+  ClickIn(*main, kMinimiseButton);
+  ASSERT_TRUE(WaitUntilPutAway(*main));
   ExpectASecondStartBringsForward(*main, kButtonColumn, picture, "past idle connections");
 }
 
@@ -499,7 +510,8 @@ TEST_P(DesktopMatrixTest, APinnedPetDoesNotCoverAFullscreenWindow) {
         [&] {
           fullscreen = Current(*window);
           return fullscreen && fullscreen->HasState("_NET_WM_STATE_FULLSCREEN") &&
-                 fullscreen->rect.left <= main->rect.left && fullscreen->rect.top <= main->rect.top &&
+                 fullscreen->rect.left <= main->rect.left &&
+                 fullscreen->rect.top <= main->rect.top &&
                  fullscreen->rect.right >= main->rect.right &&
                  fullscreen->rect.bottom >= main->rect.bottom;
         },

@@ -40,7 +40,6 @@ constexpr const char* kBehind =
 constexpr const char* kShownUnder =
     "now and then a second start makes the pet active again but the screen does not show it "
     "on top";
-constexpr const char* kNoMinimise = "i3 has no minimised state: it ignores WM_CHANGE_STATE";
 
 WindowManager OpenboxDescription() {
   WindowManager openbox;
@@ -70,6 +69,7 @@ std::vector<WindowManager> Table() {
   i3.name = "I3";
   i3.command = {"/usr/bin/i3", "-c", "{config}"};
   i3.configuration = kI3Configuration;
+  i3.minimises = false;
 
   WindowManager mutter;
   mutter.name = "MutterX11";
@@ -105,8 +105,6 @@ std::vector<WindowManager> Table() {
   i3.knownFailures = {
       {"TheGreetingHasTheFocusAndThenTheMainWindow",
        "now and then the main window after the greeting's OK is not active"},
-      {"ASecondStartBringsBackAMinimisedPet", kNoMinimise},
-      {"ASecondStartGetsThroughIdleConnections", kNoMinimise},
       {"ASecondStartBringsACoveredBoxForward", "now and then the save's box is not made active"},
   };
   mutter.knownFailures = {

@@ -23,6 +23,9 @@ struct WindowManager {
   bool wayland = false;
   // Bits per pixel of the private Xvfb.
   int depth = 24;
+  // Whether it has a minimised state; where it has none (i3) the pet puts
+  // itself away, withdrawn, and only its own button minimises it.
+  bool minimises = true;
   // Whether the root window's pixels are what the user sees; on a rootless
   // Xwayland they are not, and the manager's state is all there is.
   bool rootShowsWindows = true;

@@ -287,6 +287,43 @@ TEST_F(WindowManagerTest, StayOnTopAndIconicAreAskedOfTheWindowManagerOnceItHasT
   EXPECT_TRUE(display_.IsShown(mainX_));
 }
 
+// A manager that speaks EWMH but has no minimised state (i3 lists no
+// minimise action) would ignore the ask: the window puts itself away as if
+// withdrawn, a WithdrawnState left on it is no restore, and it comes back.
+TEST_F(WindowManagerTest, WithoutAMinimisedStateTheWindowPutsItselfAway) {
+  display_.OwnSelection("WM_S0");
+  Atom supported[] = {AtomNamed("_NET_WM_STATE"), AtomNamed("_NET_WM_STATE_HIDDEN")};
+  XChangeProperty(X(), DefaultRootWindow(X()), AtomNamed("_NET_SUPPORTED"), XA_ATOM, 32,
+                  PropModeReplace, reinterpret_cast<unsigned char*>(supported), 2);
+  XSelectInput(X(), DefaultRootWindow(X()), SubstructureNotifyMask);
+  XSync(X(), False);
+  ShowWindow(main_, ShowCommand::Minimise);
+  bool withdrawn = RunUntil([&] {
+    XEvent event{};
+    while (XCheckTypedEvent(X(), UnmapNotify, &event)) {
+      if (event.xunmap.window == mainX_ && event.xunmap.send_event) return true;
+    }
+    return false;
+  });
+  EXPECT_TRUE(withdrawn) << "no withdrawal notice for the manager";
+  EXPECT_FALSE(display_.IsShown(mainX_));
+  XEvent asked{};
+  EXPECT_FALSE(XCheckTypedEvent(X(), ClientMessage, &asked) &&
+               AtomName(asked.xclient.message_type) == "WM_CHANGE_STATE");
+
+  const Atom wmState = AtomNamed("WM_STATE");
+  const long left[2] = {0 /* withdrawn */, 0};
+  XChangeProperty(X(), mainX_, wmState, wmState, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(left), 2);
+  XSync(X(), False);
+  RunUntil([] { return false; }, 100);
+  EXPECT_TRUE(IsMinimised(main_));
+  EXPECT_FALSE(display_.IsShown(mainX_));
+
+  ShowWindow(main_, ShowCommand::Restore);
+  EXPECT_TRUE(RunUntil([&] { return display_.IsShown(mainX_); }));
+}
+
 // Another program's active fullscreen window on the pinned window's monitor
 // keeps it: the pinned window trades "above" for "below" (mutter stacks a
 // fullscreen window with the normal ones), and back once that window is no

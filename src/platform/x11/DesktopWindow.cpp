@@ -164,22 +164,30 @@ void DesktopWindow::Map(const TopLevelState& state) {
   SetPlacementHints(x_, window_, ScreenRect(state.rect));
   SetStartState(x_, window_, state.minimised);
   SetNetWmState(x_, window_, NetWmStates(state));
-  // Without a window manager nobody would iconify it: an iconic window then
-  // stays unmapped until it is restored.
-  const bool manager = x_.SelectionOwned(x_.Atoms().windowManagerSelection);
-  bool mapNow = !state.minimised || manager;
+  // An iconic window stays unmapped until it is restored where nobody
+  // else would put it away.
+  const bool mapNow = !state.minimised || HowToMinimise(x_) == MinimiseWay::AskManager;
   if (mapNow) xcb_map_window(x_.Raw(), window_);
   managed_ = mapNow;
   // Only a window manager could put it elsewhere.
-  if (mapNow && manager) askedAtMap_ = screenOrigin_;
+  if (mapNow && x_.SelectionOwned(x_.Atoms().windowManagerSelection)) {
+    askedAtMap_ = screenOrigin_;
+  }
 }
 
+// Put away by us, it comes back as it first came: mapped anew.
 void DesktopWindow::Minimise() {
-  if (x_.SelectionOwned(x_.Atoms().windowManagerSelection)) {
-    RequestIconic(x_, window_);
-    return;
+  switch (HowToMinimise(x_)) {
+    case MinimiseWay::AskManager:
+      RequestIconic(x_, window_);
+      return;
+    case MinimiseWay::Unmap:
+      xcb_unmap_window(x_.Raw(), window_);
+      break;
+    case MinimiseWay::Withdraw:
+      WithdrawWindow(x_, window_);
+      break;
   }
-  xcb_unmap_window(x_.Raw(), window_);
   managed_ = false;
 }
 
@@ -298,8 +306,9 @@ std::optional<bool> DesktopWindow::ReadIconic() {
       nullptr);
   std::optional<bool> iconic;
   if (reply != nullptr && xcb_get_property_value_length(reply) >= 4) {
+    // A manager may leave WithdrawnState behind rather than delete it.
     auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-    iconic = values[0] == XCB_ICCCM_WM_STATE_ICONIC;
+    if (values[0] != XCB_ICCCM_WM_STATE_WITHDRAWN) iconic = values[0] == XCB_ICCCM_WM_STATE_ICONIC;
   }
   std::free(reply);
   return iconic;

@@ -74,7 +74,7 @@ class DesktopWindow {
   // once to put it back, so that no save and restart creep.
   void Mapped();
   // WM_STATE changed: whether the desktop now shows it iconic; nothing
-  // when the property is gone (withdrawn).
+  // when it is withdrawn (the property gone, or saying so).
   std::optional<bool> ReadIconic();
   // The desktop minimised or restored it itself: the core's following
   // change is not asked of it again.

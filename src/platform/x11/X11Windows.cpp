@@ -65,6 +65,22 @@ void RequestIconic(X11Connection& x, xcb_window_t window) {
              XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
 }
 
+MinimiseWay HowToMinimise(X11Connection& x) {
+  if (!x.SelectionOwned(x.Atoms().windowManagerSelection)) return MinimiseWay::Unmap;
+  xcb_ewmh_get_atoms_reply_t supported;
+  if (xcb_ewmh_get_supported_reply(x.Ewmh(), xcb_ewmh_get_supported(x.Ewmh(), x.ScreenNumber()),
+                                   &supported, nullptr) == 0) {
+    return MinimiseWay::AskManager;
+  }
+  const xcb_atom_t* begin = supported.atoms;
+  const xcb_atom_t* end = begin + supported.atoms_len;
+  const bool speaksEwmh = supported.atoms_len > 0;
+  const bool minimises =
+      std::find(begin, end, x.Ewmh()->_NET_WM_ACTION_MINIMIZE) != end;
+  xcb_ewmh_get_atoms_reply_wipe(&supported);
+  return minimises || !speaksEwmh ? MinimiseWay::AskManager : MinimiseWay::Withdraw;
+}
+
 void AskState(X11Connection& x, xcb_window_t window, xcb_atom_t state, bool on) {
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;

@@ -29,6 +29,13 @@ xcb_window_t CreateTopLevelWindow(X11Connection& x, const WindowVisual& visual, 
 void WithdrawWindow(X11Connection& x, xcb_window_t window);
 // Asks for iconic state, as a window manager expects a mapped window to ask.
 void RequestIconic(X11Connection& x, xcb_window_t window);
+// Who puts a minimised window away: nobody but us without a window manager
+// (it is unmapped), the manager when it has a minimised state, else us again
+// (it is withdrawn). A manager that speaks EWMH but lists no minimise action
+// (i3 and other tiling ones) has none; one that does not speak it is taken
+// at its ICCCM word.
+enum class MinimiseWay { Unmap, AskManager, Withdraw };
+MinimiseWay HowToMinimise(X11Connection& x);
 // Asks the window manager to set one _NET_WM_STATE of the window (above,
 // below), or to clear it.
 void AskState(X11Connection& x, xcb_window_t window, xcb_atom_t state, bool on);
