@@ -102,7 +102,8 @@ bool ManagedDesktop::WaitForXwayland(std::string* error) {
   const bool told = WaitFor(
       [&] {
         std::ifstream in(file);
-        return std::getline(in, display) && std::getline(in, authority) && !display.empty();
+        return std::getline(in, display) && std::getline(in, authority) &&
+               std::getline(in, sessionBus_) && !display.empty();
       },
       kStartTimeoutMs);
   if (!told) {

@@ -26,6 +26,9 @@ class ManagedDesktop {
   bool Start(std::string* error, platform::testing::XvfbOptions options = {});
   platform::testing::XvfbServer& X() { return x_; }
   const WindowManager& Manager() const { return manager_; }
+  // The address of the manager's own D-Bus session, where a Wayland
+  // compositor tells it; empty elsewhere.
+  const std::string& SessionBus() const { return sessionBus_; }
 
  private:
   void StartManager();
@@ -36,6 +39,7 @@ class ManagedDesktop {
   PrivateFolder home_;
   platform::testing::XvfbServer x_;
   pid_t group_ = 0;
+  std::string sessionBus_;
 };
 
 }  // namespace desktop_testing

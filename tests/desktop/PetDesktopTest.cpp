@@ -126,8 +126,15 @@ void PetDesktopTest::ClickBoxNo(const ClientFacts& box) {
 
 void PetDesktopTest::Key(const std::string& name, bool down) {
   Display* display = X().Connection();
-  XTestFakeKeyEvent(display, XKeysymToKeycode(display, XStringToKeysym(name.c_str())),
-                    down ? True : False, CurrentTime);
+  const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(name.c_str()));
+  if (Manager().wayland) {
+    std::string error;
+    if (!remoteKeys_) remoteKeys_ = RemoteDesktopKeys::Open(desktop_->SessionBus(), &error);
+    // Xwayland numbers the compositor's keys as X does: evdev codes plus 8.
+    if (!remoteKeys_ || !remoteKeys_->Key(code - 8U, down, &error)) ADD_FAILURE() << error;
+    return;
+  }
+  XTestFakeKeyEvent(display, code, down ? True : False, CurrentTime);
   XSync(display, False);
 }
 

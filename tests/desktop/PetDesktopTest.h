@@ -13,6 +13,7 @@
 
 #include "ManagedDesktop.h"
 #include "PetProcess.h"
+#include "RemoteDesktopKeys.h"
 #include "WindowManagerView.h"
 #include "app/DataFolder.h"
 
@@ -55,7 +56,9 @@ class PetDesktopTest : public ::testing::Test {
   // scale: the box's zoom, which enlarges its button's place.
   void ClickBoxOk(const ClientFacts& box, int scale = 1);
   void ClickBoxNo(const ClientFacts& box);
-  // Holds or lets go of a key by its X name ("Alt_L", "F4").
+  // Holds or lets go of a key by its X name ("Alt_L", "F4"); under a Wayland
+  // compositor through its remote desktop service, so that its own key
+  // bindings see it.
   void Key(const std::string& name, bool down);
   // The keys pressed in order and let go in reverse, as Alt+F4.
   void Chord(const std::vector<std::string>& names);
@@ -74,6 +77,7 @@ class PetDesktopTest : public ::testing::Test {
   PrivateFolder logs_;
   int copies_ = 0;
   std::unique_ptr<PetProcess> pet_;
+  std::unique_ptr<RemoteDesktopKeys> remoteKeys_;  // opened at the first key
 };
 
 }  // namespace desktop_testing

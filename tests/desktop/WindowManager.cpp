@@ -34,6 +34,12 @@ constexpr const char* kI3Configuration =
     "bindsym Mod1+F4 kill\n"
     "for_window [class=\"XTerm\"] floating enable\n";
 
+// Run by mutter once its Xwayland is up: the display, the key to it and the
+// session's bus go to the file named by its first argument.
+constexpr const char* kTellXwayland =
+    "printf '%s\\n' \"$DISPLAY\" \"$XAUTHORITY\" \"$DBUS_SESSION_BUS_ADDRESS\" > \"$0\"; "
+    "exec sleep 1000000";
+
 // What cases still find, one reason each; most fail now and then only.
 constexpr const char* kBehind =
     "now and then a second start leaves the pet behind the other window, not active";
@@ -81,13 +87,12 @@ std::vector<WindowManager> Table() {
   kwin.command = {"/usr/bin/kwin_x11", "--replace"};
   kwin.sessionBus = true;
 
-  // GNOME's Wayland session: the child after "--" runs once Xwayland is up
-  // and tells its display and the key to it.
+  // GNOME's Wayland session, the pet on the Xwayland it starts.
   WindowManager wayland;
   wayland.name = "MutterWayland";
   wayland.command = {"/usr/bin/mutter", "--wayland", "--headless", "--virtual-monitor",
-                     "1280x800", "--", "/bin/sh", "-c",
-                     "printf '%s\\n' \"$DISPLAY\" \"$XAUTHORITY\" > \"$0\"; exec sleep 1000000", "{display}"};
+                     "1280x800",        "--",        "/bin/sh",    "-c",
+                     kTellXwayland,     "{display}"};
   wayland.sessionBus = true;
   wayland.wayland = true;
   wayland.rootShowsWindows = false;
@@ -114,9 +119,6 @@ std::vector<WindowManager> Table() {
   wayland.knownFailures = {
       {"ASecondStartBringsACoveredPetForward", kBehind},
       {"ASecondStartBringsACoveredBoxForward", kBehind},
-      // Not the pet's: the test's own limit.
-      {"AltF4AsksWhetherToSave",
-       "the test's XTest keys reach Xwayland's clients only, never mutter's key bindings"},
   };
   return {openbox, openbox16, xfwm4, icewm, i3, mutter, kwin, wayland};
 }
