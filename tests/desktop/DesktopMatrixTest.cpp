@@ -283,8 +283,18 @@ class DesktopMatrixTest : public PetDesktopTest,
     std::optional<ClientFacts> main = WaitForMainWindow();
     // Where a manager maps the window elsewhere, the pet moves it back: a
     // click before that would land on the wrong button.
-    if (!main || !WaitFor([&] { return View().WmState(main->window) == kNormal; }, kTimeoutMs) ||
-        !WaitUntilActive(main->window) || !WaitForTopLeft(*main, place)) {
+    const char* missing = nullptr;
+    if (!main) {
+      missing = "no main window";
+    } else if (!WaitFor([&] { return View().WmState(main->window) == kNormal; }, kTimeoutMs)) {
+      missing = "the main window is not in normal state";
+    } else if (!WaitUntilActive(main->window)) {
+      missing = "the main window is not active";
+    } else if (!WaitForTopLeft(*main, place)) {
+      missing = "the main window is not where it was saved";
+    }
+    if (missing != nullptr) {
+      ADD_FAILURE() << "restored pet: " << missing;
       return std::nullopt;
     }
     if (picture != nullptr) *picture = Picture(*main, kButtonColumn);
@@ -430,20 +440,24 @@ TEST_P(DesktopMatrixTest, SigtermSavesTheGameAsItStands) {
   EXPECT_GT(after->pet.strength, before->pet.strength) << "the training is lost";
 }
 
+// Each way on a pet of its own: mutter 43 stops drawing any window that is
+// minimised again a moment after it was restored.
 TEST_P(DesktopMatrixTest, ASecondStartBringsBackAMinimisedPet) {
-  std::vector<std::uint32_t> picture;
-  std::optional<ClientFacts> main = RestoredMainWindow(kPlace, &picture);
-  ASSERT_TRUE(main);
   struct Minimise {
     const char* name;
-    std::function<void()> minimise;
+    std::function<void(const ClientFacts&)> minimise;
   };
-  std::vector<Minimise> ways = {{"its own button", [&] { ClickIn(*main, kMinimiseButton); }}};
+  std::vector<Minimise> ways = {
+      {"its own button", [&](const ClientFacts& main) { ClickIn(main, kMinimiseButton); }}};
   if (GetParam().minimises) {
-    ways.push_back({"the window manager", [&] { View().RequestIconify(main->window); }});
+    ways.push_back({"the window manager",
+                    [&](const ClientFacts& main) { View().RequestIconify(main.window); }});
   }
   for (const Minimise& way : ways) {
-    way.minimise();
+    std::vector<std::uint32_t> picture;
+    std::optional<ClientFacts> main = RestoredMainWindow(kPlace, &picture);
+    ASSERT_TRUE(main) << way.name;
+    way.minimise(*main);
     ASSERT_TRUE(WaitUntilPutAway(*main)) << way.name;
     ExpectASecondStartBringsForward(*main, kButtonColumn, picture,
                                     std::string("minimised by ") + way.name);

@@ -149,11 +149,18 @@ bool PetDesktopTest::SaveWithTheButton(const ClientFacts& main) {
   const int scale = std::max(1, main.rect.Width() / 200);
   ClickIn(main, {kSaveButton.x * scale, kSaveButton.y * scale});
   std::optional<ClientFacts> confirmation = WaitForDialog();
-  if (!confirmation) return false;
+  if (!confirmation) {
+    ADD_FAILURE() << "the save button showed no box";
+    return false;
+  }
   // Clicked as a user would, once it shows active where the manager put it.
   WaitFor([&] { return View().ActiveWindow() == confirmation->window; }, kTimeoutMs);
   ClickBoxOk(*Current(*confirmation), scale);
-  return WaitUntilGone(kDialog) && folder_.Exists("SaveData.dat");
+  if (!WaitUntilGone(kDialog)) {
+    ADD_FAILURE() << "the box's OK did not close it";
+    return false;
+  }
+  return folder_.Exists("SaveData.dat");
 }
 
 }  // namespace desktop_testing

@@ -102,8 +102,6 @@ std::vector<WindowManager> Table() {
       {"ACoveredGreetingComesForwardOnASecondStart", kShownUnder},
   };
   icewm.knownFailures = {
-      {"AMoveByTheWindowManagerIsWhatASaveRecords",
-       "now and then the save right after the manager's move records the place before it"},
       {"ACoveredGreetingComesForwardOnASecondStart", kShownUnder},
       {"ASecondStartBringsACoveredBoxForward", kShownUnder},
   };
@@ -113,7 +111,6 @@ std::vector<WindowManager> Table() {
       {"ASecondStartBringsACoveredBoxForward", "now and then the save's box is not made active"},
   };
   mutter.knownFailures = {
-      {"ASecondStartBringsBackAMinimisedPet", kShownUnder},
       {"ASecondStartBringsACoveredBoxForward", kBehind},
   };
   wayland.knownFailures = {

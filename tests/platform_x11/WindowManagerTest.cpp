@@ -287,6 +287,27 @@ TEST_F(WindowManagerTest, StayOnTopAndIconicAreAskedOfTheWindowManagerOnceItHasT
   EXPECT_TRUE(display_.IsShown(mainX_));
 }
 
+// A manager that moves its frame tells the window a moment later (icewm),
+// if ever; a click on it meanwhile (the save button's) knows the place the
+// user sees.
+TEST_F(WindowManagerTest, APressFindsTheWindowWhereTheManagerMovedIt) {
+  constexpr Point kMoved{300, 200};
+  ::Window frame = XCreateSimpleWindow(X(), DefaultRootWindow(X()), kMainRect.left, kMainRect.top,
+                                       kMainRect.Width(), kMainRect.Height(), 0, 0, 0);
+  XMapWindow(X(), frame);
+  XReparentWindow(X(), mainX_, frame, 0, 0);
+  XSync(X(), False);
+  RunUntil([] { return false; }, 100);
+  XMoveWindow(X(), frame, kMoved.x, kMoved.y);
+  XSync(X(), False);
+  RunUntil([] { return false; }, 100);
+  ASSERT_EQ(GetWindowRect(main_).TopLeft(), kMainRect.TopLeft()) << "told of the move after all";
+  display_.Click({kMoved.x + 10, kMoved.y + 10});
+  EXPECT_TRUE(RunUntil([&] { return GetWindowRect(main_).TopLeft() == kMoved; }))
+      << "at " << GetWindowRect(main_).left << "," << GetWindowRect(main_).top;
+  XDestroyWindow(X(), frame);
+}
+
 // A manager that speaks EWMH but has no minimised state (i3 lists no
 // minimise action) would ignore the ask: the window puts itself away as if
 // withdrawn, a WithdrawnState left on it is no restore, and it comes back.
@@ -367,60 +388,107 @@ TEST_F(WindowManagerTest, APinnedWindowStepsBelowAnActiveFullscreenWindow) {
   XDestroyWindow(X(), player);
 }
 
+// The test's connection as a window manager that maps the main window
+// `offset` from where it asked, first saying (by a synthetic
+// ConfigureNotify, as ICCCM has it) that the window is where it asked when
+// `saysPlaced`, and grants every move asked of it.
+class MappingManager {
+ public:
+  MappingManager(Display* x, ::Window window, Rect asked, Point offset, bool saysPlaced)
+      : x_(x), window_(window), asked_(asked), offset_(offset), saysPlaced_(saysPlaced) {}
+  int MovesAsked() const { return movesAsked_; }
+  void Manage() {
+    while (XPending(x_) > 0) {
+      XEvent event;
+      XNextEvent(x_, &event);
+      if (event.type == MapRequest && event.xmaprequest.window == window_) {
+        if (saysPlaced_) TellPlace();
+        XMoveWindow(x_, window_, asked_.left + offset_.x, asked_.top + offset_.y);
+        XMapWindow(x_, window_);
+      } else if (event.type == ConfigureRequest && event.xconfigurerequest.window == window_) {
+        const XConfigureRequestEvent& asked = event.xconfigurerequest;
+        if ((asked.value_mask & (CWX | CWY)) != 0) ++movesAsked_;
+        XWindowChanges changes{asked.x, asked.y, asked.width, asked.height, 0, asked.above,
+                               asked.detail};
+        XConfigureWindow(x_, window_, asked.value_mask & (CWX | CWY | CWWidth | CWHeight),
+                         &changes);
+      }
+    }
+    XSync(x_, False);
+  }
+
+ private:
+  void TellPlace() {
+    XEvent notice{};
+    notice.xconfigure.type = ConfigureNotify;
+    notice.xconfigure.event = window_;
+    notice.xconfigure.window = window_;
+    notice.xconfigure.x = asked_.left;
+    notice.xconfigure.y = asked_.top;
+    notice.xconfigure.width = asked_.Width();
+    notice.xconfigure.height = asked_.Height();
+    XSendEvent(x_, window_, False, StructureNotifyMask, &notice);
+  }
+
+  Display* x_;
+  ::Window window_;
+  Rect asked_;
+  Point offset_;
+  bool saysPlaced_;
+  int movesAsked_ = 0;
+};
+
 // A window manager that maps a new window elsewhere than it asked (i3 leaves
 // room for a title bar it does not draw) is asked once to put it back; a
-// later move of the manager's own is the user's and is followed.
+// later move of the manager's own is the user's and is followed. One that
+// said it put the window where asked (icewm, its frame still being set up)
+// is believed: a move back could undo the user's first move.
 TEST_F(WindowManagerTest, ANewWindowPutElsewhereIsMovedBackOnce) {
   constexpr Point kOffset{2, 20};
+  constexpr Point kUsersPlace{300, 200};
   ShowWindow(main_, ShowCommand::Hide);
   ASSERT_TRUE(RunUntil([&] { return !display_.IsShown(mainX_); }));
   display_.OwnSelection("WM_S0");
   XSelectInput(X(), DefaultRootWindow(X()), SubstructureRedirectMask | SubstructureNotifyMask);
   XSync(X(), False);
-  int movesAsked = 0;
-  // The test's connection manages the window: maps it offset, grants moves.
-  auto manage = [&] {
-    while (XPending(X()) > 0) {
-      XEvent event;
-      XNextEvent(X(), &event);
-      if (event.type == MapRequest && event.xmaprequest.window == mainX_) {
-        XMoveWindow(X(), mainX_, kMainRect.left + kOffset.x, kMainRect.top + kOffset.y);
-        XMapWindow(X(), mainX_);
-      } else if (event.type == ConfigureRequest && event.xconfigurerequest.window == mainX_) {
-        const XConfigureRequestEvent& asked = event.xconfigurerequest;
-        if ((asked.value_mask & (CWX | CWY)) != 0) ++movesAsked;
-        XWindowChanges changes{asked.x, asked.y, asked.width, asked.height, 0, asked.above,
-                               asked.detail};
-        XConfigureWindow(X(), mainX_, asked.value_mask & (CWX | CWY | CWWidth | CWHeight),
-                         &changes);
-      }
-    }
-    XSync(X(), False);
-  };
   auto placeOnScreen = [&] {
     Point place;
     return display_.FindWindow(kMainTitle, &place) ? place : Point{-1, -1};
   };
-  ShowWindow(main_, ShowCommand::Show);
-  RunUntil(
-      [&] {
-        manage();
-        return false;
-      },
-      1000);
-  EXPECT_EQ(movesAsked, 1);
-  EXPECT_EQ(placeOnScreen(), (Point{kMainRect.left, kMainRect.top}));
-  EXPECT_EQ(GetWindowRect(main_), kMainRect);
-
-  XMoveWindow(X(), mainX_, 300, 200);
-  RunUntil(
-      [&] {
-        manage();
-        return false;
-      },
-      500);
-  EXPECT_EQ(movesAsked, 1);
-  EXPECT_EQ(GetWindowRect(main_).TopLeft(), (Point{300, 200}));
+  for (const bool saysPlaced : {false, true}) {
+    SCOPED_TRACE(saysPlaced ? "the manager says it is where asked" : "the manager says nothing");
+    MappingManager manager(X(), mainX_, kMainRect, kOffset, saysPlaced);
+    auto manageFor = [&](int milliseconds) {
+      RunUntil(
+          [&] {
+            manager.Manage();
+            return false;
+          },
+          milliseconds);
+    };
+    ShowWindow(main_, ShowCommand::Show);
+    if (saysPlaced) {
+      // The user moves it at once.
+      manager.Manage();
+      XMoveWindow(X(), mainX_, kUsersPlace.x, kUsersPlace.y);
+    }
+    manageFor(1000);
+    if (!saysPlaced) {
+      EXPECT_EQ(manager.MovesAsked(), 1);
+      EXPECT_EQ(placeOnScreen(), kMainRect.TopLeft());
+      EXPECT_EQ(GetWindowRect(main_), kMainRect);
+      XMoveWindow(X(), mainX_, kUsersPlace.x, kUsersPlace.y);
+      manageFor(500);
+    }
+    EXPECT_EQ(manager.MovesAsked(), saysPlaced ? 0 : 1);
+    EXPECT_EQ(placeOnScreen(), kUsersPlace);
+    EXPECT_EQ(GetWindowRect(main_).TopLeft(), kUsersPlace);
+    // Withdrawn for the next round, and put back where the round asks.
+    ShowWindow(main_, ShowCommand::Hide);
+    manageFor(300);
+    PlaceWindow(main_, ZPlace::Keep, kMainRect.left, kMainRect.top, 0, 0, place::kNoSize);
+    manageFor(300);
+  }
 }
 
 // A hidden window is withdrawn with a synthetic UnmapNotify to the root, as

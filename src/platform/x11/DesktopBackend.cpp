@@ -642,6 +642,12 @@ void DesktopBackend::HandleButton(DesktopWindow& window, const xcb_button_press_
   MouseButton button = MouseButton::Left;
   if (!ToCoreButton(event.detail, button)) return;
   if (down) {
+    const Point corner{static_cast<int>(event.root_x - event.event_x),
+                       static_cast<int>(event.root_y - event.event_y)};
+    const auto& generic = reinterpret_cast<const xcb_generic_event_t&>(event);
+    if (auto moved = window.PressedAt(corner, generic.full_sequence)) {
+      DeliverWindowMoved(window.Handle(), *moved);
+    }
     lastPressed_ = window.XWindow();
     grab_ = Point{event.event_x, event.event_y};
     dragFollowed_ = false;

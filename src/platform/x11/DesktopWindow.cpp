@@ -172,6 +172,7 @@ void DesktopWindow::Map(const TopLevelState& state) {
   // Only a window manager could put it elsewhere.
   if (mapNow && x_.SelectionOwned(x_.Atoms().windowManagerSelection)) {
     askedAtMap_ = screenOrigin_;
+    managerPlacedAsAsked_ = false;
   }
 }
 
@@ -278,6 +279,9 @@ void DesktopWindow::MoveTo(Point screen) {
 void DesktopWindow::Mapped() {
   if (!askedAtMap_) return;
   const Point asked = *std::exchange(askedAtMap_, std::nullopt);
+  // The manager's word outweighs a look at a frame it may still be setting
+  // up (icewm): a move back from there could undo the user's first move.
+  if (std::exchange(managerPlacedAsAsked_, false)) return;
   if (QueryRootPosition().value_or(asked) != asked) MoveTo(asked);
 }
 
@@ -287,10 +291,20 @@ std::optional<Point> DesktopWindow::Configured(const xcb_configure_notify_event_
   // A later request of ours is still on its way: this one is out of date.
   if (!synthetic && sequence < lastConfigureSequence_) return std::nullopt;
   const Point root = RootPosition(event);
-  if (askedAtMap_ && root != *askedAtMap_) {
+  if (askedAtMap_ && synthetic && root == *askedAtMap_) managerPlacedAsAsked_ = true;
+  if (askedAtMap_ && root != *askedAtMap_ && !managerPlacedAsAsked_) {
     MoveTo(*std::exchange(askedAtMap_, std::nullopt));
     return std::nullopt;
   }
+  return FollowDesktop(root);
+}
+
+std::optional<Point> DesktopWindow::PressedAt(Point root, std::uint32_t sequence) {
+  if (sequence < lastConfigureSequence_ || askedAtMap_) return std::nullopt;
+  return FollowDesktop(root);
+}
+
+std::optional<Point> DesktopWindow::FollowDesktop(Point root) {
   if (root == screenOrigin_) return std::nullopt;  // where we put it
   screenOrigin_ = root;
   Point game = scale_.ToGame(root);

@@ -68,6 +68,11 @@ class DesktopWindow {
   // nothing for the echo of a move of our own. sequence: the event's.
   std::optional<Point> Configured(const xcb_configure_notify_event_t& event,
                                   std::uint32_t sequence);
+  // A press found the window's corner at `root` (screen pixels): its new
+  // place in game pixels when the desktop moved it and no word of that has
+  // come yet (icewm tells a moment later), so that a click right after a
+  // move, on the save button say, knows where the user sees it.
+  std::optional<Point> PressedAt(Point root, std::uint32_t sequence);
   void Reparented(xcb_window_t parent) { parent_ = parent; }
   // The server mapped it. A window manager that put a new window elsewhere
   // than asked (i3 leaves room for a title bar it does not draw) is asked
@@ -94,6 +99,7 @@ class DesktopWindow {
   std::vector<xcb_atom_t> NetWmStates(const TopLevelState& state) const;
   void UpdateShape(const Region* shape);
   Point RootPosition(const xcb_configure_notify_event_t& event);
+  std::optional<Point> FollowDesktop(Point root);
   std::optional<Point> QueryRootPosition();
   void MoveTo(Point screen);
   Rect ScreenRect(const Rect& game) const;
@@ -116,6 +122,7 @@ class DesktopWindow {
   bool belowFullscreen_ = false;      // mapped by us and not withdrawn since
   std::uint32_t lastConfigureSequence_ = 0;
   std::optional<Point> askedAtMap_;  // screen pixels, until the mapping is checked
+  bool managerPlacedAsAsked_ = false;  // its ConfigureNotify said so, since the mapping
   Point screenOrigin_;
   struct ExpectedMove {
     Point game;
