@@ -40,12 +40,10 @@ constexpr const char* kTellXwayland =
     "printf '%s\\n' \"$DISPLAY\" \"$XAUTHORITY\" \"$DBUS_SESSION_BUS_ADDRESS\" > \"$0\"; "
     "exec sleep 1000000";
 
-// What cases still find, one reason each; most fail now and then only.
-constexpr const char* kBehind =
-    "now and then a second start leaves the pet behind the other window, not active";
-constexpr const char* kShownUnder =
-    "now and then a second start makes the pet active again but the screen does not show it "
-    "on top";
+// What a case still finds, with the reason; it fails now and then only.
+constexpr const char* kUnfocusedBox =
+    "now and then mutter's Wayland session leaves the save's new box unfocused, the main "
+    "window active";
 
 WindowManager OpenboxDescription() {
   WindowManager openbox;
@@ -97,26 +95,7 @@ std::vector<WindowManager> Table() {
   wayland.wayland = true;
   wayland.rootShowsWindows = false;
 
-  openbox.knownFailures = {{"ASecondStartBringsACoveredBoxForward", kShownUnder}};
-  xfwm4.knownFailures = {
-      {"ACoveredGreetingComesForwardOnASecondStart", kShownUnder},
-  };
-  icewm.knownFailures = {
-      {"ACoveredGreetingComesForwardOnASecondStart", kShownUnder},
-      {"ASecondStartBringsACoveredBoxForward", kShownUnder},
-  };
-  i3.knownFailures = {
-      {"TheGreetingHasTheFocusAndThenTheMainWindow",
-       "now and then the main window after the greeting's OK is not active"},
-      {"ASecondStartBringsACoveredBoxForward", "now and then the save's box is not made active"},
-  };
-  mutter.knownFailures = {
-      {"ASecondStartBringsACoveredBoxForward", kBehind},
-  };
-  wayland.knownFailures = {
-      {"ASecondStartBringsACoveredPetForward", kBehind},
-      {"ASecondStartBringsACoveredBoxForward", kBehind},
-  };
+  wayland.knownFailures = {{"ASecondStartBringsACoveredBoxForward", kUnfocusedBox}};
   return {openbox, openbox16, xfwm4, icewm, i3, mutter, kwin, wayland};
 }
 
