@@ -374,8 +374,10 @@ TEST_F(WindowManagerTest, APinnedWindowStepsBelowAnActiveFullscreenWindow) {
           continue;
         }
         const std::string state = AtomName(static_cast<Atom>(event.xclient.data.l[1]));
-        asks.push_back((event.xclient.data.l[0] == 1 ? "+" : "-") +
-                       state.substr(std::string("_NET_WM_STATE_").size()));
+        // Appended, not added: GCC 12 at -O3 sees a false -Wrestrict in operator+.
+        std::string ask = event.xclient.data.l[0] == 1 ? "+" : "-";
+        ask.append(state, std::string("_NET_WM_STATE_").size());
+        asks.push_back(ask);
       }
       return asks.size() >= 2;
     });
