@@ -1,7 +1,9 @@
 #include "PetDesktopTest.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "Waiting.h"
 
@@ -115,13 +117,34 @@ void PetDesktopTest::ClickIn(const ClientFacts& window, platform::Point client) 
   X().Click({window.rect.left + client.x, window.rect.top + client.y});
 }
 
+// A manager may still be placing a new box when it shows it (i3 maps a
+// floating one shifted and puts it back a moment later): the box is
+// clicked where it stays, as a user would.
+ClientFacts PetDesktopTest::Settled(const ClientFacts& window) {
+  ClientFacts last = Current(window).value_or(window);
+  WaitFor(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::optional<ClientFacts> now = Current(window);
+        if (!now) return true;
+        const bool still = now->rect == last.rect;
+        last = *now;
+        return still;
+      },
+      kTimeoutMs);
+  return last;
+}
+
 void PetDesktopTest::ClickBoxOk(const ClientFacts& box, int scale) {
-  ClickIn(box, {box.rect.Width() / 2, box.rect.Height() - kBoxButtonCentreFromBottom * scale});
+  const ClientFacts settled = Settled(box);
+  ClickIn(settled, {settled.rect.Width() / 2,
+                    settled.rect.Height() - kBoxButtonCentreFromBottom * scale});
 }
 
 void PetDesktopTest::ClickBoxNo(const ClientFacts& box) {
-  ClickIn(box, {box.rect.Width() / 2 + kNoButtonCentreRightOfMiddle,
-                box.rect.Height() - kBoxButtonCentreFromBottom});
+  const ClientFacts settled = Settled(box);
+  ClickIn(settled, {settled.rect.Width() / 2 + kNoButtonCentreRightOfMiddle,
+                    settled.rect.Height() - kBoxButtonCentreFromBottom});
 }
 
 void PetDesktopTest::Key(const std::string& name, bool down) {

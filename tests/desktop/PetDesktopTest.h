@@ -50,6 +50,9 @@ class PetDesktopTest : public ::testing::Test {
   bool WaitUntilGone(const std::string& type);
   std::optional<ClientFacts> Current(const ClientFacts& window);
 
+  // The window once its place holds still (a manager may still be moving
+  // a new one); the last seen when it is gone.
+  ClientFacts Settled(const ClientFacts& window);
   // A click at a point of the window's client area.
   void ClickIn(const ClientFacts& window, platform::Point client);
   // A box's middle button (OK) and the one right of it (No).
