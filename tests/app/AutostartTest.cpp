@@ -2,7 +2,6 @@
 // turns it on and off.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include "app/Autostart.h"
 #include "data/DataFolders.h"
 #include "support/FileText.h"
+#include "support/PrivateFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -66,19 +66,17 @@ OptionRun RunOption(std::vector<std::string> arguments, const DataFolders& folde
 class Autostart : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("pomuru-autostart-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
     fs::create_directories(root_ / "home");
     home_.Set((root_ / "home").string());
     // Two levels that do not exist yet: both are made.
     config_.Set((root_ / "config" / "nested").string());
   }
-  void TearDown() override { fs::remove_all(root_); }
   fs::path Entry() const { return root_ / "config" / "nested" / "autostart" / "pomuru.desktop"; }
 
   ScopedVariable home_{"HOME"};
   ScopedVariable config_{"XDG_CONFIG_HOME"};
-  fs::path root_;
+  PrivateFolder folder_;
+  fs::path root_{folder_.Path()};
 };
 
 TEST_F(Autostart, OnWritesAnEntryThatStartsThisProgramAndOffRemovesIt) {

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "PetProcess.h"
+#include "support/PrivateFolder.h"
 #include "Waiting.h"
 #include "WindowManagerView.h"
 #include "app/DataFolder.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "PetProcess.h"
+#include "support/PrivateFolder.h"
 #include "WindowManager.h"
 #include "XvfbServer.h"
 

@@ -137,8 +137,8 @@ ClientFacts PetDesktopTest::Settled(const ClientFacts& window) {
 
 void PetDesktopTest::ClickBoxOk(const ClientFacts& box, int scale) {
   const ClientFacts settled = Settled(box);
-  ClickIn(settled, {settled.rect.Width() / 2,
-                    settled.rect.Height() - kBoxButtonCentreFromBottom * scale});
+  ClickIn(settled,
+          {settled.rect.Width() / 2, settled.rect.Height() - kBoxButtonCentreFromBottom * scale});
 }
 
 void PetDesktopTest::ClickBoxNo(const ClientFacts& box) {

@@ -13,6 +13,7 @@
 
 #include "ManagedDesktop.h"
 #include "PetProcess.h"
+#include "support/PrivateFolder.h"
 #include "RemoteDesktopKeys.h"
 #include "WindowManagerView.h"
 #include "app/DataFolder.h"

@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 
 #include "Waiting.h"
 
@@ -56,12 +55,5 @@ std::optional<int> PetProcess::WaitForExit(int milliseconds) {
       milliseconds);
   return status;
 }
-
-PrivateFolder::PrivateFolder() {
-  char pattern[] = "/tmp/pomuru-runtime-XXXXXX";
-  path_ = mkdtemp(pattern);  // mkdtemp makes it 0700
-}
-
-PrivateFolder::~PrivateFolder() { std::filesystem::remove_all(path_); }
 
 }  // namespace desktop_testing

@@ -32,17 +32,5 @@ class PetProcess {
   pid_t pid_ = -1;
 };
 
-// A private 0700 folder, removed with the object.
-class PrivateFolder {
- public:
-  PrivateFolder();
-  ~PrivateFolder();
-  PrivateFolder(const PrivateFolder&) = delete;
-  PrivateFolder& operator=(const PrivateFolder&) = delete;
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 }  // namespace desktop_testing

@@ -3,7 +3,6 @@
 // an entry that could not work is not written at all.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include "app/Autostart.h"
 #include "data/DataFolders.h"
 #include "support/FileText.h"
+#include "support/PrivateFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -44,16 +44,14 @@ int RunCommand(const std::string& command, std::string& output) {
 class AutostartLaunch : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("pomuru-launch-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
     fs::create_directories(root_ / "config");
     config_.Set((root_ / "config").string());
   }
-  void TearDown() override { fs::remove_all(root_); }
   fs::path Entry() const { return root_ / "config" / "autostart" / "pomuru.desktop"; }
 
   ScopedVariable config_{"XDG_CONFIG_HOME"};
-  fs::path root_;
+  PrivateFolder folder_;
+  fs::path root_{folder_.Path()};
 };
 
 // A program and a folder whose names need every kind of quoting the entry has.

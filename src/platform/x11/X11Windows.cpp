@@ -75,8 +75,7 @@ MinimiseWay HowToMinimise(X11Connection& x) {
   const xcb_atom_t* begin = supported.atoms;
   const xcb_atom_t* end = begin + supported.atoms_len;
   const bool speaksEwmh = supported.atoms_len > 0;
-  const bool minimises =
-      std::find(begin, end, x.Ewmh()->_NET_WM_ACTION_MINIMIZE) != end;
+  const bool minimises = std::find(begin, end, x.Ewmh()->_NET_WM_ACTION_MINIMIZE) != end;
   xcb_ewmh_get_atoms_reply_wipe(&supported);
   return minimises || !speaksEwmh ? MinimiseWay::AskManager : MinimiseWay::Withdraw;
 }
