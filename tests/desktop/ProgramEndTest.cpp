@@ -63,10 +63,20 @@ TEST_F(ProgramEndTest, TheSessionsEndSavesTheGameAsItStandsAndExitsWithZero) {
     ASSERT_TRUE(main) << end.name;
     const std::optional<SavedGame> before = Save();
     ASSERT_TRUE(before) << end.name;
-    // Training raises strength at once and starts its animation.
-    const platform::Rect petArea{main->rect.left + 15, main->rect.top + 42, main->rect.left + 127,
-                                 main->rect.top + 154};
-    const std::vector<std::uint32_t> resting = X().Pixels(petArea);
+    // Training raises strength at once and starts its animation. The picture
+    // before it is the one the window drew, not what the screen showed
+    // before its first paint.
+    const platform::Rect local{15, 42, 127, 154};
+    const platform::Rect petArea{main->rect.left + local.left, main->rect.top + local.top,
+                                 main->rect.left + local.right, main->rect.top + local.bottom};
+    std::vector<std::uint32_t> resting;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          resting = X().Pixels(petArea);
+          return resting == X().WindowPixels(main->window, local);
+        },
+        kTimeoutMs))
+        << end.name << ": the window never showed what it drew";
     ClickIn(*main, kTrainButton);
     ASSERT_TRUE(WaitFor([&] { return X().Pixels(petArea) != resting; }, kTimeoutMs)) << end.name;
     end.end(pet);
