@@ -49,6 +49,8 @@ constexpr Rect kStudyButton{138, 71, 186, 99};
 // Where the pointer waits, so that no button under it lights up.
 constexpr Point kPointerAside{1010, 300};
 constexpr int kIdleConnections = 8;
+// How long a manager may take to make a new window active by itself.
+constexpr int kFocusOnMapMs = 500;
 constexpr int kIconic = 3;
 constexpr int kNormal = 1;
 
@@ -133,11 +135,6 @@ class IdleConnections {
   std::vector<int> fds_;
 };
 
-std::string CaseName() {
-  const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  return name.substr(0, name.find('/'));
-}
-
 Rect Within(const ClientFacts& window, const Rect& local) {
   return Rect{window.rect.left + local.left, window.rect.top + local.top,
               window.rect.left + local.right, window.rect.top + local.bottom};
@@ -154,15 +151,6 @@ class DesktopMatrixTest : public PetDesktopTest,
   const WindowManager& Manager() const override { return GetParam(); }
 
   void SetUp() override {
-    const std::map<std::string, std::string>& failures = GetParam().knownFailures;
-    auto known = failures.find(CaseName());
-    if (known == failures.end()) known = failures.find(kEveryCase);
-    // POMURU_TEST_KNOWN_FAILURES=run tries them all the same, to see a mend.
-    const char* run = std::getenv("POMURU_TEST_KNOWN_FAILURES");
-    const bool tryKnown = run != nullptr && std::string(run) == "run";
-    if (known != failures.end() && !tryKnown) {
-      GTEST_SKIP() << "known failure under " << GetParam().name << ": " << known->second;
-    }
     if (access(kXterm, X_OK) != 0) GTEST_SKIP() << "needs xterm";
     PetDesktopTest::SetUp();
   }
@@ -201,12 +189,17 @@ class DesktopMatrixTest : public PetDesktopTest,
         kTimeoutMs);
     return found;
   }
-  // An xterm over this window, activated as a task bar would.
+  // An xterm over this window, active: as most managers make a new window,
+  // else as a task bar would. A request the manager is still to handle
+  // when the pet starts would stamp the terminal's use later than the
+  // start, and rightly keep the focus from the pet.
   std::optional<ClientFacts> Cover(const OtherWindow& other) {
     std::optional<ClientFacts> window = WaitForWindowOf(other);
     if (!window) return std::nullopt;
-    View().RequestActivate(window->window);
-    if (!WaitUntilActive(window->window)) return std::nullopt;
+    if (!WaitFor([&] { return View().ActiveWindow() == window->window; }, kFocusOnMapMs)) {
+      View().RequestActivate(window->window);
+      if (!WaitUntilActive(window->window)) return std::nullopt;
+    }
     return window;
   }
 

@@ -40,11 +40,6 @@ constexpr const char* kTellXwayland =
     "printf '%s\\n' \"$DISPLAY\" \"$XAUTHORITY\" \"$DBUS_SESSION_BUS_ADDRESS\" > \"$0\"; "
     "exec sleep 1000000";
 
-// What a case still finds, with the reason; it fails now and then only.
-constexpr const char* kUnfocusedBox =
-    "now and then mutter's Wayland session leaves the save's new box unfocused, the main "
-    "window active";
-
 WindowManager OpenboxDescription() {
   WindowManager openbox;
   openbox.name = "Openbox";
@@ -94,8 +89,6 @@ std::vector<WindowManager> Table() {
   wayland.sessionBus = true;
   wayland.wayland = true;
   wayland.rootShowsWindows = false;
-
-  wayland.knownFailures = {{"ASecondStartBringsACoveredBoxForward", kUnfocusedBox}};
   return {openbox, openbox16, xfwm4, icewm, i3, mutter, kwin, wayland};
 }
 

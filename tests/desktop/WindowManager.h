@@ -1,13 +1,10 @@
 #pragma once
 // The desktops the pet is tried on: how to start each window manager on a
 // private display, and what each one does its own way.
-#include <map>
 #include <string>
 #include <vector>
 
 namespace desktop_testing {
-
-inline constexpr const char kEveryCase[] = "*";
 
 struct WindowManager {
   // The test name's part: letters and digits only.
@@ -29,9 +26,6 @@ struct WindowManager {
   // Whether the root window's pixels are what the user sees; on a rootless
   // Xwayland they are not, and the manager's state is all there is.
   bool rootShowsWindows = true;
-  // Cases that still fail here, by case name (kEveryCase for all), with the
-  // reason.
-  std::map<std::string, std::string> knownFailures;
 
   // Every program the command needs is installed.
   bool IsInstalled() const;

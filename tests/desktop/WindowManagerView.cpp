@@ -134,7 +134,23 @@ void WindowManagerView::RequestMove(unsigned long window, platform::Point topLef
 }
 
 void WindowManagerView::RequestActivate(unsigned long window) {
-  SendToRoot(window, "_NET_ACTIVE_WINDOW", {2, CurrentTime, 0, 0, 0});
+  const auto time = static_cast<long>(ServerTimeNow());
+  SendToRoot(window, "_NET_ACTIVE_WINDOW", {2, time, 0, 0, 0});
+}
+
+// CurrentTime would be stamped when the manager gets to the request, which
+// can be after a program the test starts next has taken its own start time.
+unsigned long WindowManagerView::ServerTimeNow() {
+  XSetWindowAttributes attributes{};
+  attributes.event_mask = PropertyChangeMask;
+  const ::Window clock = XCreateWindow(display_, DefaultRootWindow(display_), -1, -1, 1, 1, 0, 0,
+                                       InputOnly, CopyFromParent, CWEventMask, &attributes);
+  XChangeProperty(display_, clock, XA_WM_NAME, XA_STRING, 8, PropModeAppend, nullptr, 0);
+  XEvent stamped{};
+  XWindowEvent(display_, clock, PropertyChangeMask, &stamped);
+  XDestroyWindow(display_, clock);
+  XSync(display_, False);
+  return stamped.xproperty.time;
 }
 
 void WindowManagerView::RequestIconify(unsigned long window) {

@@ -45,7 +45,8 @@ class WindowManagerView {
   int WmState(unsigned long window);
 
   // What other programs ask: a move (as wmctrl -e does), activation as a
-  // task bar does it, iconify, and the close a window manager sends.
+  // task bar does it (stamped with the server's clock, as the click on it
+  // would be), iconify, and the close a window manager sends.
   void RequestMove(unsigned long window, platform::Point topLeft);
   void RequestActivate(unsigned long window);
   void RequestIconify(unsigned long window);
@@ -53,6 +54,7 @@ class WindowManagerView {
 
  private:
   void SendToRoot(unsigned long window, const char* type, const long (&data)[5]);
+  unsigned long ServerTimeNow();
 
   _XDisplay* display_;
 };

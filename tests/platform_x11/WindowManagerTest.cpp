@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -532,8 +533,12 @@ TEST_F(WindowManagerTest, ActivationsAskTheManagerWithTheTimeOfTheirCause) {
   XSetInputFocus(X(), DefaultRootWindow(X()), RevertToNone, CurrentTime);
   XSync(X(), False);
   ASSERT_TRUE(RunUntil([&] { return GetActiveWindow() == 0; }));
+  const std::vector<unsigned long> started = Property(mainX_, "_NET_WM_USER_TIME").second;
   display_.Click(Point{kMainRect.left + 5, kMainRect.top + 5});
-  ASSERT_TRUE(RunUntil([&] { return !Property(mainX_, "_NET_WM_USER_TIME").second.empty(); }));
+  ASSERT_TRUE(RunUntil([&] {
+    const std::vector<unsigned long> now = Property(mainX_, "_NET_WM_USER_TIME").second;
+    return !now.empty() && now != started;
+  }));
   const unsigned long clickTime = Property(mainX_, "_NET_WM_USER_TIME").second[0];
   struct Case {
     const char* what;
@@ -583,6 +588,33 @@ TEST_F(WindowManagerTest, ActivationsAskTheManagerWithTheTimeOfTheirCause) {
     EXPECT_EQ(Property(*c.window, "_NET_WM_USER_TIME").second, std::vector<unsigned long>{time});
     EXPECT_EQ(FocusedX(), DefaultRootWindow(X())) << "the focus was set behind the manager's back";
   }
+}
+
+// Before any input the start is the cause: the windows carry its time and
+// ask with it. CurrentTime would let a manager stamp the request when it
+// handles it, after a click that came meanwhile, and refuse what the click
+// opens.
+TEST_F(WindowManagerTest, BeforeAnyInputTheStartsTimeIsTheCause) {
+  display_.OwnSelection("WM_S0");
+  XSelectInput(X(), DefaultRootWindow(X()), SubstructureNotifyMask);
+  const std::vector<unsigned long> started = Property(mainX_, "_NET_WM_USER_TIME").second;
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_NE(started[0], 0u);
+  EXPECT_EQ(Property(dialogX_, "_NET_WM_USER_TIME").second, started);
+  while (XPending(X()) > 0) {
+    XEvent skipped;
+    XNextEvent(X(), &skipped);
+  }
+  SetActiveWindow(dialog_);
+  std::optional<XClientMessageEvent> asked;
+  ASSERT_TRUE(RunUntil([&] {
+    XEvent event{};
+    while (XCheckTypedEvent(X(), ClientMessage, &event)) {
+      if (AtomName(event.xclient.message_type) == "_NET_ACTIVE_WINDOW") asked = event.xclient;
+    }
+    return asked.has_value();
+  }));
+  EXPECT_EQ(static_cast<unsigned long>(asked->data.l[1]), started[0]);
 }
 
 }  // namespace

@@ -134,15 +134,21 @@ std::unique_ptr<Backend> CreateDesktopBackend(std::string* error) {
   return DesktopBackend::Create(error);
 }
 
-// A launcher's startup id tells when the user asked for the program.
-xcb_timestamp_t StartupIdTime() {
-  return RequestForStart("", std::getenv("DESKTOP_STARTUP_ID")).userTime.value_or(0);
+// When the user asked for the program: a launcher's startup id tells, else
+// the server's clock as it starts. Never CurrentTime: a manager reads that
+// as the moment it handles the request, later than a click made meanwhile.
+xcb_timestamp_t LaunchTime(X11Connection& x) {
+  const std::optional<std::uint32_t> told =
+      RequestForStart("", std::getenv("DESKTOP_STARTUP_ID")).userTime;
+  if (told) return *told;
+  // Nothing of ours is on the screen yet to have events of its own.
+  return AskServerTime(x, [](const xcb_generic_event_t&) {}).value_or(0);
 }
 
 DesktopBackend::DesktopBackend(std::unique_ptr<X11Connection> x, DisplayScale scale)
     : x_(std::move(x)),
       scale_(scale),
-      launchTime_(StartupIdTime()),
+      launchTime_(LaunchTime(*x_)),
       focus_(*x_, launchTime_),
       fullscreen_(*x_) {
   const char* display = std::getenv("DISPLAY");

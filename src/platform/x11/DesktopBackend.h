@@ -119,7 +119,7 @@ class DesktopBackend final : public Backend {
   bool captureOn_ = false;
   bool lost_ = false;
   xcb_window_t focused_ = XCB_NONE;
-  xcb_timestamp_t launchTime_;  // the startup id's, 0 when unknown
+  xcb_timestamp_t launchTime_;  // the startup id's, else the clock at the start
   FocusRequests focus_;
   FullscreenWatch fullscreen_;
   xcb_window_t lastPressed_ = XCB_NONE;
