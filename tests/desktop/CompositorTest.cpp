@@ -19,6 +19,7 @@
 #include "support/PrivateFolder.h"
 #include "Waiting.h"
 #include "WindowManagerView.h"
+#include "XvfbServer.h"
 #include "app/DataFolder.h"
 #include "platform/graphics/PngFile.h"
 #include "platform/graphics/Surface.h"
@@ -128,7 +129,7 @@ class Weston {
 // Where the pet's 200 x 200 window is, as the X server of Xwayland tells:
 // its windows sit on the output where their root coordinates say.
 std::optional<Rect> PetWindowOn(const std::string& display, unsigned long pid) {
-  Display* x = XOpenDisplay(display.c_str());
+  Display* x = platform::testing::OpenTestDisplay(display);
   if (x == nullptr) return std::nullopt;
   std::optional<Rect> found;
   std::vector<::Window> pending{DefaultRootWindow(x)};

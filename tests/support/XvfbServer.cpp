@@ -37,8 +37,6 @@ std::string ReadDisplayNumber(int fd) {
   return number;
 }
 
-// The program's windows come and go while the test reads them; a request
-// about one that has just gone fails, and that is no reason to end the test.
 int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
 
 // ":N". Appended rather than concatenated: GCC 12 at -O3 sees a false
@@ -63,6 +61,12 @@ bool DisplayIsFree(int number) {
 int FirstCandidate() { return kFirstDisplay + static_cast<int>(getpid() % kDisplaySpread); }
 
 }  // namespace
+
+_XDisplay* OpenTestDisplay(const std::string& name) {
+  // The handler is the process's: every connection of the test shares it.
+  XSetErrorHandler(IgnoreXErrors);
+  return XOpenDisplay(name.c_str());
+}
 
 bool XvfbServer::IsInstalled() { return access(kXvfb, X_OK) == 0; }
 
@@ -131,8 +135,7 @@ bool XvfbServer::Attach(const std::string& display, std::string* error) {
 
 bool XvfbServer::Connect(const std::string& display, std::string* error) {
   name_ = display;
-  XSetErrorHandler(IgnoreXErrors);
-  connection_ = XOpenDisplay(name_.c_str());
+  connection_ = OpenTestDisplay(name_);
   if (connection_ == nullptr) {
     *error = "cannot open display " + name_;
     return false;

@@ -18,6 +18,11 @@ struct _XDisplay;
 
 namespace platform::testing {
 
+// A connection of the test's own to a display: the program's windows come
+// and go while the test reads them, and a request about one that has just
+// gone fails without ending the test. Null when the display cannot be had.
+_XDisplay* OpenTestDisplay(const std::string& name);
+
 struct ShownWindow {
   unsigned long id = 0;  // the X window
   std::string title;     // _NET_WM_NAME, UTF-8

@@ -9,13 +9,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/window/Composer.h"
 #include "platform/system/DescriptorWatch.h"
+#include "platform/system/SessionEnd.h"
+#include "platform/text/ShiftJis.h"
+#include "platform/window/Composer.h"
 #include "platform/window/Input.h"
 #include "platform/window/Message.h"
 #include "platform/window/MessageLoop.h"
-#include "platform/system/SessionEnd.h"
-#include "platform/text/ShiftJis.h"
 #include "platform/window/Window.h"
 #include "platform/x11/KeyCodes.h"
 #include "platform/x11/MonitorList.h"
@@ -134,22 +134,31 @@ std::unique_ptr<Backend> CreateDesktopBackend(std::string* error) {
   return DesktopBackend::Create(error);
 }
 
+namespace {
+
+std::string StartupId() {
+  const char* id = std::getenv("DESKTOP_STARTUP_ID");
+  return id != nullptr ? id : "";
+}
+
 // When the user asked for the program: a launcher's startup id tells, else
 // the server's clock as it starts. Never CurrentTime: a manager reads that
 // as the moment it handles the request, later than a click made meanwhile.
-xcb_timestamp_t LaunchTime(X11Connection& x) {
-  const std::optional<std::uint32_t> told =
-      RequestForStart("", std::getenv("DESKTOP_STARTUP_ID")).userTime;
+xcb_timestamp_t LaunchTime(X11Connection& x, const std::string& startupId) {
+  const std::optional<std::uint32_t> told = RequestForStart("", startupId.c_str()).userTime;
   if (told) return *told;
   // Nothing of ours is on the screen yet to have events of its own.
   return AskServerTime(x, [](const xcb_generic_event_t&) {}).value_or(0);
 }
 
+}  // namespace
+
 DesktopBackend::DesktopBackend(std::unique_ptr<X11Connection> x, DisplayScale scale)
     : x_(std::move(x)),
       scale_(scale),
-      launchTime_(LaunchTime(*x_)),
+      launchTime_(LaunchTime(*x_, StartupId())),
       focus_(*x_, launchTime_),
+      startup_(*x_, StartupId()),
       fullscreen_(*x_) {
   const char* display = std::getenv("DISPLAY");
   if (display != nullptr) displayName_ = display;
@@ -272,7 +281,9 @@ void DesktopBackend::TopLevelChanged(WindowHandle window, const TopLevelState& s
   const bool wasShowing = desktop->IsShowing();
   const bool restored = desktop->RestoresAtOurWish(state);
   KeepGrabbedPixel(*desktop, true);
+  if (state.visible) startup_.Showing(desktop->XWindow());
   desktop->Apply(state, OwnerX(state));
+  if (desktop->IsShowing()) startup_.End();
   if (restored) focus_.Restored(desktop->XWindow());
   if (desktop->IsShowing() != wasShowing) FollowOwnerShowing(window);
   if (restack) Restack();
@@ -403,7 +414,9 @@ int DesktopBackend::OpenMessageBox(MessageBoxKind kind, std::string_view titleSj
       std::make_unique<MessageBoxWindow>(*x_, kind, titleSjis, textSjis, ScreenBounds(), scale_);
   if (programIcon_) SetIcon(*x_, box->XWindow(), *programIcon_);
   focus_.WindowCreated(box->XWindow());
+  startup_.Showing(box->XWindow());
   box->Show();
+  startup_.End();
   focus_.FocusNewWindow(box->XWindow());
   int id = nextBoxId_++;
   boxes_[id] = std::move(box);

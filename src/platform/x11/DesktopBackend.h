@@ -24,6 +24,7 @@
 #include "platform/x11/FullscreenWatch.h"
 #include "platform/x11/MessageBoxWindow.h"
 #include "platform/x11/PresentCounter.h"
+#include "platform/x11/StartupNotice.h"
 #include "platform/x11/X11Connection.h"
 
 namespace platform {
@@ -121,6 +122,7 @@ class DesktopBackend final : public Backend {
   xcb_window_t focused_ = XCB_NONE;
   xcb_timestamp_t launchTime_;  // the startup id's, else the clock at the start
   FocusRequests focus_;
+  StartupNotice startup_;
   FullscreenWatch fullscreen_;
   xcb_window_t lastPressed_ = XCB_NONE;
   bool motionPending_ = false;

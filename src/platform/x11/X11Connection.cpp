@@ -57,15 +57,16 @@ bool LayoutOf(xcb_connection_t* connection, const xcb_visualtype_t& visual, std:
   const Channel green = ChannelOf(visual.green_mask);
   const Channel blue = ChannelOf(visual.blue_mask);
   if (bytes == 0 || red.shift < 0 || green.shift < 0 || blue.shift < 0) return false;
-  *layout = PixelLayout{red.shift,
-                        green.shift,
-                        blue.shift,
-                        red.bits,
-                        green.bits,
-                        blue.bits,
-                        bytes,
-                        depth == 32,
-                        ServerIsLittleEndian(connection) != (std::endian::native == std::endian::little)};
+  *layout =
+      PixelLayout{red.shift,
+                  green.shift,
+                  blue.shift,
+                  red.bits,
+                  green.bits,
+                  blue.bits,
+                  bytes,
+                  depth == 32,
+                  ServerIsLittleEndian(connection) != (std::endian::native == std::endian::little)};
   return true;
 }
 
@@ -129,17 +130,31 @@ bool X11Connection::Initialise(std::string* error) {
 
 void X11Connection::InternAtoms() {
   const std::string windowManager = "WM_S" + std::to_string(screenNumber_);
-  const std::array<const char*, 7> names = {
-      "WM_PROTOCOLS",    "WM_DELETE_WINDOW", "WM_CHANGE_STATE",    "WM_STATE",
-      "_MOTIF_WM_HINTS", "COMPOUND_TEXT",    windowManager.c_str()};
+  const std::array<const char*, 10> names = {"WM_PROTOCOLS",
+                                             "WM_DELETE_WINDOW",
+                                             "WM_CHANGE_STATE",
+                                             "WM_STATE",
+                                             "_MOTIF_WM_HINTS",
+                                             "COMPOUND_TEXT",
+                                             windowManager.c_str(),
+                                             "_NET_STARTUP_ID",
+                                             "_NET_STARTUP_INFO_BEGIN",
+                                             "_NET_STARTUP_INFO"};
   std::array<xcb_intern_atom_cookie_t, names.size()> cookies;
   for (std::size_t i = 0; i < names.size(); ++i) {
     cookies[i] = xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(names[i])),
                                  names[i]);
   }
-  std::array<xcb_atom_t*, names.size()> targets = {
-      &atoms_.wmProtocols,  &atoms_.wmDeleteWindow, &atoms_.wmChangeState,         &atoms_.wmState,
-      &atoms_.motifWmHints, &atoms_.compoundText,   &atoms_.windowManagerSelection};
+  std::array<xcb_atom_t*, names.size()> targets = {&atoms_.wmProtocols,
+                                                   &atoms_.wmDeleteWindow,
+                                                   &atoms_.wmChangeState,
+                                                   &atoms_.wmState,
+                                                   &atoms_.motifWmHints,
+                                                   &atoms_.compoundText,
+                                                   &atoms_.windowManagerSelection,
+                                                   &atoms_.startupId,
+                                                   &atoms_.startupInfoBegin,
+                                                   &atoms_.startupInfo};
   for (std::size_t i = 0; i < names.size(); ++i) *targets[i] = Intern(connection_, cookies[i]);
 }
 

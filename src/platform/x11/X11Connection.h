@@ -22,6 +22,9 @@ struct X11Atoms {
   xcb_atom_t motifWmHints = XCB_ATOM_NONE;
   xcb_atom_t compoundText = XCB_ATOM_NONE;
   xcb_atom_t windowManagerSelection = XCB_ATOM_NONE;  // WM_Sn of our screen
+  xcb_atom_t startupId = XCB_ATOM_NONE;               // _NET_STARTUP_ID
+  xcb_atom_t startupInfoBegin = XCB_ATOM_NONE;        // _NET_STARTUP_INFO_BEGIN
+  xcb_atom_t startupInfo = XCB_ATOM_NONE;             // _NET_STARTUP_INFO
 };
 
 // Where a true-colour visual keeps its channels in a pixel of 2 or 4 bytes.
