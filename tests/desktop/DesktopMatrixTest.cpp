@@ -206,7 +206,8 @@ class DesktopMatrixTest : public PetDesktopTest,
   // What the screen shows of a window's area while nothing covers it, the
   // pointer out of the way: once the window has drawn there (the area is no
   // longer one colour) and the screen shows what it drew (a compositor may
-  // still be fading it in).
+  // still be fading it in). Where the screen cannot be read, what the window
+  // itself drew.
   std::vector<std::uint32_t> Picture(const ClientFacts& window, const Rect& local) {
     X().MoveTo(kPointerAside);
     std::vector<std::uint32_t> picture;
@@ -214,11 +215,13 @@ class DesktopMatrixTest : public PetDesktopTest,
         [&] {
           std::optional<ClientFacts> now = Current(window);
           if (!now) return false;
+          const std::vector<std::uint32_t> own = X().WindowPixels(window.window, local);
+          if (!GetParam().rootShowsWindows) {
+            picture = own;
+            return Drawn(own);
+          }
           picture = X().Pixels(Within(*now, local));
-          return !picture.empty() &&
-                 std::adjacent_find(picture.begin(), picture.end(), std::not_equal_to<>()) !=
-                     picture.end() &&
-                 picture == X().WindowPixels(window.window, local);
+          return Drawn(picture) && picture == own;
         },
         kTimeoutMs);
     return picture;

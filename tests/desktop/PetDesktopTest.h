@@ -6,6 +6,9 @@
 // which it reports there, fails the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,14 +16,19 @@
 
 #include "ManagedDesktop.h"
 #include "PetProcess.h"
-#include "support/PrivateFolder.h"
 #include "RemoteDesktopKeys.h"
 #include "WindowManagerView.h"
 #include "app/DataFolder.h"
+#include "support/PrivateFolder.h"
 
 namespace desktop_testing {
 
 constexpr const char* kTitle = "リカのぽむる";
+
+// Whether a window has drawn in an area: it is no longer one colour.
+inline bool Drawn(const std::vector<std::uint32_t>& pixels) {
+  return std::adjacent_find(pixels.begin(), pixels.end(), std::not_equal_to<>()) != pixels.end();
+}
 
 class PetDesktopTest : public ::testing::Test {
  protected:

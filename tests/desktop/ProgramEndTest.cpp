@@ -63,22 +63,22 @@ TEST_F(ProgramEndTest, TheSessionsEndSavesTheGameAsItStandsAndExitsWithZero) {
     ASSERT_TRUE(main) << end.name;
     const std::optional<SavedGame> before = Save();
     ASSERT_TRUE(before) << end.name;
-    // Training raises strength at once and starts its animation. The picture
-    // before it is the one the window drew, not what the screen showed
-    // before its first paint.
-    const platform::Rect local{15, 42, 127, 154};
-    const platform::Rect petArea{main->rect.left + local.left, main->rect.top + local.top,
-                                 main->rect.left + local.right, main->rect.top + local.bottom};
-    std::vector<std::uint32_t> resting;
+    // Training raises strength at once and disables the care buttons; the
+    // pet area would not do, its idle animation moves by itself. The
+    // buttons are read once the window has drawn them.
+    const platform::Rect study{138, 71, 186, 99};
+    std::vector<std::uint32_t> enabled;
     ASSERT_TRUE(WaitFor(
         [&] {
-          resting = X().Pixels(petArea);
-          return resting == X().WindowPixels(main->window, local);
+          enabled = X().WindowPixels(main->window, study);
+          return Drawn(enabled);
         },
         kTimeoutMs))
-        << end.name << ": the window never showed what it drew";
+        << end.name << ": the window never drew its buttons";
     ClickIn(*main, kTrainButton);
-    ASSERT_TRUE(WaitFor([&] { return X().Pixels(petArea) != resting; }, kTimeoutMs)) << end.name;
+    ASSERT_TRUE(
+        WaitFor([&] { return X().WindowPixels(main->window, study) != enabled; }, kTimeoutMs))
+        << end.name << ": the training did not begin";
     end.end(pet);
     EXPECT_EQ(pet.WaitForExit(kTimeoutMs), std::optional<int>(0)) << end.name;
     const std::optional<SavedGame> after = Save();
