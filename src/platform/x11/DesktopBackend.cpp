@@ -156,9 +156,9 @@ xcb_timestamp_t LaunchTime(X11Connection& x, const std::string& startupId) {
 DesktopBackend::DesktopBackend(std::unique_ptr<X11Connection> x, DisplayScale scale)
     : x_(std::move(x)),
       scale_(scale),
-      launchTime_(LaunchTime(*x_, StartupId())),
-      focus_(*x_, launchTime_),
       startup_(*x_, StartupId()),
+      launchTime_(LaunchTime(*x_, startup_.Id())),
+      focus_(*x_, launchTime_),
       fullscreen_(*x_) {
   const char* display = std::getenv("DISPLAY");
   if (display != nullptr) displayName_ = display;

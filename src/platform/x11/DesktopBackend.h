@@ -120,9 +120,9 @@ class DesktopBackend final : public Backend {
   bool captureOn_ = false;
   bool lost_ = false;
   xcb_window_t focused_ = XCB_NONE;
+  StartupNotice startup_;
   xcb_timestamp_t launchTime_;  // the startup id's, else the clock at the start
   FocusRequests focus_;
-  StartupNotice startup_;
   FullscreenWatch fullscreen_;
   xcb_window_t lastPressed_ = XCB_NONE;
   bool motionPending_ = false;

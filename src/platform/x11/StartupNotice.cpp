@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
+
+#include "platform/x11/X11Windows.h"
 
 namespace platform {
 namespace {
@@ -19,16 +20,14 @@ void Broadcast(X11Connection& x, std::string_view message) {
                     XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
   bool first = true;
   for (const std::array<char, kPiece>& piece : StartupMessagePieces(message)) {
-    // libxcb copies 32 bytes whatever the event's type: zeroed, then filled.
-    std::array<char, 32> wire{};
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 8;
     event.window = sender;
     event.type = first ? x.Atoms().startupInfoBegin : x.Atoms().startupInfo;
     std::copy(piece.begin(), piece.end(), event.data.data8);
-    std::memcpy(wire.data(), &event, sizeof event);
-    xcb_send_event(connection, 0, x.Root(), XCB_EVENT_MASK_PROPERTY_CHANGE, wire.data());
+    xcb_send_event(connection, 0, x.Root(), XCB_EVENT_MASK_PROPERTY_CHANGE,
+                   SyntheticEventBytes(event).data());
     first = false;
   }
   xcb_destroy_window(connection, sender);
@@ -69,12 +68,12 @@ std::string StartupRemoveMessage(std::string_view id) {
 
 std::vector<std::array<char, kPiece>> StartupMessagePieces(std::string_view message) {
   std::vector<std::array<char, kPiece>> pieces;
-  // The terminating zero is part of the message.
-  const std::size_t length = message.size() + 1;
-  for (std::size_t at = 0; at < length; at += kPiece) {
+  // The terminating zero is part of the message: a text that fills its last
+  // piece is followed by one of zeros.
+  for (std::size_t at = 0; at <= message.size(); at += kPiece) {
     std::array<char, kPiece> piece{};
-    const std::size_t count = std::min(kPiece, message.size() - std::min(at, message.size()));
-    std::copy_n(message.data() + std::min(at, message.size()), count, piece.begin());
+    const std::string_view part = message.substr(at, kPiece);
+    std::copy(part.begin(), part.end(), piece.begin());
     pieces.push_back(piece);
   }
   return pieces;

@@ -23,6 +23,8 @@ class StartupNotice {
   StartupNotice(const StartupNotice&) = delete;
   StartupNotice& operator=(const StartupNotice&) = delete;
 
+  // The launcher's id, as the start was given it.
+  const std::string& Id() const { return id_; }
   // A window of ours about to be shown for the first time.
   void Showing(xcb_window_t window);
   // Tells the launcher the start is over, once.
